@@ -18,9 +18,15 @@ const std::string& commandLineText();
 const std::vector<std::string>& postedCommands();
 inline constexpr const char* kPromptEntry = "<prompt>";
 
-/// Calls on the dynamic linker and the command stack, in order, as
-/// "unlockApplication <id>", "registerAppMDIAware <id>", "removeGroup <name>".
-const std::vector<std::string>& serviceCalls();
+/// One call on a host service: the operation ("unlockApplication",
+/// "registerAppMDIAware", "removeGroup"), its application id or group name.
+struct ServiceCall {
+    std::string operation;
+    const void* appId = nullptr;
+    std::string name;
+};
+/// Calls on the dynamic linker and the command stack, in order.
+const std::vector<ServiceCall>& serviceCalls();
 
 /// Forgets everything recorded above.
 void clearRecords();
@@ -33,7 +39,7 @@ void setCommandLineEcho(bool on);
 std::string toUtf8(const std::string& cp1252);
 
 // Used by the stand-in's own parts.
-void recordServiceCall(const std::string& call);
+void recordServiceCall(const ServiceCall& call);
 void recordPostedCommand(const std::string& command);
 
 }  // namespace trx::host

@@ -12,7 +12,7 @@ namespace {
 struct Records {
     std::string commandLine;
     std::vector<std::string> posted;
-    std::vector<std::string> calls;
+    std::vector<ServiceCall> calls;
     bool echo = false;
 };
 
@@ -78,7 +78,7 @@ std::vector<std::string> commandLineLines()
 
 const std::string& commandLineText() { return records().commandLine; }
 const std::vector<std::string>& postedCommands() { return records().posted; }
-const std::vector<std::string>& serviceCalls() { return records().calls; }
+const std::vector<ServiceCall>& serviceCalls() { return records().calls; }
 
 void clearRecords()
 {
@@ -90,7 +90,7 @@ void clearRecords()
 
 void setCommandLineEcho(bool on) { records().echo = on; }
 
-void recordServiceCall(const std::string& call) { records().calls.push_back(call); }
+void recordServiceCall(const ServiceCall& call) { records().calls.push_back(call); }
 void recordPostedCommand(const std::string& command) { records().posted.push_back(command); }
 
 }  // namespace trx::host
