@@ -1,0 +1,25 @@
+// Trx_Timer.cpp - timers of the standards calculation.
+#include "Trx_Timer.h"
+
+void Trx_Timer::start()
+{
+    if (depth_++ == 0)
+        started_ = std::chrono::steady_clock::now();
+}
+
+void Trx_Timer::end()
+{
+    if (depth_ == 0)
+        return;
+    if (--depth_ == 0) {
+        seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        ++count_;
+    }
+}
+
+void Trx_Timer::reset()
+{
+    seconds_ = 0;
+    count_ = 0;
+    depth_ = 0;
+}
