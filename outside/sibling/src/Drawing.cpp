@@ -1,0 +1,453 @@
+// Drawing.cpp - the current in-memory drawing, its file reader and the
+// record of writes.
+#include "Drawing.h"
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "ObjectExportFiles.h"
+
+namespace {
+
+struct Records {
+    std::vector<DrawingWrite> writes;
+    std::vector<std::string> assertFailures;
+};
+
+Records& records()
+{
+    static Records* r = new Records;  // outlives the module's static objects
+    return *r;
+}
+
+// One line of a drawing file: keyword, name, key=value fields in order.
+struct Item {
+    std::string keyword;
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> fields;
+};
+
+bool parseItem(const std::string& line, Item& item, std::string& error)
+{
+    std::istringstream in(line);
+    std::string word;
+    in >> item.keyword;
+    while (in >> word) {
+        size_t eq = word.find('=');
+        if (eq == std::string::npos) {
+            if (!item.name.empty() || !item.fields.empty()) {
+                error = "unexpected \"" + word + "\"";
+                return false;
+            }
+            item.name = word;
+        } else {
+            item.fields.emplace_back(word.substr(0, eq), word.substr(eq + 1));
+        }
+    }
+    return true;
+}
+
+bool toNumber(const std::string& text, double& value)
+{
+    if (!isNumber(Trx_String(text)))
+        return false;
+    value = atof(text.c_str());
+    return true;
+}
+
+// Reads the drawing items into a new drawing state.
+class Reader {
+public:
+    Reader(std::vector<std::unique_ptr<Trx_DbMacro>>& macros,
+           std::vector<DrawingSection>& sections, Drawing& drawing)
+        : m_macros(macros), m_sections(sections), m_drawing(drawing)
+    {
+    }
+
+    bool read(const Item& item, std::string& error);
+
+private:
+    bool field(const Item& item, const std::string& key, std::string& value) const;
+    bool checkKeys(const Item& item, std::initializer_list<const char*> keys, std::string& error) const;
+    bool numberField(const Item& item, const std::string& key, double& value, std::string& error) const;
+    bool flagField(const Item& item, const std::string& key, bool& value, std::string& error) const;
+    MacroTabData& tabOfModule();
+
+    bool readSection(const Item& item, std::string& error);
+    bool readModule(const Item& item, std::string& error);
+    bool readModulePart(const Item& item, std::string& error);
+
+    std::vector<std::unique_ptr<Trx_DbMacro>>& m_macros;
+    std::vector<DrawingSection>& m_sections;
+    Drawing& m_drawing;
+    Trx_DbMacro* m_macro = nullptr;
+    Trx_Module* m_module = nullptr;
+};
+
+bool Reader::field(const Item& item, const std::string& key, std::string& value) const
+{
+    for (const auto& [k, v] : item.fields) {
+        if (k == key) {
+            value = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Reader::checkKeys(const Item& item, std::initializer_list<const char*> keys,
+                       std::string& error) const
+{
+    for (const auto& f : item.fields) {
+        bool known = false;
+        for (const char* k : keys)
+            known = known || f.first == k;
+        if (!known) {
+            error = "unknown field \"" + f.first + "\" of " + item.keyword;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Reader::numberField(const Item& item, const std::string& key, double& value,
+                         std::string& error) const
+{
+    std::string text;
+    if (!field(item, key, text))
+        return true;
+    if (!toNumber(text, value)) {
+        error = key + " is no number: \"" + text + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool Reader::flagField(const Item& item, const std::string& key, bool& value,
+                       std::string& error) const
+{
+    std::string text;
+    if (!field(item, key, text))
+        return true;
+    if (text != "0" && text != "1") {
+        error = key + " must be 0 or 1";
+        return false;
+    }
+    value = text == "1";
+    return true;
+}
+
+MacroTabData& Reader::tabOfModule()
+{
+    MacroData& data = *m_macro->macroData();
+    int index = -1;
+    if (!data.findTab(m_module->groupOrName(), index)) {
+        MacroTabData tab;
+        tab.moduleName = m_module->groupOrName();
+        tab.caption = tab.moduleName;
+        data.tabs.append(tab);
+        index = data.tabs.logicalLength - 1;
+    }
+    return data.tabs[index];
+}
+
+bool Reader::read(const Item& item, std::string& error)
+{
+    if (item.keyword == "section")
+        return readSection(item, error);
+    if (item.keyword == "macro") {
+        if (item.name.empty() || !item.fields.empty()) {
+            error = "a macro needs a name and nothing else";
+            return false;
+        }
+        m_macros.push_back(std::make_unique<Trx_DbMacro>(Trx_String(item.name)));
+        m_macro = m_macros.back().get();
+        m_macro->setObjectId(m_drawing.newObjectId());
+        m_module = nullptr;
+        return true;
+    }
+    if (!m_macro) {
+        error = item.keyword + " outside a macro";
+        return false;
+    }
+    if (item.keyword == "genvar") {
+        double value = 0;
+        if (item.name.empty() || !checkKeys(item, {"value"}, error) ||
+            !numberField(item, "value", value, error)) {
+            if (error.empty())
+                error = "a general variable needs a name";
+            return false;
+        }
+        // Built quietly: reading a drawing is no write.
+        m_macro->getMacro()->setGeneralVariable(Trx_String(item.name), value);
+        return true;
+    }
+    if (item.keyword == "baseprof") {
+        if (!checkKeys(item, {"section", "material"}, error))
+            return false;
+        Trx_ProfPlacement& p = m_macro->addBaseProf();
+        std::string text;
+        p.name = item.name;
+        if (field(item, "section", text))
+            p.sectionName = text;
+        if (field(item, "material", text))
+            p.material = text;
+        return true;
+    }
+    if (item.keyword == "module")
+        return readModule(item, error);
+    if (!m_module) {
+        error = item.keyword + " outside a module";
+        return false;
+    }
+    return readModulePart(item, error);
+}
+
+bool Reader::readSection(const Item& item, std::string& error)
+{
+    if (item.name.empty()) {
+        error = "a section needs a name";
+        return false;
+    }
+    DrawingSection s;
+    s.name = item.name;
+    for (const auto& [k, v] : item.fields) {
+        double number = 0;
+        if (!toNumber(v, number)) {
+            error = "dimension " + k + " is no number: \"" + v + "\"";
+            return false;
+        }
+        s.columns.append(Trx_String(k));
+        s.values.append(Trx_String(v));
+    }
+    m_sections.push_back(s);
+    return true;
+}
+
+bool Reader::readModule(const Item& item, std::string& error)
+{
+    if (item.name.empty() || !checkKeys(item, {"group", "type"}, error)) {
+        if (error.empty())
+            error = "a module needs a name";
+        return false;
+    }
+    std::string group;
+    field(item, "group", group);
+    double type = 0;
+    if (!numberField(item, "type", type, error))
+        return false;
+    std::unique_ptr<Trx_Module> module;
+    if (static_cast<int>(type) == kBoltModuleType)
+        module = std::make_unique<Trx_BoltModule>(Trx_String(item.name), Trx_String(group));
+    else
+        module = std::make_unique<Trx_Module>(Trx_String(item.name), Trx_String(group),
+                                              static_cast<int>(type));
+    m_module = &m_macro->getMacro()->addModule(std::move(module));
+    tabOfModule();
+    return true;
+}
+
+bool Reader::readModulePart(const Item& item, std::string& error)
+{
+    const std::string& k = item.keyword;
+    if (item.name.empty() && k != "bolts") {
+        error = k + " needs a name";
+        return false;
+    }
+    Trx_String name(item.name);
+    if (k == "var") {
+        Trx_ModuleVariable& v = m_module->addVariable(name);
+        return checkKeys(item, {"value", "visible", "settable"}, error) &&
+               numberField(item, "value", v.value, error) &&
+               flagField(item, "visible", v.visible, error) &&
+               flagField(item, "settable", v.settable, error);
+    }
+    if (k == "flexfix") {
+        MacroFlexFixItem f;
+        f.name = name;
+        if (!checkKeys(item, {"fixed", "varies"}, error) || !flagField(item, "fixed", f.fixed, error) ||
+            !flagField(item, "varies", f.varies, error))
+            return false;
+        tabOfModule().flexFixItems.append(f);
+        return true;
+    }
+    if (k == "cut") {
+        Trx_CutConstraint& c = m_module->addCut(name);
+        for (const auto& [key, v] : item.fields) {
+            double number = 0;
+            if (!toNumber(v, number)) {
+                error = key + " is no number: \"" + v + "\"";
+                return false;
+            }
+            if (key == "type") {
+                c.cutType = static_cast<int>(number);
+            } else if (key.size() == 1 && key[0] >= '0' && key[0] < '0' + kCutOffsetCount) {
+                c.offsets[key[0] - '0'] = number;
+            } else {
+                error = "unknown field \"" + key + "\" of cut";
+                return false;
+            }
+        }
+        return true;
+    }
+    if (k == "prpl") {
+        if (!checkKeys(item, {"section", "material"}, error))
+            return false;
+        Trx_ProfPlacement& p = m_module->addPlacement(name);
+        std::string text;
+        if (field(item, "section", text))
+            p.sectionName = text;
+        if (field(item, "material", text))
+            p.material = text;
+        MacroProfData props;
+        props.groupName = name;
+        props.profName = p.sectionName;
+        tabOfModule().profGroups.append(props);
+        return true;
+    }
+    auto* boltModule = m_module->typeCode() == kBoltModuleType
+                           ? static_cast<Trx_BoltModule*>(m_module) : nullptr;
+    if (k == "bolts" || k == "pattern") {
+        if (!boltModule) {
+            error = k + " outside a bolt module";
+            return false;
+        }
+    }
+    if (k == "bolts") {
+        if (!checkKeys(item, {"diameter", "holetolerance", "composition"}, error))
+            return false;
+        MacroTabData& tab = tabOfModule();
+        std::string text;
+        tab.hasBoltData = true;
+        if (field(item, "diameter", text))
+            tab.boltData.diameter = text;
+        if (field(item, "holetolerance", text))
+            tab.boltData.holeTolerance = text;
+        if (field(item, "composition", text))
+            tab.boltData.composition = text;
+        return true;
+    }
+    if (k == "pattern") {
+        if (!checkKeys(item, {"shape", "nr1", "nr2", "rev1", "rev2", "readable"}, error))
+            return false;
+        Trx_BoltPattern& p = boltModule->addPattern(name, m_drawing.newObjectId());
+        double shape = 0;
+        if (!numberField(item, "shape", shape, error) ||
+            !flagField(item, "rev1", p.reverseStart1, error) ||
+            !flagField(item, "rev2", p.reverseStart2, error) ||
+            !flagField(item, "readable", p.readable, error))
+            return false;
+        p.shapeTypeCode = static_cast<int>(shape);
+        MacroPatternProps props;
+        props.name = name;
+        std::string text;
+        if (field(item, "nr1", text))
+            props.firstCount = text;
+        if (field(item, "nr2", text))
+            props.secondCount = text;
+        props.hasSecondCount = p.hasSecondGroup();
+        tabOfModule().patterns.append(props);
+        return true;
+    }
+    error = "unknown item \"" + k + "\"";
+    return false;
+}
+
+}  // namespace
+
+const std::vector<DrawingWrite>& drawingWrites()
+{
+    return records().writes;
+}
+
+void recordDrawingWrite(const std::string& what, const std::string& object,
+                        const std::string& name, const std::string& value)
+{
+    records().writes.push_back(DrawingWrite{what, object, name, value});
+}
+
+const std::vector<std::string>& drawingAssertFailures()
+{
+    return records().assertFailures;
+}
+
+void recordDrawingAssertFailure(const std::string& failure)
+{
+    records().assertFailures.push_back(failure);
+}
+
+void clearDrawingRecords()
+{
+    records().writes.clear();
+    records().assertFailures.clear();
+}
+
+Drawing& Drawing::current()
+{
+    static Drawing* d = new Drawing;  // outlives the module's static objects
+    return *d;
+}
+
+bool Drawing::readFromFile(const Trx_String& path, Trx_String& error)
+{
+    Trx_StringArray lines;
+    if (!ObjectExportReadFile(path, lines)) {
+        error = "cannot read the drawing file " + path.str();
+        return false;
+    }
+    return readFromLines(lines, error);
+}
+
+bool Drawing::readFromLines(const Trx_StringArray& lines, Trx_String& error)
+{
+    std::vector<std::unique_ptr<Trx_DbMacro>> macros;
+    std::vector<DrawingSection> sections;
+    Reader reader(macros, sections, *this);
+    size_t writesBefore = records().writes.size();
+    for (int i = 0; i < lines.logicalLength; ++i) {
+        std::string line = lines[i].str();
+        size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#')
+            continue;
+        Item item;
+        std::string message;
+        if (!parseItem(line, item, message) || !reader.read(item, message)) {
+            records().writes.resize(writesBefore);
+            error = "line " + std::to_string(i + 1) + ": " + message;
+            return false;
+        }
+    }
+    // Setting up general variables is no write of a standard.
+    records().writes.resize(writesBefore);
+    m_macros = std::move(macros);
+    m_sections = std::move(sections);
+    return true;
+}
+
+void Drawing::clear()
+{
+    m_macros.clear();
+    m_sections.clear();
+}
+
+Trx_DbMacro* Drawing::findMacro(const Trx_String& name) const
+{
+    for (const auto& m : m_macros)
+        if (m->name().equal(name, false))
+            return m.get();
+    return nullptr;
+}
+
+const DrawingSection* Drawing::findSection(const Trx_String& name) const
+{
+    for (const DrawingSection& s : m_sections)
+        if (s.name.equal(name, false))
+            return &s;
+    return nullptr;
+}
+
+AcDbObjectId Drawing::newObjectId()
+{
+    return AcDbObjectId(++m_lastId);
+}
