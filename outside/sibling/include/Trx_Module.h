@@ -42,9 +42,10 @@ public:
     Trx_String groupOrName() const;
     int typeCode() const { return m_type; }
 
-    /// Names with their visible and settable flags; false when there are none.
-    bool getDialogVariables(Trx_StringArray& names, AcArray<bool>& visible,
-                            AcArray<bool>& settable) const;
+    /// Names with their visible and settable flags (0 or 1); false when there
+    /// are none.
+    bool getDialogVariables(Trx_StringArray& names, AcArray<int>& visible,
+                            AcArray<int>& settable) const;
     /// The variable of that name (case ignored), or null.
     Trx_ModuleVariable* findVariable(const Trx_String& name);
 

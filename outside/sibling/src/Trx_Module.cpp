@@ -13,8 +13,8 @@ Trx_String Trx_Module::groupOrName() const
     return m_group.isEmpty() ? m_name : m_group;
 }
 
-bool Trx_Module::getDialogVariables(Trx_StringArray& names, AcArray<bool>& visible,
-                                    AcArray<bool>& settable) const
+bool Trx_Module::getDialogVariables(Trx_StringArray& names, AcArray<int>& visible,
+                                    AcArray<int>& settable) const
 {
     names.setLogicalLength(0);
     visible.removeAll();
