@@ -6,7 +6,7 @@ Acad::ErrorStatus VlDlgStandardsData::initialize(Trx_DbMacro* newMacro, const Tr
 {
     if (newMacro == nullptr || newMacroData == nullptr)
         return Acad::eNotApplicable;
-    static const Trx_String kModulePrefix = "Module.";
+    const Trx_String kModulePrefix = "Module.";
     if (newKey.startsWith(kModulePrefix, false))
         moduleGroupName = newKey.getSubStringAt(kModulePrefix.length());
     else
