@@ -1,0 +1,292 @@
+// VlStandardsSS.cpp - loading a standard, its sections, declarations and general variables.
+#include "standards/VlStandardsSS.h"
+
+#include <fpspread.h>
+
+#include "Trx_Settings.h"
+#include "frame/StandardsTimers.h"
+#include "standards/StandardsHelpers.h"
+#include "standards/VlDlgStandardsData.h"
+
+namespace {
+
+// Caps the searches for one name in one text, as a guard against a value
+// that reproduces the name.
+constexpr int kMaxSearchesPerName = 99999999;
+
+bool isWordChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+}  // namespace
+
+VlStandardsSS::VlStandardsSS(const VlStandardsSS& other)
+    : Trx_Spread(),
+      m_path(other.m_path),
+      m_varCells(other.m_varCells),
+      m_genVarNames(other.m_genVarNames),
+      m_genVarValues(other.m_genVarValues),
+      m_boundPositions(other.m_boundPositions)
+{
+}
+
+VlStandardsSS& VlStandardsSS::operator=(const VlStandardsSS& other)
+{
+    if (this != &other) {
+        m_path = other.m_path;
+        m_varCells = other.m_varCells;
+        m_genVarNames = other.m_genVarNames;
+        m_genVarValues = other.m_genVarValues;
+        m_boundPositions = other.m_boundPositions;
+    }
+    return *this;
+}
+
+VlStandardsSS::~VlStandardsSS() = default;
+
+Acad::ErrorStatus VlStandardsSS::loadFile(const Trx_String& name)
+{
+    Trx_String file = name;
+    if (!vlstd::fileExists(name))
+        file = gSettings.libDir() + "Connection Standards\\" + name + ".vls";
+    HWND hWnd = sheetWindow();
+    SSSetBool(hWnd, SSB_EDITMODEPERMANENT, TRUE);
+    SSSetBool(hWnd, SSB_REDRAW, FALSE);
+    SSSetBool(hWnd, SSB_ALLOWUSERFORMULAS, TRUE);
+    SSSetBool(hWnd, SSB_AUTOCALC, FALSE);
+    if (!SSLoadFromFile(hWnd, file.c_str()))
+        return Acad::eNotApplicable;
+    m_path = file;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VlStandardsSS::findMarkerRow(const Trx_String& text, int& row)
+{
+    int foundCol = 0, foundRow = 0;
+    if (!findExactText(text, 1, 1, foundCol, foundRow))
+        return Acad::eNotApplicable;
+    row = foundRow + 1;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VlStandardsSS::findInputRow(int& row)
+{
+    row = -1;
+    return findMarkerRow("Input", row);
+}
+
+Acad::ErrorStatus VlStandardsSS::findOutputRow(int& row)
+{
+    row = -1;
+    return findMarkerRow("Output", row);
+}
+
+Acad::ErrorStatus VlStandardsSS::findLocalRow(int& row)
+{
+    row = -1;
+    return findMarkerRow("Local", row);
+}
+
+Acad::ErrorStatus VlStandardsSS::findCalcRow(int& row)
+{
+    row = -1;
+    return findMarkerRow("Calc", row);
+}
+
+Acad::ErrorStatus VlStandardsSS::getSectionRows(int& inFirst, int& inLast, int& outFirst, int& outLast,
+                                                int& localFirst, int& localLast, int& calcFirst,
+                                                int& calcLast)
+{
+    findInputRow(inFirst);
+    findOutputRow(outFirst);
+    findLocalRow(localFirst);
+    findCalcRow(calcFirst);
+    const int firsts[4] = {inFirst, outFirst, localFirst, calcFirst};
+    int* lasts[4] = {&inLast, &outLast, &localLast, &calcLast};
+    const int maxRows = getMaxRows();
+    for (int i = 0; i < 4; ++i) {
+        int next = -1;
+        for (int j = 0; j < 4; ++j) {
+            if (j != i && firsts[j] > firsts[i] && (next < 0 || firsts[j] < next))
+                next = firsts[j];
+        }
+        *lasts[i] = next < 0 ? maxRows : next - 1;
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VlStandardsSS::initVarCells()
+{
+    m_varCells.resetVarCells();
+    m_boundPositions.clear();
+    int inFirst, inLast, outFirst, outLast, localFirst, localLast, calcFirst, calcLast;
+    getSectionRows(inFirst, inLast, outFirst, outLast, localFirst, localLast, calcFirst, calcLast);
+    if (addVarCellsOfSection(inFirst, inLast, VlInputCell) != Acad::eOk)
+        return Acad::eNotApplicable;
+    if (addVarCellsOfSection(outFirst, outLast, VlOutputCell) != Acad::eOk)
+        return Acad::eNotApplicable;
+    addVarCellsOfSection(localFirst, localLast, VlLocalCell);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VlStandardsSS::addVarCellsOfSection(int first, int last, VlCellType cellType)
+{
+    if (first < 0)
+        return Acad::eNotApplicable;
+    const int lastRow = std::min(last, getMaxRows());
+    const int lastCol = getMaxCols();
+    for (int row = first; row <= lastRow; ++row) {
+        for (int col = 1; col <= lastCol; ++col) {
+            VlVarCell cell;
+            if (cell.initialize(*this, col, row, cellType) == Acad::eOk)
+                m_varCells.append(cell);
+        }
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VlStandardsSS::removeVarCell(int index)
+{
+    if (index < 0 || index >= m_varCells.length())
+        return Acad::eNotApplicable;
+    m_varCells.removeAt(index);
+    if (index < static_cast<int>(m_boundPositions.size()))
+        m_boundPositions.erase(m_boundPositions.begin() + index);
+    return Acad::eOk;
+}
+
+void VlStandardsSS::getVarNames(Trx_StringArray& names) const
+{
+    names.setLogicalLength(0);
+    for (int i = 0; i < m_varCells.length(); ++i)
+        names.append(m_varCells[i].name);
+}
+
+void VlStandardsSS::setGenVars(const Trx_StringArray& names, const Trx_StringArray& values)
+{
+    m_genVarNames = names;
+    m_genVarValues = values;
+}
+
+bool VlStandardsSS::replaceWholeWords(Trx_String& text, const Trx_StringArray& names,
+                                      const Trx_StringArray& values, bool quote)
+{
+    bool replaced = false;
+    const int count = std::min(names.logicalLength, values.logicalLength);
+    for (int i = 0; i < count; ++i) {
+        const Trx_String& name = names[i];
+        // An empty name would match between any two characters.
+        if (name.isEmpty())
+            continue;
+        Trx_String value = values[i];
+        if (quote && !isNumber(value))
+            value = Trx_String("\"") + value + "\"";
+        int start = 0;
+        for (int searches = 0; searches < kMaxSearchesPerName; ++searches) {
+            int pos = text.find(name, false, start);
+            if (pos < 0)
+                break;
+            const int after = pos + name.length();
+            const bool wholeBefore = pos == 0 || !isWordChar(text.charAt(pos - 1));
+            const bool wholeAfter = after >= text.length() || !isWordChar(text.charAt(after));
+            if (!wholeBefore || !wholeAfter) {
+                start = after;
+                continue;
+            }
+            text.removeAt(pos, name.length());
+            text.insertAt(pos, value);
+            start = pos + value.length();
+            replaced = true;
+        }
+    }
+    return replaced;
+}
+
+Acad::ErrorStatus VlStandardsSS::replaceGenVars()
+{
+    const int maxCols = getMaxCols();
+    const int maxRows = getMaxRows();
+    bool anyName = false;
+    for (int i = 0; i < m_genVarNames.logicalLength; ++i)
+        anyName = anyName || !m_genVarNames[i].isEmpty();
+    if (!anyName)
+        return Acad::eOk;
+    HWND hWnd = sheetWindow();
+    for (int col = 1; col <= maxCols; ++col) {
+        for (int row = 1; row <= maxRows; ++row) {
+            Trx_String text;
+            if (!getCellText(col, row, text, 3) || text.isEmpty())
+                continue;
+            if (replaceWholeWords(text, m_genVarNames, m_genVarValues, true))
+                SSSetData(hWnd, col, row, text.c_str());
+        }
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VlStandardsSS::inputFromMacro(VlDlgStandardsData& data)
+{
+    if (data.macro == nullptr || data.transaction == nullptr)
+        return Acad::eNotApplicable;
+    gInitSSForInput.start();
+    setGenVars(data.genVarNames, data.genVarValues);
+    if (initVarCells() != Acad::eOk)
+        return Acad::eNotApplicable;
+    gInitSSForInput.end();
+
+    gSSSGetFromMacro.start();
+    if (m_varCells.getFromMacro(data) != Acad::eOk)
+        return Acad::eNotApplicable;
+    gSSSGetFromMacro.end();
+
+    gSetMacroValuelsToSS.start();
+    if (m_varCells.setValuesToSS(*this) != Acad::eOk)
+        return Acad::eNotApplicable;
+    gSetMacroValuelsToSS.end();
+
+    gSSSreplaceGenVars.start();
+    replaceGenVars();
+    gSSSreplaceGenVars.end();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VlStandardsSS::inputFromVars(VlDlgStandardsData& data)
+{
+    gGetFromVars.start();
+    setGenVars(data.genVarNames, data.genVarValues);
+    initVarCells();  // a child without sections simply has fewer variables
+
+    const VlVarCells& parent = data.varCells;
+    int position = 0;
+    for (int i = 0; i < m_varCells.length(); ++i) {
+        VlVarCell& cell = m_varCells[i];
+        if (cell.isLocal()) {
+            VlVarCell empty = cell;
+            empty.value = "";
+            if (cell.setValueFromOther(*this, empty) != Acad::eOk)
+                return Acad::eNotApplicable;
+            m_boundPositions.push_back(-1);
+            continue;
+        }
+        if (position >= parent.length())
+            return Acad::eNotApplicable;  // fewer values than Inputs and Outputs
+        const VlVarCell& given = parent[position];
+        if (cell.isOutput() && given.isInput())
+            return Acad::eNotApplicable;
+        if (cell.setValueFromOther(*this, given) != Acad::eOk)
+            return Acad::eNotApplicable;
+        m_boundPositions.push_back(position);
+        ++position;
+    }
+    replaceGenVars();
+    gGetFromVars.end();
+    return Acad::eOk;
+}
+
+void removeVarCellsOfType(VlVarCells& cells, VlCellType cellType)
+{
+    for (int i = cells.length() - 1; i >= 0; --i)
+        if (cells[i].cellType == cellType)
+            cells.removeAt(i);
+}

@@ -1,0 +1,117 @@
+// VlStandardsSS.h - the sheet that loads, fills and calculates one connection standard.
+#pragma once
+
+#include <acadstrc.h>
+
+#include "Trx_String.h"
+#include "Trx_StringArray.h"
+#include "spreadsheet/Trx_Spread.h"
+#include "standards/VlVarCells.h"
+
+class VlDlgStandardsData;
+
+/// A standards spreadsheet (".vls"): four marker cells "Input", "Output",
+/// "Local" and "Calc" anywhere in the sheet; declarations ("Int", "Double" or
+/// "String", a blank and the name) in the first three sections; formulas
+/// "name=expression" below "Calc". One sheet serves one calculation after
+/// another; each load replaces its contents. Copies take the path, the
+/// variables and the general variables, never the control window.
+class VlStandardsSS : public Trx_Spread {
+public:
+    VlStandardsSS() = default;
+    VlStandardsSS(const VlStandardsSS& other);
+    VlStandardsSS& operator=(const VlStandardsSS& other);
+    ~VlStandardsSS() override;
+
+    // ---- Loading and sections -------------------------------------------------
+
+    /// Loads the file of that name, or the standards folder + name + ".vls".
+    /// 3 when the control cannot load it (the path then stays as it was).
+    Acad::ErrorStatus loadFile(const Trx_String& name);
+    [[nodiscard]] const Trx_String& path() const { return m_path; }
+
+    /// The cell whose whole value is text (case ignored); row = its row + 1.
+    Acad::ErrorStatus findMarkerRow(const Trx_String& text, int& row);
+    Acad::ErrorStatus findInputRow(int& row);
+    Acad::ErrorStatus findOutputRow(int& row);
+    Acad::ErrorStatus findLocalRow(int& row);
+    Acad::ErrorStatus findCalcRow(int& row);
+    /// First and last rows of the four sections; a missing one starts at -1.
+    Acad::ErrorStatus getSectionRows(int& inFirst, int& inLast, int& outFirst, int& outLast,
+                                     int& localFirst, int& localLast, int& calcFirst, int& calcLast);
+
+    // ---- Declarations -----------------------------------------------------------
+
+    /// Collects Inputs, Outputs, Locals; 3 when Input or Output is missing.
+    Acad::ErrorStatus initVarCells();
+    Acad::ErrorStatus addVarCellsOfSection(int first, int last, VlCellType cellType);
+    Acad::ErrorStatus removeVarCell(int index);
+    void getVarNames(Trx_StringArray& names) const;
+    [[nodiscard]] const VlVarCells& varCells() const { return m_varCells; }
+    VlVarCells& varCells() { return m_varCells; }
+
+    // ---- General variables --------------------------------------------------------
+
+    void setGenVars(const Trx_StringArray& names, const Trx_StringArray& values);
+    [[nodiscard]] const Trx_StringArray& genVarNames() const { return m_genVarNames; }
+    [[nodiscard]] const Trx_StringArray& genVarValues() const { return m_genVarValues; }
+    /// Every cell's value text with the general variables replaced; always 0.
+    Acad::ErrorStatus replaceGenVars();
+    /// Replaces each name as a whole word (case ignored) by its value; with
+    /// quote, values that are no number go in between double quotes. Empty
+    /// names are skipped. True when anything was replaced.
+    static bool replaceWholeWords(Trx_String& text, const Trx_StringArray& names,
+                                  const Trx_StringArray& values, bool quote);
+
+    // ---- Runs -------------------------------------------------------------------
+
+    /// Macro run, step 1: declarations, values from the macro, general variables.
+    Acad::ErrorStatus inputFromMacro(VlDlgStandardsData& data);
+    /// Child run, step 1: declarations bound to the parent's variables by position.
+    Acad::ErrorStatus inputFromVars(VlDlgStandardsData& data);
+    /// Registers the functions, drops duplicates, computes every Calc cell.
+    Acad::ErrorStatus calculate();
+    /// Macro run, step 2: calculate, read the Outputs, write them to the macro.
+    Acad::ErrorStatus calcToMacro(VlDlgStandardsData& data);
+    /// Child run, step 2: calculate, copy the Outputs into the parent's list.
+    Acad::ErrorStatus calcToVars(VlVarCells& list);
+
+    // ---- Calculation --------------------------------------------------------------
+
+    Acad::ErrorStatus registerFunctions();
+    Acad::ErrorStatus calcCell(int column, int row);
+    /// Every variable name of the expression replaced by its cell address.
+    Acad::ErrorStatus replaceVariables(Trx_String& expression);
+    /// The address ("C7") of the variable's declaration cell.
+    Acad::ErrorStatus getVarCoordName(const Trx_String& name, Trx_String& address) const;
+    bool findDuplicates(Trx_StringArray& names) const;
+    void removeDuplicates();
+    /// Runs a "CallChild(file, var, ...)" found in the expression.
+    Acad::ErrorStatus callChild(const Trx_String& expression, const Trx_String& nativeName);
+    /// The first existing place of a child standard, or the name itself.
+    Trx_String findChildFile(const Trx_String& name) const;
+
+    static Trx_StringArray getNativeFunctions();
+    static Acad::ErrorStatus getNativeFunctionName(int index, Trx_String& name);
+    static int getNativeFunctionIndex(const Trx_String& name);
+
+    /// Deepest chain of standards calling children; a deeper call is refused.
+    static constexpr int kMaxChildDepth = 16;
+
+private:
+    void reportEquationFailed(int row, const Trx_String& name, const Trx_String& expression) const;
+    void reportDuplicates(const Trx_StringArray& duplicates);
+    HWND sheetWindow() const { return m_hWnd; }
+
+    Trx_String m_path;
+    VlVarCells m_varCells;
+    Trx_StringArray m_genVarNames;
+    Trx_StringArray m_genVarValues;
+    /// Positions into the parent's list that inputFromVars bound, one per
+    /// variable (-1 for a Local), so that outputs go back to the same place
+    /// even after duplicates were dropped.
+    std::vector<int> m_boundPositions;
+};
+
+/// Removes every variable of that cell type.
+void removeVarCellsOfType(VlVarCells& cells, VlCellType cellType);

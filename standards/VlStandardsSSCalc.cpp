@@ -1,0 +1,376 @@
+// VlStandardsSSCalc.cpp - computing the Calc cells of a standard and running child standards.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fpspread.h>
+
+#include "Trx_Settings.h"
+#include "Trx_Timer.h"
+#include "frame/StandardsTimers.h"
+#include "standards/SSCustomFunctions.h"
+#include "standards/StandardsHelpers.h"
+#include "standards/StandardsMessages.h"
+#include "standards/StartDlgStandardsSS.h"
+#include "standards/VlDlgStandardsData.h"
+#include "standards/VlStandardsSS.h"
+
+namespace {
+
+const char* const kCallChild = "CallChild";
+
+// The standards whose Calc pass is running, outermost first: a child that is
+// already among them (or one past the depth limit) would never end.
+std::vector<std::string>& runningStandards()
+{
+    static auto* chain = new std::vector<std::string>;
+    return *chain;
+}
+
+class RunningStandard {
+public:
+    explicit RunningStandard(const Trx_String& path) { runningStandards().push_back(path.str()); }
+    ~RunningStandard() { runningStandards().pop_back(); }
+    RunningStandard(const RunningStandard&) = delete;
+    RunningStandard& operator=(const RunningStandard&) = delete;
+};
+
+bool isRunning(const Trx_String& path)
+{
+    for (const std::string& running : runningStandards())
+        if (path.equal(running, false))
+            return true;
+    return false;
+}
+
+Trx_String trimBlanks(const Trx_String& text)
+{
+    const std::string& s = text.str();
+    size_t first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return Trx_String();
+    size_t last = s.find_last_not_of(" \t");
+    return Trx_String(s.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+Trx_StringArray VlStandardsSS::getNativeFunctions()
+{
+    Trx_StringArray names;
+    names.append(kCallChild);
+    return names;
+}
+
+Acad::ErrorStatus VlStandardsSS::getNativeFunctionName(int index, Trx_String& name)
+{
+    if (index != 0)
+        return Acad::eNotApplicable;
+    name = kCallChild;
+    return Acad::eOk;
+}
+
+int VlStandardsSS::getNativeFunctionIndex(const Trx_String& name)
+{
+    return name.equal(kCallChild, false) ? 0 : 3;
+}
+
+Acad::ErrorStatus VlStandardsSS::registerFunctions()
+{
+    int count = 0;
+    const VlCustomFunction* functions = customFunctions(count);
+    for (int i = 0; i < count; ++i)
+        SSAddCustomFunctionExt(sheetWindow(), functions[i].name, functions[i].minArgs, functions[i].maxArgs,
+                               functions[i].func, 0);
+    return Acad::eOk;
+}
+
+bool VlStandardsSS::findDuplicates(Trx_StringArray& names) const
+{
+    Trx_StringArray all;
+    getVarNames(all);
+    return vlstd::hasDuplicates(all, names);
+}
+
+void VlStandardsSS::removeDuplicates()
+{
+    Trx_StringArray all;
+    getVarNames(all);
+    std::vector<int> indices = vlstd::getDuplicates(all);
+    for (auto it = indices.rbegin(); it != indices.rend(); ++it)
+        removeVarCell(*it);
+}
+
+void VlStandardsSS::reportDuplicates(const Trx_StringArray& duplicates)
+{
+    Trx_String text = "There were duplicate variable names found in the standards file ";
+    text += m_path;
+    text += ".\nThe duplicates will be ignored. Please correct this file.\n";
+    text += "Duplicate variable names:\n\n";
+    text += arrToStr(duplicates, "\n");
+    MessageBox(text.c_str(), "Variable names must be unique", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void VlStandardsSS::reportEquationFailed(int row, const Trx_String& name, const Trx_String& expression) const
+{
+    if (!standardsShowErrors())
+        return;
+    Trx_String text = "The following equation failed:\n";
+    if (!name.isEmpty())
+        text += name + " = ";
+    text += expression + "\n";
+    text += "Spreadsheet : " + m_path + " (line: " + Trx_String(row) + ")\n";
+    text += "Here's a tip for finding the cause :\n";
+    text += "If this equation contains variable names, then the translator does not know the value of "
+            "the variable. Make sure the variable exists either in input, output, local declarations or "
+            "among the gen_ variables.";
+    standardsMessageBox(text);
+}
+
+Acad::ErrorStatus VlStandardsSS::calculate()
+{
+    gRegisterFuntions.start();
+    registerFunctions();
+    gRegisterFuntions.end();
+
+    gFindDuplicates.start();
+    Trx_StringArray duplicates;
+    if (findDuplicates(duplicates))
+        reportDuplicates(duplicates);
+    removeDuplicates();
+    gFindDuplicates.end();
+
+    int calcRow = -1;
+    if (findCalcRow(calcRow) != Acad::eOk)
+        return Acad::eNotApplicable;
+
+    gCalcCells.start();
+    RunningStandard running(m_path);
+    const int maxRows = getMaxRows();
+    const int maxCols = getMaxCols();
+    for (int row = calcRow; row <= maxRows; ++row)
+        for (int col = 1; col <= maxCols; ++col)
+            calcCell(col, row);
+    gCalcCells.end();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row)
+{
+    Trx_String text;
+    if (!getCellText(column, row, text, 3) || text.isEmpty())
+        return Acad::eNotApplicable;
+
+    gCalcCellSplitSymbol.start();
+    Trx_String name, expression;
+    bool calculable = splitStringAtSymbol(text, "=", name, expression, true);
+    if (!calculable) {
+        name = "";
+        expression = text;
+    }
+    gCalcCellSplitSymbol.end();
+
+    gCalcCellFindVarCell.start();
+    int index = -1;
+    // A variable without a name cannot be the target of a formula.
+    if (calculable && (name.isEmpty() || m_varCells.findVarCell(name, index) != Acad::eOk))
+        calculable = false;
+    gCalcCellFindVarCell.end();
+
+    gCalcCellFindFunctions.start();
+    Trx_String nativeName;
+    bool native = vlstd::hasASubstr(expression, getNativeFunctions(), nativeName);
+    gCalcCellFindFunctions.end();
+    if (native) {
+        gCalcCellCalcNativeFunctions.start();
+        Acad::ErrorStatus es = callChild(expression, nativeName);
+        gCalcCellCalcNativeFunctions.end();
+        if (es == Acad::eOk)
+            return Acad::eOk;
+        reportEquationFailed(row, name, expression);
+        return Acad::eNotApplicable;
+    }
+    if (!calculable) {
+        reportEquationFailed(row, name, expression);
+        return Acad::eNotApplicable;
+    }
+
+    gCalcCellCalcFunctionsPrepare.start();
+    VlVarCell& variable = m_varCells[index];
+    if (variable.valueType == VlStringType)
+        setEditTypeCell(column, row);
+    else
+        setNumberTypeCell(column, row, 7, false);
+    replaceVariables(expression);
+    gCalcCellCalcFunctionsPrepare.end();
+
+    Trx_String value;
+    {
+        Trx_FunctionTimer timer(gCalcCellCalcFunctions);
+        if (!SSSetFormula(sheetWindow(), column, row, expression.c_str(), TRUE)) {
+            reportEquationFailed(row, name, expression);
+            return Acad::eNotApplicable;
+        }
+        if (!getCellText(column, row, value, 3)) {
+            reportEquationFailed(row, name, expression);
+            return Acad::eNotApplicable;
+        }
+    }
+    VlVarCell result = variable;
+    result.value = value;
+    return variable.setValueFromOther(*this, result) == Acad::eOk ? Acad::eOk : Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus VlStandardsSS::replaceVariables(Trx_String& expression)
+{
+    gCalcCellGetVarNames.start();
+    Trx_StringArray names;
+    getVarNames(names);
+    gCalcCellGetVarNames.end();
+
+    gCalcCellGetVarCoords.start();
+    Trx_StringArray withAddress, addresses;
+    for (int i = 0; i < names.logicalLength; ++i) {
+        Trx_String address;
+        if (getVarCoordName(names[i], address) == Acad::eOk) {
+            withAddress.append(names[i]);
+            addresses.append(address);
+        }
+    }
+    gCalcCellGetVarCoords.end();
+
+    gCalcCellReplaceVariables.start();
+    replaceWholeWords(expression, withAddress, addresses, false);
+    gCalcCellReplaceVariables.end();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VlStandardsSS::getVarCoordName(const Trx_String& name, Trx_String& address) const
+{
+    Trx_FunctionTimer timer(gCalcCellGetVarCoordName);
+    int index = -1;
+    if (m_varCells.findVarCell(name, index) != Acad::eOk)
+        return Acad::eNotApplicable;
+    const VlVarCell& cell = m_varCells[index];
+    address = vlstd::getAlfabet(cell.column) + Trx_String(cell.row);
+    return Acad::eOk;
+}
+
+Trx_String VlStandardsSS::findChildFile(const Trx_String& name) const
+{
+    const Trx_String standards = gSettings.libDir() + "Connection Standards\\";
+    const Trx_String places[] = {
+        name,
+        vlstd::getPath(m_path) + vlstd::ensureNoStartBSlash(name),
+        standards + name,
+        standards + "Childs\\" + name,
+        standards + "Data\\" + name,
+        standards + "Parents\\" + name,
+    };
+    for (const Trx_String& place : places)
+        if (!place.isEmpty() && vlstd::fileExists(place))
+            return place;
+    return name;
+}
+
+Acad::ErrorStatus VlStandardsSS::callChild(const Trx_String& expression, const Trx_String& nativeName)
+{
+    const int at = expression.find(nativeName, false);
+    if (at < 0)
+        return Acad::eNotApplicable;
+    const int open = expression.find("(", true, at + nativeName.length());
+    if (open < 0)
+        return Acad::eNotApplicable;
+    const int close = expression.find(")", true, open + 1);
+    if (close < 0)
+        return Acad::eNotApplicable;
+
+    Trx_StringArray parts = vlstd::splitAll(expression.getSubStringAt(open + 1, close - open - 1), ',');
+    if (parts.logicalLength < 2)
+        return Acad::eNotApplicable;
+
+    const Trx_String file = findChildFile(vlstd::stripQuotes(trimBlanks(parts[0])));
+    if (!vlstd::fileExists(file))
+        return Acad::eNotApplicable;
+
+    VlVarCells arguments;
+    for (int i = 1; i < parts.logicalLength; ++i) {
+        int index = -1;
+        if (m_varCells.findVarCell(trimBlanks(parts[i]), index) != Acad::eOk)
+            return Acad::eNotApplicable;
+        VlVarCell copy = m_varCells[index];
+        copy.column = 0;
+        copy.row = 0;
+        arguments.append(copy);
+    }
+
+    if (getNativeFunctionIndex(nativeName) != 0)
+        return Acad::eOk;
+    if (file.equal(m_path, false) || isRunning(file) ||
+        static_cast<int>(runningStandards().size()) >= kMaxChildDepth)
+        return Acad::eNotApplicable;
+
+    VlDlgStandardsData childData;
+    childData.mode = VlRunChild;
+    childData.standardName = file;
+    childData.varCells = arguments;
+    childData.genVarNames = m_genVarNames;
+    childData.genVarValues = m_genVarValues;
+    if (!StartDlgStandardsSS(childData))
+        return Acad::eNotApplicable;
+
+    const VlVarCells& returned = childData.varCells;
+    for (int i = 0; i < returned.length(); ++i) {
+        if (!returned[i].isOutput())
+            continue;
+        int index = -1;
+        if (m_varCells.findVarCell(returned[i].name, index) != Acad::eOk)
+            continue;
+        VlVarCell& target = m_varCells[index];
+        if (target.isInput())
+            return Acad::eNotApplicable;
+        target.setValueFromOther(*this, returned[i]);
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VlStandardsSS::calcToMacro(VlDlgStandardsData& data)
+{
+    gCalcMain.start();
+    if (calculate() != Acad::eOk)
+        return Acad::eNotApplicable;
+    if (m_varCells.getValuesFromSS(*this) != Acad::eOk)
+        return Acad::eNotApplicable;
+    gCalcMain.end();
+
+    gSetToMacro.start();
+    m_varCells.setToMacro(data);
+    gSetToMacro.end();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus VlStandardsSS::calcToVars(VlVarCells& list)
+{
+    gCalcChild.start();
+    if (calculate() != Acad::eOk)
+        return Acad::eNotApplicable;
+    gCalcChild.end();
+
+    gSetToVars.start();
+    const bool bound = static_cast<int>(m_boundPositions.size()) == m_varCells.length();
+    int position = 0;
+    for (int i = 0; i < m_varCells.length(); ++i) {
+        const VlVarCell& cell = m_varCells[i];
+        if (cell.isLocal())
+            continue;
+        const int target = bound ? m_boundPositions[i] : position;
+        ++position;
+        if (!cell.isOutput())
+            continue;
+        if (target < 0 || target >= list.length())
+            return Acad::eNotApplicable;
+        list[target].value = cell.value;
+    }
+    gSetToVars.end();
+    return Acad::eOk;
+}
