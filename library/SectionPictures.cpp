@@ -30,6 +30,19 @@ Trx_String sizeSuffix(bool big)
 
 }  // namespace
 
+bool isUserSectionName(const Trx_String& sectionName)
+{
+    return sectionName.startsWith(kUserSections, false);
+}
+
+Trx_String userSectionBaseName(const Trx_String& sectionName)
+{
+    Trx_String base = sectionName;
+    if (isUserSectionName(base))
+        base.removeAt(0, kUserSections.length());
+    return withoutExtension(base);
+}
+
 Trx_String sectionIconsFolder()
 {
     return gSettings.settingsDir + "icons\\";
@@ -49,10 +62,7 @@ Trx_String getSectionImageFile(const Trx_String& shape, const Trx_String& sectio
         base = isNotDwgFile(shape) ? getProfSectionImageName(std::atoi(shape.c_str()))
                                    : withoutExtension(shape);
     } else {
-        base = sectionName;
-        if (base.startsWith(kUserSections, false))
-            base.removeAt(0, kUserSections.length());
-        base = withoutExtension(base);
+        base = userSectionBaseName(sectionName);
     }
 
     if (!base.isEmpty()) {

@@ -19,6 +19,12 @@ Trx_String getSectionImageFile(const Trx_String& shape, const Trx_String& sectio
 /// that would reach outside those folders.
 bool copyAutomatedImage(const Trx_String& name, Trx_String& pictureName);
 
+/// True for a user section: a name starting with "User Sections\" (ignoring case).
+bool isUserSectionName(const Trx_String& sectionName);
+/// A user section's own name: without the "User Sections\" in front and
+/// without its extension.
+Trx_String userSectionBaseName(const Trx_String& sectionName);
+
 /// False for a section name that, joined to a folder, would leave it: one
 /// holding "..", a drive or stream ':' or starting with a backslash.
 bool isSafeSectionName(const Trx_String& name);
