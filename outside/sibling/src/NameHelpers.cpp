@@ -2,6 +2,7 @@
 #include "NameHelpers.h"
 
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -10,17 +11,24 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool isTaken(const Trx_StringArray& list, const Trx_String& text)
+std::string folded(const Trx_String& text)
 {
-    return list.contains(text, false);
+    std::string out = text.str();
+    for (char& c : out)
+        c = trxFoldCase(c);
+    return out;
 }
 
 }  // namespace
 
 Trx_String findNonExistingString(const Trx_StringArray& list, const Trx_String& wanted)
 {
-    if (!isTaken(list, wanted))
+    if (!list.contains(wanted, false))
         return wanted;
+    // Counting up past a run of taken names must not rescan the list each time.
+    std::unordered_set<std::string> taken;
+    for (int i = 0; i < list.logicalLength; ++i)
+        taken.insert(folded(list[i]));
     const std::string& text = wanted.str();
     size_t digits = text.size();
     while (digits > 0 && isDigit(text[digits - 1]))
@@ -36,9 +44,9 @@ Trx_String findNonExistingString(const Trx_StringArray& list, const Trx_String& 
     long long n = tail.empty() ? 0 : std::stoll(tail);
     for (;;) {
         ++n;
-        Trx_String candidate(head + std::to_string(n));
-        if (!isTaken(list, candidate))
-            return candidate;
+        std::string candidate = head + std::to_string(n);
+        if (!taken.count(folded(Trx_String(candidate))))
+            return Trx_String(candidate);
     }
 }
 
