@@ -3,6 +3,8 @@
 
 #include "Trx_StringArray.h"
 
+class CTime;
+
 /// Reads a text file as lines (LF or CRLF, the CR dropped; a last line
 /// without an end counts; no empty line after a final break). False when it
 /// cannot be read, with lines left as they were.
@@ -20,5 +22,7 @@ bool ObjectExportFindFiles(const Trx_String& folder, const Trx_String& pattern, 
 /// The same through every folder below folder as well.
 bool ObjectExportFindFilesRecursive(const Trx_String& folder, const Trx_String& pattern,
                                     Trx_StringArray& found);
+/// The file's modification time (whole seconds); false when it cannot be had.
+bool ObjectExportGetFileTime(const Trx_String& path, CTime& time);
 /// Creates the folder and every missing folder above it; true when it exists.
 bool ObjectExportCreateDirectory(const Trx_String& folder);
