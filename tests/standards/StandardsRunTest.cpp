@@ -1,0 +1,230 @@
+// StandardsRunTest.cpp - calculating standards end to end: Calc cells, child
+// standards, the pool of hidden dialogs and the run through a macro
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <Trx_Settings.h>
+
+#include "StandardsSheetFixture.h"
+#include "standards/StartDlgStandardsSS.h"
+
+namespace {
+
+using StandardsRunTest = StandardsSheetFixture;
+
+double valueOf(const VlVarCells& cells, const char* name)
+{
+    int index = -1;
+    if (cells.findVarCell(name, index) != Acad::eOk)
+        return -12345;
+    return std::atof(cells[index].value.c_str());
+}
+
+VlDlgStandardsData childRun(const char* standard, std::initializer_list<VlVarCell> vars)
+{
+    VlDlgStandardsData data;
+    data.mode = VlRunChild;
+    data.standardName = standard;
+    for (const VlVarCell& v : vars)
+        data.varCells.append(v);
+    return data;
+}
+
+TEST_F(StandardsRunTest, CalcCellsInOrderSeeEarlierResults)
+{
+    writeStandard("Sum.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {2, 2, "Double ab"},
+                              {1, 3, "Output"}, {1, 4, "Double sum"}, {2, 4, "Double twice"},
+                              {1, 5, "Local"}, {1, 6, "Double early"},
+                              {1, 7, "Calc"},
+                              {1, 8, "early=twice"},
+                              {1, 9, "sum=a+ab"},
+                              {2, 9, "twice=2*sum"}});
+    VlDlgStandardsData data = childRun("Sum", {var("x", "3", VlInputCell), var("y", "4", VlInputCell),
+                                               var("s", "", VlOutputCell), var("t", "", VlOutputCell)});
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "s"), 7.0);
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "t"), 14.0);
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(StandardsRunTest, UndeclaredNameFailsWithMessageOnlyWhenEnabled)
+{
+    writeStandard("Bad.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double b"},
+                              {1, 5, "Calc"}, {1, 6, "nothere=a+1"}, {1, 7, "b=a+unknown"}});
+    VlDlgStandardsData data = childRun("Bad", {var("x", "1", VlInputCell), var("y", "5", VlOutputCell)});
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "y"), 5.0) << "failing cells change nothing";
+    EXPECT_TRUE(messageTexts().empty());
+
+    gSettings.showStandardsErrors = true;
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    ASSERT_EQ(messageTexts().size(), 2u);
+    EXPECT_EQ(messageTexts()[0].rfind("The following equation failed:\nnothere = a+1\n"
+                                      "Spreadsheet : L:\\Connection Standards\\Bad.vls (line: 6)\n", 0),
+              0u)
+        << messageTexts()[0];
+    EXPECT_NE(messageTexts()[1].find("b = A2+unknown"), std::string::npos) << messageTexts()[1];
+}
+
+TEST_F(StandardsRunTest, DuplicatesReportedAlwaysAndDroppedBeforeOutputsGoBack)
+{
+    writeStandard("Dup.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {2, 2, "Double A"},
+                              {1, 3, "Output"}, {1, 4, "Double r"}, {1, 5, "Calc"}, {1, 6, "r=a*10"}});
+    VlDlgStandardsData data = childRun("Dup", {var("x", "2", VlInputCell), var("y", "9", VlInputCell),
+                                               var("z", "", VlOutputCell)});
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "z"), 20.0) << "the output goes to the argument it was bound to";
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_EQ(messageTexts()[0],
+              "There were duplicate variable names found in the standards file "
+              "L:\\Connection Standards\\Dup.vls.\nThe duplicates will be ignored. Please correct this "
+              "file.\nDuplicate variable names:\n\nA");
+}
+
+class ChildStandardsTest : public StandardsSheetFixture {
+protected:
+    void SetUp() override
+    {
+        StandardsSheetFixture::SetUp();
+        writeStandard("Childs/Twice.vls", {{1, 1, "Input"}, {1, 2, "Double in"}, {1, 3, "Output"},
+                                           {1, 4, "Double out"}, {1, 5, "Calc"}, {1, 6, "out=in*2"}});
+    }
+};
+
+TEST_F(ChildStandardsTest, ChildResultsReachOutputsOnly)
+{
+    writeStandard("Parent.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
+                                 {1, 5, "Local"}, {1, 6, "Double l"}, {1, 7, "Calc"},
+                                 {1, 8, "CallChild(\"Twice.vls\", a, r)"},
+                                 {1, 9, "l=0"},
+                                 {1, 10, "r=CallChild(Twice.vls,a,l)"}});
+    VlDlgStandardsData data = childRun("Parent", {var("x", "5", VlInputCell), var("y", "", VlOutputCell)});
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "y"), 10.0);
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(ChildStandardsTest, BadCallsFailTheirCell)
+{
+    gSettings.showStandardsErrors = true;
+    writeStandard("Calls.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
+                                {1, 5, "Calc"},
+                                {1, 6, "CallChild(Twice.vls)"},
+                                {1, 7, "CallChild(Twice, a, r)"},
+                                {1, 8, "CallChild(Twice.vls, a, nothere)"},
+                                {1, 9, "CallChild(Calls.vls, a, r)"},
+                                {1, 10, "CallChild(Twice.vls, r, a)"}});
+    VlDlgStandardsData data = childRun("Calls", {var("x", "5", VlInputCell), var("y", "1", VlOutputCell)});
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "y"), 1.0);
+    EXPECT_EQ(messageTexts().size(), 5u);
+}
+
+TEST_F(ChildStandardsTest, IndirectCycleRefused)
+{
+    gSettings.showStandardsErrors = true;
+    writeStandard("A.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
+                            {1, 5, "Calc"}, {1, 6, "CallChild(Childs\\B.vls, a, r)"}});
+    writeStandard("Childs/B.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
+                                   {1, 5, "Calc"}, {1, 6, "CallChild(A.vls, a, r)"}, {1, 7, "r=a+1"}});
+    VlDlgStandardsData data = childRun("A", {var("x", "5", VlInputCell), var("y", "", VlOutputCell)});
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    // B refuses to call A again and still computes its own cell.
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "y"), 6.0);
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_NE(messageTexts()[0].find("B.vls (line: 6)"), std::string::npos) << messageTexts()[0];
+}
+
+TEST_F(ChildStandardsTest, PoolReusesDialogsAndGrowsForChildren)
+{
+    gSSDlgsMgr.destroyAll();
+    VlDlgStandardsData data = childRun("Childs\\Twice", {var("x", "1", VlInputCell), var("y", "", VlOutputCell)});
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    EXPECT_EQ(gSSDlgsMgr.length(), 1);
+
+    writeStandard("Parent.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
+                                 {1, 5, "Calc"}, {1, 6, "CallChild(Twice.vls, a, r)"}});
+    VlDlgStandardsData parent = childRun("Parent", {var("x", "1", VlInputCell), var("y", "", VlOutputCell)});
+    ASSERT_TRUE(StartDlgStandardsSS(parent));
+    EXPECT_EQ(gSSDlgsMgr.length(), 2);
+    EXPECT_FALSE(gSSDlgsMgr.isInUse(0));
+    EXPECT_FALSE(gSSDlgsMgr.isInUse(1));
+
+    DlgStandardsSS* foreign = reinterpret_cast<DlgStandardsSS*>(&data);
+    EXPECT_EQ(gSSDlgsMgr.releaseDlg(foreign), Acad::eNotApplicable);
+
+    {
+        VlSSDlgsMgr copy(gSSDlgsMgr);
+        EXPECT_EQ(copy.length(), 2);
+    }
+    EXPECT_EQ(gSSDlgsMgr.length(), 2);
+    EXPECT_NE(gSSDlgsMgr.dialogAt(0)->GetSafeHwnd(), nullptr) << "a copy does not destroy the pool's dialogs";
+    gSSDlgsMgr.destroyAll();
+}
+
+TEST_F(ChildStandardsTest, OtherModesLoadOnlyAndFailuresLeaveDataAlone)
+{
+    VlDlgStandardsData data = childRun("Childs\\Twice", {var("x", "1", VlInputCell), var("y", "7", VlOutputCell)});
+    data.mode = 2;
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "y"), 7.0);
+
+    data.mode = VlRunChild;
+    data.varCells.removeAt(1);  // too few values for the child
+    data.genVarNames.append("gen_kept");
+    VlDlgStandardsData before = data;
+    EXPECT_FALSE(StartDlgStandardsSS(data));
+    EXPECT_EQ(data.varCells.length(), 1);
+    EXPECT_EQ(data.genVarNames.logicalLength, 1);
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "x"), 1.0);
+
+    data.standardName = "Missing";
+    EXPECT_FALSE(StartDlgStandardsSS(data));
+}
+
+TEST_F(StandardsRunTest, MacroRunReadsMapsAndWritesBack)
+{
+    writeStandard("Plate.vls", {{1, 1, "Input"}, {1, 2, "Double thick"}, {1, 3, "Output"},
+                                {1, 4, "Double width"}, {1, 5, "Calc"},
+                                {1, 6, "width=STDSIZEWITHTOLERANCE(\"sizes.txt\",10,thick*10+gen_extra,20,50)"}});
+    writeStandardsFile("Data/sizes.txt", "100\n160\n200\n");
+    writeStandardsFile("Plate.map", "Mapping version 1.0\r\n"
+                                    "KEY1=thick\x83Plates\x95" "Distance t\xBF"
+                                    "width\x83Plates\x95" "Distance w\r\n");
+    VlDlgStandardsData data;
+    ASSERT_EQ(data.initialize(macro_, "Plate", "KEY1", macro_->macroData()), Acad::eOk);
+    AcTransaction* transaction = reinterpret_cast<AcTransaction*>(&data);
+    data.transaction = transaction;
+    data.genVarNames.append("gen_extra");
+    data.genVarValues.append("30");
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "width"), 160.0);
+    bool written = false;
+    for (const DrawingWrite& w : drawingWrites())
+        written = written || (w.name == "w" && std::atof(w.value.c_str()) == 160.0);
+    EXPECT_TRUE(written);
+
+    VlDlgStandardsData noTransaction = data;
+    noTransaction.transaction = nullptr;
+    EXPECT_FALSE(StartDlgStandardsSS(noTransaction));
+}
+
+TEST(VlDlgStandardsDataTest, InitializeTakesTheModuleGroupFromTheKey)
+{
+    VlDlgStandardsData data;
+    auto* macro = reinterpret_cast<Trx_DbMacro*>(&data);
+    auto* macroData = reinterpret_cast<MacroData*>(&data);
+    EXPECT_EQ(data.initialize(nullptr, "S", "Module.Frame", macroData), Acad::eNotApplicable);
+    EXPECT_EQ(data.standardName.str(), "");
+    ASSERT_EQ(data.initialize(macro, "S", "Module.Frame", macroData), Acad::eOk);
+    EXPECT_EQ(data.moduleGroupName.str(), "Frame");
+    ASSERT_EQ(data.initialize(macro, "S", "module.a.b", macroData), Acad::eOk);
+    EXPECT_EQ(data.moduleGroupName.str(), "a.b");
+    ASSERT_EQ(data.initialize(macro, "S", "KEY", macroData), Acad::eOk);
+    EXPECT_EQ(data.moduleGroupName.str(), "");
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// StandardsSheetFixture.cpp - fixture standards and a hidden standards dialog.
+#include "StandardsSheetFixture.h"
+
+#include <fpspread.h>
+#include <trx_win_loader.h>
+#include <trx_win_user.h>
+
+#include "frame/ModuleFrame.h"
+
+namespace {
+
+// The module's resources, bound once for the whole test program.
+HINSTANCE moduleResources()
+{
+    static HINSTANCE instance = trxwin::loadModule("traxonss", TRX_SOURCE_DIR "/resources");
+    return instance;
+}
+
+}  // namespace
+
+void StandardsSheetFixture::SetUp()
+{
+    MappingFixture::SetUp();
+    gTempResourceOverride.SaveDefaultResource(moduleResources());
+    AfxSetResourceHandle(moduleResources());
+    trxwin::clearRecords();
+}
+
+void StandardsSheetFixture::TearDown()
+{
+    pool_.destroyAll();
+    dialog_ = nullptr;
+    MappingFixture::TearDown();
+}
+
+std::string StandardsSheetFixture::standardsPath(const std::string& relative)
+{
+    std::string path = "L:\\Connection Standards\\" + relative;
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
+void StandardsSheetFixture::writeStandard(const std::string& relative,
+                                          std::initializer_list<FixtureCell> cells) const
+{
+    SSRegisterClass();
+    HWND scratch = CreateWindowEx(0, SS_CLASSNAME, "", 0, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(scratch, nullptr);
+    SS_COORD maxCol = 1, maxRow = 1;
+    for (const FixtureCell& cell : cells) {
+        maxCol = std::max<SS_COORD>(maxCol, cell.col);
+        maxRow = std::max<SS_COORD>(maxRow, cell.row);
+    }
+    SSSetMaxCols(scratch, maxCol + 1);
+    SSSetMaxRows(scratch, maxRow + 1);
+    for (const FixtureCell& cell : cells)
+        SSSetData(scratch, cell.col, cell.row, cell.text);
+    std::filesystem::create_directories(standardsMachinePath(relative).parent_path());
+    EXPECT_TRUE(SSSaveToFile(scratch, standardsPath(relative).c_str(), FALSE)) << relative;
+    DestroyWindow(scratch);
+}
+
+VlStandardsSS& StandardsSheetFixture::sheet()
+{
+    if (dialog_ == nullptr)
+        dialog_ = pool_.getDlg();
+    EXPECT_NE(dialog_, nullptr);
+    return dialog_->m_sheet;
+}
+
+std::string StandardsSheetFixture::cellValue(int col, int row)
+{
+    Trx_String text;
+    sheet().getCellText(col, row, text, 3);
+    return text.str();
+}
+
+std::vector<std::string> StandardsSheetFixture::messageTexts()
+{
+    std::vector<std::string> texts;
+    for (const trxwin::MessageBoxRecord& record : trxwin::messageBoxes())
+        texts.push_back(record.text);
+    return texts;
+}
+
+VlVarCell StandardsSheetFixture::var(const char* name, const char* value, VlCellType type,
+                                     VlValueType valueType)
+{
+    VlVarCell cell;
+    cell.name = name;
+    cell.value = value;
+    cell.cellType = type;
+    cell.valueType = valueType;
+    return cell;
+}
