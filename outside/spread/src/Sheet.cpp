@@ -1,0 +1,634 @@
+// Sheet.cpp - the sheet a spreadsheet control window owns
+#include "Sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "formula/formula_error.h"
+#include "formula/formula_interpreter.h"
+#include "formula/formula_parser.h"
+
+namespace trxspread {
+
+namespace {
+
+bool isNumericType(short t) { return t == SS_TYPE_NUMBER || t == SS_TYPE_FLOAT || t == SS_TYPE_INTEGER; }
+
+bool equalsNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto fold = [](unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; };
+    if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> comboItems(const SS_CELLTYPE& t) {
+  std::vector<std::string> items;
+  if (t.Text.empty()) return items;
+  size_t start = 0;
+  for (;;) {
+    size_t tab = t.Text.find('\t', start);
+    items.push_back(t.Text.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  return items;
+}
+
+int comboIndex(const SS_CELLTYPE& t, const std::string& text) {
+  if (text.empty()) return -1;
+  std::vector<std::string> items = comboItems(t);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (equalsNoCase(items[i], text)) return static_cast<int>(i);
+  return -1;
+}
+
+std::string fixed(double v, int decimals) {
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", std::clamp(decimals, 0, 15), v);
+  // "-0.00" reads as zero.
+  bool zero = true;
+  for (const char* p = buf; *p; ++p)
+    if (*p >= '1' && *p <= '9') zero = false;
+  if (zero && buf[0] == '-') return buf + 1;
+  return buf;
+}
+
+bool sameType(const SS_CELLTYPE& a, const SS_CELLTYPE& b) {
+  return a.Type == b.Type && a.Style == b.Style && a.MaxLen == b.MaxLen && a.Decimals == b.Decimals &&
+         a.Min == b.Min && a.Max == b.Max && a.Text == b.Text &&
+         std::equal(std::begin(a.Pict), std::end(a.Pict), std::begin(b.Pict)) &&
+         std::equal(std::begin(a.PictType), std::end(a.PictType), std::begin(b.PictType)) &&
+         a.PictFile == b.PictFile && a.PictData == b.PictData && a.hPict == b.hPict;
+}
+
+// Nesting of formula evaluations across all sheets: a custom function that
+// recalculates a sheet whose formula calls it again would otherwise recurse
+// until the stack runs out.
+int& evaluationDepth() {
+  static int* depth = new int(0);
+  return *depth;
+}
+constexpr int kMaxEvaluationDepth = 32;
+
+}  // namespace
+
+SheetData::SheetData() {
+  options[SSB_SHOWCOLHEADERS] = true;
+  options[SSB_SHOWROWHEADERS] = true;
+  options[SSB_AUTOCALC] = true;
+  options[SSB_REDRAW] = true;
+  options[SSB_HORZSCROLLBAR] = true;
+  options[SSB_VERTSCROLLBAR] = true;
+}
+
+Sheet::~Sheet() {
+  for (HFONT f : ownedFonts_) DeleteObject(f);
+  for (intptr_t h : ownedPictures_) DeleteObject(reinterpret_cast<HGDIOBJ>(h));
+}
+
+void Sheet::replaceData(SheetData&& d) { d_ = std::move(d); }
+
+void Sheet::ownFont(HFONT f) {
+  if (std::find(ownedFonts_.begin(), ownedFonts_.end(), f) == ownedFonts_.end()) ownedFonts_.push_back(f);
+}
+
+void Sheet::ownPicture(intptr_t h) {
+  if (std::find(ownedPictures_.begin(), ownedPictures_.end(), h) == ownedPictures_.end()) ownedPictures_.push_back(h);
+}
+
+bool Sheet::validCell(SS_COORD col, SS_COORD row) const {
+  col = norm(col);
+  row = norm(row);
+  return col >= 0 && row >= 0 && col <= d_.maxCols && row <= d_.maxRows;
+}
+
+bool Sheet::normRange(SS_COORD& col, SS_COORD& row, SS_COORD& col2, SS_COORD& row2) const {
+  col = norm(col);
+  row = norm(row);
+  col2 = col2 == SS_ALLCOLS ? d_.maxCols : norm(col2);
+  row2 = row2 == SS_ALLROWS ? d_.maxRows : norm(row2);
+  if (col == SS_ALLCOLS) col = 1;
+  if (row == SS_ALLROWS) row = 1;
+  if (col > col2) std::swap(col, col2);
+  if (row > row2) std::swap(row, row2);
+  return col >= 0 && row >= 0 && col2 <= d_.maxCols && row2 <= d_.maxRows;
+}
+
+Cell* Sheet::find(SS_COORD col, SS_COORD row) {
+  auto it = d_.cells.find(keyOf(norm(col), norm(row)));
+  return it == d_.cells.end() ? nullptr : &it->second;
+}
+
+const Cell* Sheet::find(SS_COORD col, SS_COORD row) const {
+  auto it = d_.cells.find(keyOf(norm(col), norm(row)));
+  return it == d_.cells.end() ? nullptr : &it->second;
+}
+
+Cell& Sheet::at(SS_COORD col, SS_COORD row) { return d_.cells[keyOf(norm(col), norm(row))]; }
+
+void Sheet::dropIfBlank(SS_COORD col, SS_COORD row) {
+  // Cells are kept while a recalculation may hold their address.
+  if (calcDepth_ > 0) return;
+  auto it = d_.cells.find(keyOf(norm(col), norm(row)));
+  if (it != d_.cells.end() && it->second.blank()) d_.cells.erase(it);
+}
+
+const SS_CELLTYPE* Sheet::typeOf(const Cell* c) const {
+  if (!c || c->type < 0 || static_cast<size_t>(c->type) >= d_.types.size()) return nullptr;
+  return &d_.types[static_cast<size_t>(c->type)];
+}
+
+short Sheet::typeNumber(SS_COORD col, SS_COORD row) const {
+  const SS_CELLTYPE* t = typeOf(find(col, row));
+  return t ? t->Type : static_cast<short>(SS_TYPE_EDIT);
+}
+
+int32_t Sheet::addType(const SS_CELLTYPE& ct) {
+  const size_t n = d_.types.size();
+  for (size_t i = n > 16 ? n - 16 : 0; i < n; ++i)
+    if (sameType(d_.types[i], ct)) return static_cast<int32_t>(i);
+  d_.types.push_back(ct);
+  return static_cast<int32_t>(n);
+}
+
+int32_t Sheet::addFont(const LOGFONT& lf) {
+  for (size_t i = 0; i < d_.fonts.size(); ++i)
+    if (std::memcmp(&d_.fonts[i], &lf, sizeof lf) == 0) return static_cast<int32_t>(i);
+  d_.fonts.push_back(lf);
+  return static_cast<int32_t>(d_.fonts.size() - 1);
+}
+
+void Sheet::setFormulaOf(Cell& c, Key k, std::shared_ptr<const ssformula::Formula> f) {
+  if (f) d_.formulas.insert(k);
+  else if (c.formula) d_.formulas.erase(k);
+  c.formula = std::move(f);
+  c.result = Value();
+}
+
+// Checks text against the cell's type; writes the normalised data.
+static bool acceptForType(const SS_CELLTYPE* t, const std::string& text, std::string& out) {
+  const short tn = t ? t->Type : static_cast<short>(SS_TYPE_EDIT);
+  if (isNumericType(tn)) {
+    if (text.empty()) { out.clear(); return true; }
+    double v;
+    if (!ssformula::parseNumber(text, v)) return false;
+    if (t->Min < t->Max && (v < t->Min || v > t->Max)) return false;
+    out = text;
+    return true;
+  }
+  if (tn == SS_TYPE_CHECKBOX) {
+    double v;
+    if (text.empty()) out = "0";
+    else if (ssformula::parseNumber(text, v)) out = v != 0 ? "1" : "0";
+    else if (equalsNoCase(text, "TRUE")) out = "1";
+    else if (equalsNoCase(text, "FALSE")) out = "0";
+    else return false;
+    return true;
+  }
+  out = text;
+  return true;
+}
+
+bool Sheet::setData(SS_COORD col, SS_COORD row, const std::string& text) {
+  if (!validCell(col, row)) return false;
+  const Key k = keyOf(norm(col), norm(row));
+  Cell* existing = find(col, row);
+  std::string data;
+  if (!acceptForType(typeOf(existing), text, data)) return false;
+  if (!existing && data.empty()) return true;
+  Cell& c = existing ? *existing : at(col, row);
+  setFormulaOf(c, k, nullptr);
+  c.data = std::move(data);
+  dropIfBlank(col, row);
+  return true;
+}
+
+bool Sheet::setValue(SS_COORD col, SS_COORD row, const std::string& text) {
+  if (!validCell(col, row)) return false;
+  const SS_CELLTYPE* t = typeOf(find(col, row));
+  if (t && t->Type == SS_TYPE_COMBOBOX) {
+    // The value of a combo cell is the position of its item.
+    if (text.empty()) return setData(col, row, "");
+    double v;
+    std::vector<std::string> items = comboItems(*t);
+    if (!ssformula::parseNumber(text, v) || v != std::floor(v) || v < 0 || v >= static_cast<double>(items.size()))
+      return false;
+    return setData(col, row, items[static_cast<size_t>(v)]);
+  }
+  return setData(col, row, text);
+}
+
+std::string Sheet::formatResult(const Value& v, const SS_CELLTYPE* t) const {
+  const short tn = t ? t->Type : static_cast<short>(SS_TYPE_EDIT);
+  switch (v.kind) {
+    case ssformula::ValueKind::Empty: return "";
+    case ssformula::ValueKind::Error: return SS_ERROR_TEXT;
+    case ssformula::ValueKind::String: return v.text;
+    case ssformula::ValueKind::Bool:
+      if (tn == SS_TYPE_CHECKBOX || isNumericType(tn)) return v.number != 0 ? "1" : "0";
+      return v.number != 0 ? "TRUE" : "FALSE";
+    case ssformula::ValueKind::Number:
+      if (tn == SS_TYPE_INTEGER) return fixed(std::round(v.number), 0);
+      if (isNumericType(tn)) return fixed(v.number, t->Decimals);
+      if (tn == SS_TYPE_CHECKBOX) return v.number != 0 ? "1" : "0";
+      return ssformula::formatNumber(v.number);
+    default: return SS_ERROR_TEXT;
+  }
+}
+
+std::string Sheet::getData(SS_COORD col, SS_COORD row) const {
+  const Cell* c = find(col, row);
+  if (!c) {
+    return typeNumber(col, row) == SS_TYPE_CHECKBOX ? "0" : "";
+  }
+  // A formula cell's data is its result, as the cell shows it.
+  if (c->formula) return formatResult(c->result, typeOf(c));
+  const SS_CELLTYPE* t = typeOf(c);
+  if (t && t->Type == SS_TYPE_CHECKBOX) return c->data == "1" ? "1" : "0";
+  return c->data;
+}
+
+std::string Sheet::getValue(SS_COORD col, SS_COORD row) const {
+  const Cell* c = find(col, row);
+  if (!c) return "";
+  const SS_CELLTYPE* t = typeOf(c);
+  if (c->formula) return formatResult(c->result, t);
+  const short tn = t ? t->Type : static_cast<short>(SS_TYPE_EDIT);
+  if (isNumericType(tn)) {
+    double v;
+    if (c->data.empty() || !ssformula::parseNumber(c->data, v)) return c->data;
+    return formatResult(Value::number_(v), t);
+  }
+  if (tn == SS_TYPE_CHECKBOX) return c->data == "1" ? "1" : "0";
+  if (tn == SS_TYPE_COMBOBOX) {
+    int i = comboIndex(*t, c->data);
+    return i < 0 ? std::string() : std::to_string(i);
+  }
+  return c->data;
+}
+
+void Sheet::clearCell(SS_COORD col, SS_COORD row) {
+  Cell* c = find(col, row);
+  if (!c) return;
+  setFormulaOf(*c, keyOf(norm(col), norm(row)), nullptr);
+  c->data.clear();
+  dropIfBlank(col, row);
+}
+
+bool Sheet::setFormula(SS_COORD col, SS_COORD row, const std::string& text) {
+  if (!validCell(col, row) || norm(col) < 1 || norm(row) < 1) return false;
+  const CellAddr origin{static_cast<int32_t>(norm(col)), static_cast<int32_t>(norm(row))};
+  const Key k = keyOf(origin.col, origin.row);
+  if (text.empty()) {
+    if (Cell* c = find(col, row)) {
+      setFormulaOf(*c, k, nullptr);
+      dropIfBlank(col, row);
+    }
+    return true;
+  }
+  std::shared_ptr<const ssformula::Formula> f;
+  try {
+    f = ssformula::parseFormula(text, origin, resolver());
+  } catch (const ssformula::FormulaError&) {
+    return false;
+  }
+  Cell& c = at(col, row);
+  setFormulaOf(c, k, f);
+  c.data.clear();
+  // Computed at once from the values the cells hold now; only a formula
+  // that reads its own cell is a cycle here, longer ones show at recalculation.
+  bool self = false;
+  for (const RangeAddr& r : f->precedents)
+    if (origin.col >= r.first.col && origin.col <= r.last.col && origin.row >= r.first.row &&
+        origin.row <= r.last.row)
+      self = true;
+  Value result;
+  if (self) {
+    result = Value::error_(ssformula::ErrorCode::Cycle);
+  } else {
+    ++calcDepth_;
+    ssformula::Interpreter interp(*this);
+    result = interp.run(*f);
+    --calcDepth_;
+  }
+  if (Cell* now = find(col, row); now && now->formula == f) now->result = std::move(result);
+  return true;
+}
+
+std::string Sheet::formulaText(SS_COORD col, SS_COORD row) const {
+  const Cell* c = find(col, row);
+  if (!c || !c->formula) return "";
+  return ssformula::printFormula(*c->formula, {static_cast<int32_t>(norm(col)), static_cast<int32_t>(norm(row))},
+                                 resolver());
+}
+
+void Sheet::recalcAll() {
+  std::vector<Key> roots(d_.formulas.begin(), d_.formulas.end());
+  // Row by row, left to right: the order a reader expects side effects of
+  // custom functions in.
+  std::sort(roots.begin(), roots.end());
+  recalcFrom(roots);
+}
+
+void Sheet::recalcCell(SS_COORD col, SS_COORD row) {
+  if (!validCell(col, row)) return;
+  recalcFrom({keyOf(norm(col), norm(row))});
+}
+
+void Sheet::changed() {
+  if (d_.options[SSB_AUTOCALC] && !d_.formulas.empty() && calcDepth_ == 0) recalcAll();
+}
+
+void Sheet::collectFormulaCells(const RangeAddr& r, std::vector<Key>& out) const {
+  if (r.first == r.last) {
+    const Key k = keyOf(r.first.col, r.first.row);
+    if (d_.formulas.count(k)) out.push_back(k);
+    return;
+  }
+  const int64_t area = (static_cast<int64_t>(r.last.col) - r.first.col + 1) *
+                       (static_cast<int64_t>(r.last.row) - r.first.row + 1);
+  if (area <= static_cast<int64_t>(d_.formulas.size())) {
+    for (int32_t row = r.first.row; row <= r.last.row; ++row)
+      for (int32_t col = r.first.col; col <= r.last.col; ++col) {
+        const Key k = keyOf(col, row);
+        if (d_.formulas.count(k)) out.push_back(k);
+      }
+    return;
+  }
+  for (Key k : d_.formulas) {
+    const int32_t col = colOf(k), row = rowOf(k);
+    if (col >= r.first.col && col <= r.last.col && row >= r.first.row && row <= r.last.row) out.push_back(k);
+  }
+}
+
+// Depth-first over the formulas each formula reads, with an explicit stack
+// so a chain of any length runs on the default stack; a formula is
+// evaluated when all it reads is done. Meeting a formula that is still
+// open means a cycle: the cell that closes it gets the error, and the
+// error flows on to the others through their reads.
+void Sheet::recalcFrom(const std::vector<Key>& roots) {
+  enum : uint8_t { kUnseen = 0, kOpen = 1, kDone = 2 };
+  struct Frame {
+    Key key;
+    size_t childBegin;
+    size_t next;
+    bool cyclic;
+  };
+  const uint32_t pass = ++pass_;
+  ++calcDepth_;
+  std::vector<Frame> stack;
+  std::vector<Key> children;
+  ssformula::Interpreter interp(*this);
+  auto findKey = [&](Key k) -> Cell* {
+    auto it = d_.cells.find(k);
+    return it == d_.cells.end() ? nullptr : &it->second;
+  };
+  auto stateOf = [&](const Cell& c) { return c.calcPass == pass ? c.calcState : static_cast<uint8_t>(kUnseen); };
+  auto open = [&](Key k, Cell& c) {
+    c.calcPass = pass;
+    c.calcState = kOpen;
+    const size_t begin = children.size();
+    for (const RangeAddr& r : c.formula->precedents) collectFormulaCells(r, children);
+    stack.push_back({k, begin, begin, false});
+  };
+  for (Key root : roots) {
+    Cell* rc = findKey(root);
+    if (!rc || !rc->formula || stateOf(*rc) != kUnseen) continue;
+    open(root, *rc);
+    while (!stack.empty()) {
+      Frame& top = stack.back();
+      if (top.next < children.size()) {
+        const Key ck = children[top.next++];
+        Cell* cc = findKey(ck);
+        if (!cc || !cc->formula) continue;
+        const uint8_t s = stateOf(*cc);
+        if (s == kOpen) top.cyclic = true;
+        else if (s == kUnseen) open(ck, *cc);
+        continue;
+      }
+      const Frame done = top;
+      stack.pop_back();
+      children.resize(done.childBegin);
+      Cell* c = findKey(done.key);
+      if (!c || !c->formula) continue;
+      std::shared_ptr<const ssformula::Formula> f = c->formula;  // alive through callbacks
+      Value r = done.cyclic ? Value::error_(ssformula::ErrorCode::Cycle) : interp.run(*f);
+      c = findKey(done.key);  // a callback may have changed the sheet
+      if (!c) continue;
+      if (c->formula == f) c->result = std::move(r);
+      c->calcPass = pass;
+      c->calcState = kDone;
+    }
+  }
+  --calcDepth_;
+}
+
+void Sheet::rebuildFormulaSet() {
+  d_.formulas.clear();
+  for (const auto& [k, c] : d_.cells)
+    if (c.formula) d_.formulas.insert(k);
+}
+
+// Moves every cell, size and span at or after `at` by delta along one axis;
+// what leaves 1..count is dropped.
+void Sheet::shift(bool cols, SS_COORD at, int delta) {
+  const SS_COORD limit = cols ? d_.maxCols : d_.maxRows;
+  std::unordered_map<Key, Cell> moved;
+  moved.reserve(d_.cells.size());
+  for (auto& [k, c] : d_.cells) {
+    int64_t col = colOf(k), row = rowOf(k);
+    int64_t& v = cols ? col : row;
+    if (v >= at) {
+      if (delta < 0 && v == at) continue;
+      v += delta;
+      if (v > limit || v < 1) continue;
+    }
+    moved.emplace(keyOf(static_cast<int32_t>(col), static_cast<int32_t>(row)), std::move(c));
+  }
+  d_.cells = std::move(moved);
+  rebuildFormulaSet();
+  auto& sizes = cols ? d_.colWidths : d_.rowHeights;
+  std::map<SS_COORD, double> newSizes;
+  for (const auto& [index, v] : sizes) {
+    SS_COORD i = index;
+    if (i >= at) {
+      if (delta < 0 && i == at) continue;
+      i += delta;
+      if (i > limit) continue;
+    }
+    newSizes[i] = v;
+  }
+  sizes = std::move(newSizes);
+  std::vector<Span> spans;
+  for (Span s : d_.spans) {
+    SS_COORD& v = cols ? s.col : s.row;
+    if (v >= at) {
+      if (delta < 0 && v == at) continue;
+      v += delta;
+      if (v > limit) continue;
+    }
+    spans.push_back(s);
+  }
+  d_.spans = std::move(spans);
+}
+
+bool Sheet::insertCol(SS_COORD col) {
+  col = norm(col);
+  if (col < 1 || col > d_.maxCols || calcDepth_ > 0) return false;
+  shift(true, col, 1);
+  return true;
+}
+bool Sheet::deleteCol(SS_COORD col) {
+  col = norm(col);
+  if (col < 1 || col > d_.maxCols || calcDepth_ > 0) return false;
+  shift(true, col, -1);
+  return true;
+}
+bool Sheet::insertRow(SS_COORD row) {
+  row = norm(row);
+  if (row < 1 || row > d_.maxRows || calcDepth_ > 0) return false;
+  shift(false, row, 1);
+  return true;
+}
+bool Sheet::deleteRow(SS_COORD row) {
+  row = norm(row);
+  if (row < 1 || row > d_.maxRows || calcDepth_ > 0) return false;
+  shift(false, row, -1);
+  return true;
+}
+
+void Sheet::setMaxCols(SS_COORD n) {
+  n = std::max<SS_COORD>(0, n);
+  const bool shrink = n < d_.maxCols;
+  d_.maxCols = n;
+  if (!shrink || calcDepth_ > 0) return;
+  std::erase_if(d_.cells, [n](const auto& e) { return colOf(e.first) > n; });
+  rebuildFormulaSet();
+  std::erase_if(d_.colWidths, [n](const auto& e) { return e.first > n; });
+  std::erase_if(d_.spans, [n](const Span& s) { return s.col > n; });
+}
+
+void Sheet::setMaxRows(SS_COORD n) {
+  n = std::max<SS_COORD>(0, n);
+  const bool shrink = n < d_.maxRows;
+  d_.maxRows = n;
+  if (!shrink || calcDepth_ > 0) return;
+  std::erase_if(d_.cells, [n](const auto& e) { return rowOf(e.first) > n; });
+  rebuildFormulaSet();
+  std::erase_if(d_.rowHeights, [n](const auto& e) { return e.first > n; });
+  std::erase_if(d_.spans, [n](const Span& s) { return s.row > n; });
+}
+
+bool Sheet::copyRange(SS_COORD c1, SS_COORD r1, SS_COORD c2, SS_COORD r2, SS_COORD dc, SS_COORD dr, bool swap) {
+  if (!normRange(c1, r1, c2, r2)) return false;
+  dc = norm(dc);
+  dr = norm(dr);
+  const SS_COORD w = c2 - c1, h = r2 - r1;
+  if (!validCell(dc, dr) || !validCell(dc + w, dr + h) || calcDepth_ > 0) return false;
+  // Through buffers, so overlapping blocks copy as a whole.
+  auto grab = [&](SS_COORD col, SS_COORD row) {
+    std::vector<std::pair<bool, Cell>> buf;
+    buf.reserve(static_cast<size_t>((w + 1) * (h + 1)));
+    for (SS_COORD y = 0; y <= h; ++y)
+      for (SS_COORD x = 0; x <= w; ++x) {
+        const Cell* c = find(col + x, row + y);
+        buf.emplace_back(c != nullptr, c ? *c : Cell());
+      }
+    return buf;
+  };
+  auto put = [&](SS_COORD col, SS_COORD row, std::vector<std::pair<bool, Cell>>& buf) {
+    size_t i = 0;
+    for (SS_COORD y = 0; y <= h; ++y)
+      for (SS_COORD x = 0; x <= w; ++x, ++i) {
+        const Key k = keyOf(col + x, row + y);
+        if (buf[i].first) d_.cells[k] = std::move(buf[i].second);
+        else d_.cells.erase(k);
+      }
+  };
+  auto src = grab(c1, r1);
+  if (swap) {
+    auto dst = grab(dc, dr);
+    put(c1, r1, dst);
+  }
+  put(dc, dr, src);
+  rebuildFormulaSet();
+  return true;
+}
+
+const Span* Sheet::spanAt(SS_COORD col, SS_COORD row) const {
+  col = norm(col);
+  row = norm(row);
+  for (const Span& s : d_.spans)
+    if (col >= s.col && col < s.col + s.numCols && row >= s.row && row < s.row + s.numRows) return &s;
+  return nullptr;
+}
+
+Value Sheet::cellValue(CellAddr a) {
+  if (a.col < 1 || a.row < 1 || a.col > d_.maxCols || a.row > d_.maxRows)
+    return Value::error_(ssformula::ErrorCode::Ref);
+  auto it = d_.cells.find(keyOf(a.col, a.row));
+  if (it == d_.cells.end()) return Value();
+  const Cell& c = it->second;
+  if (c.formula) return c.result;
+  if (c.data.empty()) return Value();
+  const SS_CELLTYPE* t = typeOf(&c);
+  if (t && (isNumericType(t->Type) || t->Type == SS_TYPE_CHECKBOX)) {
+    double v;
+    if (ssformula::parseNumber(c.data, v)) return Value::number_(v);
+  }
+  return Value::string_(c.data);
+}
+
+bool Sheet::rangeValues(const RangeAddr& r, std::vector<Value>& out) {
+  if (r.first.col < 1 || r.first.row < 1 || r.last.col > d_.maxCols || r.last.row > d_.maxRows) return false;
+  const int64_t area = (static_cast<int64_t>(r.last.col) - r.first.col + 1) *
+                       (static_cast<int64_t>(r.last.row) - r.first.row + 1);
+  auto take = [&](Key k) {
+    Value v = cellValue({colOf(k), rowOf(k)});
+    if (v.kind == ssformula::ValueKind::Empty) return;
+    // Cells keep text; in a block, text that reads as a number counts as one.
+    double d;
+    if (v.kind == ssformula::ValueKind::String && ssformula::parseNumber(v.text, d)) v = Value::number_(d);
+    out.push_back(std::move(v));
+  };
+  if (area <= static_cast<int64_t>(d_.cells.size())) {
+    for (int32_t row = r.first.row; row <= r.last.row; ++row)
+      for (int32_t col = r.first.col; col <= r.last.col; ++col)
+        if (d_.cells.count(keyOf(col, row))) take(keyOf(col, row));
+    return true;
+  }
+  std::vector<Key> keys;
+  for (const auto& [k, c] : d_.cells) {
+    const int32_t col = colOf(k), row = rowOf(k);
+    if (col >= r.first.col && col <= r.last.col && row >= r.first.row && row <= r.last.row) keys.push_back(k);
+  }
+  std::sort(keys.begin(), keys.end());
+  for (Key k : keys) take(k);
+  return true;
+}
+
+bool Sheet::callFunction(const std::string& name, std::vector<Value>& args, Value& result) {
+  auto it = customs_.find(name);
+  if (it == customs_.end()) return false;
+  const CustomFunction fn = it->second;  // a callback may register again
+  if (static_cast<int>(args.size()) < fn.minArgs || static_cast<int>(args.size()) > fn.maxArgs) {
+    result = Value::error_(ssformula::ErrorCode::Args);
+    return true;
+  }
+  int& depth = evaluationDepth();
+  if (depth >= kMaxEvaluationDepth) {
+    result = Value::error_(ssformula::ErrorCode::Custom);
+    return true;
+  }
+  ++depth;
+  bool ok = callCustom(*this, fn, args, result);
+  --depth;
+  if (!ok) result = Value::error_(ssformula::ErrorCode::Custom);
+  return true;
+}
+
+}  // namespace trxspread

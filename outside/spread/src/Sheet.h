@@ -1,0 +1,210 @@
+// Sheet.h - the sheet a spreadsheet control window owns
+#ifndef TRX_OUTSIDE_SPREAD_SHEET_H
+#define TRX_OUTSIDE_SPREAD_SHEET_H
+
+#include <fpspread.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "formula/formula_name_resolver.h"
+#include "formula/formula_tokens.h"
+#include "formula/model_context.h"
+
+namespace trxspread {
+
+using ssformula::CellAddr;
+using ssformula::RangeAddr;
+using ssformula::Value;
+
+/// Cells are kept in a hash map by (column, row); 0 is the header address.
+using Key = uint64_t;
+inline Key keyOf(int32_t col, int32_t row) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(row)) << 32) | static_cast<uint32_t>(col);
+}
+inline int32_t colOf(Key k) { return static_cast<int32_t>(k & 0xFFFFFFFFu); }
+inline int32_t rowOf(Key k) { return static_cast<int32_t>(k >> 32); }
+
+struct Cell {
+  std::string data;
+  std::shared_ptr<const ssformula::Formula> formula;
+  Value result;               // of the formula
+  int32_t type = -1;          // index into SheetData::types; -1 the default edit type
+  bool lock = false;
+  COLORREF back = SS_COLOR_DEFAULT;
+  COLORREF fore = SS_COLOR_DEFAULT;
+  int32_t font = -1;          // index into SheetData::fonts
+  WORD borderType = 0;
+  WORD borderStyle = 0;
+  COLORREF borderColor = 0;
+  std::string tag;
+  // Recalculation marks, valid for the pass numbered calcPass only.
+  uint32_t calcPass = 0;
+  uint8_t calcState = 0;
+
+  /// Nothing set: the cell may be dropped.
+  bool blank() const {
+    return data.empty() && !formula && type < 0 && !lock && back == SS_COLOR_DEFAULT &&
+           fore == SS_COLOR_DEFAULT && font < 0 && borderType == 0 && borderStyle == 0 && tag.empty();
+  }
+};
+
+struct Span {
+  SS_COORD col, row, numCols, numRows;
+};
+
+struct CustomFunction {
+  short minArgs = 0;
+  short maxArgs = 0;
+  CALCFUNC func = nullptr;
+  long flags = 0;
+};
+
+/// Everything a file keeps and SSReset restores.
+struct SheetData {
+  SS_COORD maxCols = 500;
+  SS_COORD maxRows = 500;
+  std::unordered_map<Key, Cell> cells;
+  std::unordered_set<Key> formulas;  // cells with a formula
+  std::vector<SS_CELLTYPE> types;
+  std::vector<LOGFONT> fonts;
+  std::vector<Span> spans;
+  std::map<SS_COORD, double> colWidths;   // control units, when not the default
+  std::map<SS_COORD, double> rowHeights;
+  bool options[SSB_COUNT] = {};
+  WORD appearance = 0;
+  WORD operationMode = 0;
+  WORD unitType = 0;
+  WORD gridType = 0;
+  COLORREF gridColor = 0xC0C0C0;
+  COLORREF grayBack = 0x808080, grayFore = 0;
+  COLORREF selBack = 0x800000, selFore = 0xFFFFFF;
+  COLORREF lockBack = SS_COLOR_DEFAULT, lockFore = SS_COLOR_DEFAULT;
+  WORD editEnterAction = 0;
+  WORD cellNoteIndicator = 0;
+  WORD cursorType = 0;
+  intptr_t cursor = 0;
+  SS_COORD autoSizeCols = 0, autoSizeRows = 0;
+  WORD tipStatus = 0;
+  LONG tipDelay = 500;
+  LOGFONT tipFont = {};
+  COLORREF tipBack = 0xE1FFFF, tipFore = 0;
+  struct ActionKey { BOOL shift = FALSE, ctrl = FALSE; WORD key = 0; bool set = false; };
+  ActionKey actionKeys[4];
+  short refStyle = 0;
+  SS_COORD activeCol = 0, activeRow = 0;  // 0: none
+  bool hasBlock = false;
+  SS_COORD blockCol = 0, blockRow = 0, blockCol2 = 0, blockRow2 = 0;
+
+  SheetData();
+};
+
+/// The model behind one control: cells and their looks, formulas with
+/// their recalculation, custom functions. Knows its window only to put it
+/// into the cell references it hands to custom functions.
+class Sheet : public ssformula::ModelContext {
+ public:
+  explicit Sheet(HWND owner) : owner_(owner) {}
+  ~Sheet() override;
+  Sheet(const Sheet&) = delete;
+  Sheet& operator=(const Sheet&) = delete;
+
+  SheetData& data() { return d_; }
+  const SheetData& data() const { return d_; }
+  /// Replaces the content (load, reset); custom functions and owned
+  /// handles stay.
+  void replaceData(SheetData&& d);
+  HWND owner() const { return owner_; }
+
+  // Addresses: SS_HEADER is 0; valid is 0..max.
+  static SS_COORD norm(SS_COORD c) { return c == SS_HEADER ? 0 : c; }
+  bool validCell(SS_COORD col, SS_COORD row) const;
+  /// Normalises a block (headers, -1 ends, order); false when outside.
+  bool normRange(SS_COORD& col, SS_COORD& row, SS_COORD& col2, SS_COORD& row2) const;
+
+  Cell* find(SS_COORD col, SS_COORD row);
+  const Cell* find(SS_COORD col, SS_COORD row) const;
+  Cell& at(SS_COORD col, SS_COORD row);
+  void dropIfBlank(SS_COORD col, SS_COORD row);
+
+  const SS_CELLTYPE* typeOf(const Cell* c) const;
+  short typeNumber(SS_COORD col, SS_COORD row) const;
+  int32_t addType(const SS_CELLTYPE& ct);
+  int32_t addFont(const LOGFONT& lf);
+
+  // Data and value per cell type (see fpspread.h).
+  bool setData(SS_COORD col, SS_COORD row, const std::string& text);
+  bool setValue(SS_COORD col, SS_COORD row, const std::string& text);
+  std::string getData(SS_COORD col, SS_COORD row) const;
+  std::string getValue(SS_COORD col, SS_COORD row) const;
+  void clearCell(SS_COORD col, SS_COORD row);
+  void setFormulaOf(Cell& c, Key k, std::shared_ptr<const ssformula::Formula> f);
+
+  // Formulas.
+  const ssformula::NameResolver& resolver() const {
+    return ssformula::resolverFor(static_cast<ssformula::RefStyle>(d_.refStyle));
+  }
+  /// Parses and sets; evaluates the cell at once. False when it does not parse.
+  bool setFormula(SS_COORD col, SS_COORD row, const std::string& text);
+  std::string formulaText(SS_COORD col, SS_COORD row) const;
+  /// Every formula, each after the formulas it reads; cycles become errors.
+  void recalcAll();
+  /// The cell, after the formulas it reads.
+  void recalcCell(SS_COORD col, SS_COORD row);
+  /// After an edit: dependants follow when automatic recalculation is on.
+  void changed();
+
+  // Rows and columns.
+  bool insertCol(SS_COORD col);
+  bool deleteCol(SS_COORD col);
+  bool insertRow(SS_COORD row);
+  bool deleteRow(SS_COORD row);
+  void setMaxCols(SS_COORD n);
+  void setMaxRows(SS_COORD n);
+  /// Copies (or swaps) whole cells of a block.
+  bool copyRange(SS_COORD c1, SS_COORD r1, SS_COORD c2, SS_COORD r2, SS_COORD dc, SS_COORD dr, bool swap);
+
+  // Spans.
+  const Span* spanAt(SS_COORD col, SS_COORD row) const;
+
+  // Custom functions.
+  std::unordered_map<std::string, CustomFunction>& customs() { return customs_; }
+  /// Handles the control deletes when it goes; each is kept once.
+  void ownFont(HFONT f);
+  void ownPicture(intptr_t h);
+
+  // ModelContext.
+  Value cellValue(CellAddr addr) override;
+  bool rangeValues(const RangeAddr& range, std::vector<Value>& out) override;
+  bool callFunction(const std::string& name, std::vector<Value>& args, Value& result) override;
+
+  /// The value as shown, for a formula result in a cell of that type.
+  std::string formatResult(const Value& v, const SS_CELLTYPE* type) const;
+
+ private:
+  void collectFormulaCells(const RangeAddr& r, std::vector<Key>& out) const;
+  void recalcFrom(const std::vector<Key>& roots);
+  void rebuildFormulaSet();
+  void shift(bool cols, SS_COORD at, int delta);
+
+  HWND owner_;
+  SheetData d_;
+  std::unordered_map<std::string, CustomFunction> customs_;
+  std::vector<HFONT> ownedFonts_;
+  std::vector<intptr_t> ownedPictures_;
+  uint32_t pass_ = 0;
+  int calcDepth_ = 0;  // recalculations of this sheet under way
+};
+
+/// Calls a registered function with the control's value records; in
+/// CustomCall.cpp, beside the global-memory handling.
+bool callCustom(Sheet& sheet, const CustomFunction& fn, std::vector<Value>& args, Value& result);
+
+}  // namespace trxspread
+
+#endif

@@ -1,0 +1,42 @@
+// SpreadWindow.h - the state a "fpSpread70" window keeps, and its helpers
+#ifndef TRX_OUTSIDE_SPREAD_SPREADWINDOW_H
+#define TRX_OUTSIDE_SPREAD_SPREADWINDOW_H
+
+#include <string>
+
+#include "Sheet.h"
+
+namespace trxspread {
+
+/// The whole state of one control, made at WM_NCCREATE and freed at
+/// WM_NCDESTROY; the SS functions reach it through the window handle.
+struct SpreadState {
+  explicit SpreadState(HWND h) : hwnd(h), sheet(h) {}
+  HWND hwnd;
+  Sheet sheet;
+  bool editing = false;       // the cell editor is open on the active cell
+  std::string editText;
+  int selStart = 0, selEnd = 0;
+  bool editChanged = false;
+  SS_COORD sendCol = 0, sendRow = 0;  // cell of the last WM_COMMAND code
+};
+
+/// The state of a live "fpSpread70" window, or null.
+SpreadState* stateOf(HWND hwnd);
+
+/// Sends a control message to the parent: id in LOWORD(wParam).
+LRESULT notifyParent(SpreadState& s, UINT msg, LPARAM lParam);
+/// Sends WM_COMMAND with the code for the cell, first to the control's own
+/// window (a subclassing wrapper sees it), then to the parent.
+void commandFromCell(SpreadState& s, WORD code, SS_COORD col, SS_COORD row);
+
+/// Pixel geometry: left and top of a cell in client coordinates, and the
+/// cell under a client point (false outside every cell).
+int colWidthPixels(const Sheet& sheet, SS_COORD col);
+int rowHeightPixels(const Sheet& sheet, SS_COORD row);
+bool cellAtPoint(const Sheet& sheet, int x, int y, SS_COORD& col, SS_COORD& row);
+POINT cellOrigin(const Sheet& sheet, SS_COORD col, SS_COORD row);
+
+}  // namespace trxspread
+
+#endif

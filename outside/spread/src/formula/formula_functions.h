@@ -1,0 +1,35 @@
+// formula_functions.h - the table of built-in functions
+#ifndef TRX_OUTSIDE_SPREAD_FORMULA_FUNCTIONS_H
+#define TRX_OUTSIDE_SPREAD_FORMULA_FUNCTIONS_H
+
+#include <span>
+#include <string_view>
+
+#include "formula_value.h"
+#include "model_context.h"
+
+namespace ssformula {
+
+/// Arguments reach a built-in already resolved: a reference as the cell's
+/// value, a block as a Range the function expands through the model.
+using BuiltinImpl = Value (*)(std::span<Value> args, ModelContext& model);
+
+struct BuiltinFunction {
+  const char* name;  // upper case
+  int minArgs;
+  int maxArgs;       // -1: any number
+  BuiltinImpl impl;  // null for IF, which the parser turns into jumps
+};
+
+/// The built-in of that name (case ignored), or null.
+const BuiltinFunction* findBuiltin(std::string_view name, size_t* index = nullptr);
+const BuiltinFunction& builtinAt(size_t index);
+
+/// Conversions shared by operators and functions.
+Value toNumberValue(const Value& v);  // Number, or an error
+Value toTextValue(const Value& v);    // String, or an error
+Value toBoolValue(const Value& v);    // Bool, or an error
+
+}  // namespace ssformula
+
+#endif

@@ -1,0 +1,182 @@
+// formula_interpreter.cpp - runs a parsed formula against a model
+#include "formula_interpreter.h"
+
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "formula_functions.h"
+
+namespace ssformula {
+
+namespace {
+
+int compareText(const std::string& a, const std::string& b) {
+  size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    auto fold = [](unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; };
+    int x = fold(static_cast<unsigned char>(a[i])), y = fold(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+bool isNumeric(const Value& v) {
+  return v.kind == ValueKind::Number || v.kind == ValueKind::Bool || v.kind == ValueKind::Empty;
+}
+
+// Compares as numbers when both sides read as numbers, else as text
+// ignoring case; an empty cell is 0 against a number and "" against text.
+Value compare(OpCode code, const Value& a, const Value& b) {
+  int c;
+  double x, y;
+  auto asNumber = [](const Value& v, double& d) {
+    if (isNumeric(v)) { d = v.number; return true; }
+    return v.kind == ValueKind::String && parseNumber(v.text, d);
+  };
+  if ((isNumeric(a) || isNumeric(b)) && asNumber(a, x) && asNumber(b, y)) {
+    c = x < y ? -1 : (x > y ? 1 : 0);
+  } else {
+    c = compareText(toTextValue(a).text, toTextValue(b).text);
+  }
+  switch (code) {
+    case OpCode::Equal: return Value::bool_(c == 0);
+    case OpCode::NotEqual: return Value::bool_(c != 0);
+    case OpCode::Less: return Value::bool_(c < 0);
+    case OpCode::LessEqual: return Value::bool_(c <= 0);
+    case OpCode::Greater: return Value::bool_(c > 0);
+    default: return Value::bool_(c >= 0);
+  }
+}
+
+}  // namespace
+
+Value Interpreter::pop() {
+  Value v = std::move(stack_.back());
+  stack_.pop_back();
+  return v;
+}
+
+Value Interpreter::popResolved() {
+  Value v = pop();
+  if (v.kind == ValueKind::Ref) return model_.cellValue(v.range.first);
+  if (v.kind == ValueKind::Range) return Value::error_(ErrorCode::Value);
+  return v;
+}
+
+void Interpreter::binary(OpCode code) {
+  Value b = popResolved();
+  Value a = popResolved();
+  if (a.isError()) { stack_.push_back(std::move(a)); return; }
+  if (b.isError()) { stack_.push_back(std::move(b)); return; }
+  if (code == OpCode::Concat) {
+    Value ta = toTextValue(a), tb = toTextValue(b);
+    ta.text += tb.text;
+    stack_.push_back(std::move(ta));
+    return;
+  }
+  if (code >= OpCode::Equal) {
+    stack_.push_back(compare(code, a, b));
+    return;
+  }
+  Value na = toNumberValue(a), nb = toNumberValue(b);
+  if (na.isError()) { stack_.push_back(std::move(na)); return; }
+  if (nb.isError()) { stack_.push_back(std::move(nb)); return; }
+  double r = 0;
+  switch (code) {
+    case OpCode::Add: r = na.number + nb.number; break;
+    case OpCode::Subtract: r = na.number - nb.number; break;
+    case OpCode::Multiply: r = na.number * nb.number; break;
+    case OpCode::Divide:
+      if (nb.number == 0) { stack_.push_back(Value::error_(ErrorCode::DivZero)); return; }
+      r = na.number / nb.number;
+      break;
+    default: r = std::pow(na.number, nb.number); break;
+  }
+  stack_.push_back(std::isfinite(r) ? Value::number_(r) : Value::error_(ErrorCode::Value));
+}
+
+void Interpreter::callBuiltin(const FormulaOp& op) {
+  const BuiltinFunction& fn = builtinAt(op.index);
+  const size_t base = stack_.size() - op.argc;
+  if (op.argc < fn.minArgs || (fn.maxArgs >= 0 && op.argc > fn.maxArgs) || !fn.impl) {
+    stack_.resize(base);
+    stack_.push_back(Value::error_(ErrorCode::Args));
+    return;
+  }
+  for (size_t i = base; i < stack_.size(); ++i) {
+    Value& a = stack_[i];
+    if (a.kind == ValueKind::Ref) a = model_.cellValue(a.range.first);
+  }
+  // An error argument is the result, except for functions that look at
+  // blocks themselves (they meet errors inside while expanding).
+  for (size_t i = base; i < stack_.size(); ++i) {
+    if (stack_[i].isError()) {
+      Value e = stack_[i];
+      stack_.resize(base);
+      stack_.push_back(std::move(e));
+      return;
+    }
+  }
+  Value r = fn.impl(std::span<Value>(stack_.data() + base, op.argc), model_);
+  stack_.resize(base);
+  stack_.push_back(std::move(r));
+}
+
+void Interpreter::callNamed(const Formula& f, const FormulaOp& op) {
+  const size_t base = stack_.size() - op.argc;
+  std::vector<Value> args(std::make_move_iterator(stack_.begin() + static_cast<std::ptrdiff_t>(base)),
+                          std::make_move_iterator(stack_.end()));
+  stack_.resize(base);
+  Value result;
+  if (!model_.callFunction(f.strings[op.index], args, result)) result = Value::error_(ErrorCode::Name);
+  stack_.push_back(std::move(result));
+}
+
+Value Interpreter::run(const Formula& f) {
+  // The stack may hold values of an outer run when a function re-enters;
+  // this run works above them.
+  const size_t floor = stack_.size();
+  const size_t n = f.code.size();
+  for (size_t pc = 0; pc < n; ++pc) {
+    const FormulaOp& op = f.code[pc];
+    switch (op.code) {
+      case OpCode::PushNumber: stack_.push_back(Value::number_(f.numbers[op.index])); break;
+      case OpCode::PushString: stack_.push_back(Value::string_(f.strings[op.index])); break;
+      case OpCode::PushBool: stack_.push_back(Value::bool_(op.index != 0)); break;
+      case OpCode::PushRef: stack_.push_back(Value::ref_(f.ranges[op.index].first)); break;
+      case OpCode::PushRange: stack_.push_back(Value::range_(f.ranges[op.index])); break;
+      case OpCode::PushError: stack_.push_back(Value::error_(static_cast<ErrorCode>(op.index))); break;
+      case OpCode::Negate: {
+        Value v = popResolved();
+        if (!v.isError()) v = toNumberValue(v);
+        if (!v.isError()) v.number = -v.number;
+        stack_.push_back(std::move(v));
+        break;
+      }
+      case OpCode::CallBuiltin: callBuiltin(op); break;
+      case OpCode::CallNamed: callNamed(f, op); break;
+      case OpCode::JumpIfFalse: {
+        Value c = toBoolValue(popResolved());
+        if (c.isError()) {
+          // The error is the result of the whole IF: skip both branches.
+          stack_.push_back(std::move(c));
+          pc += op.index;                        // past the then-branch, onto its Jump
+          pc += f.code[pc].index;                // past the else-branch
+          break;
+        }
+        if (c.number == 0) pc += op.index;
+        break;
+      }
+      case OpCode::Jump: pc += op.index; break;
+      default: binary(op.code); break;
+    }
+  }
+  Value r = stack_.size() > floor ? popResolved() : Value::error_(ErrorCode::Value);
+  stack_.resize(floor);
+  if (r.kind == ValueKind::Empty) return r;
+  return r;
+}
+
+}  // namespace ssformula

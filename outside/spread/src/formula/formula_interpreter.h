@@ -1,0 +1,39 @@
+// formula_interpreter.h - runs a parsed formula against a model
+#ifndef TRX_OUTSIDE_SPREAD_FORMULA_INTERPRETER_H
+#define TRX_OUTSIDE_SPREAD_FORMULA_INTERPRETER_H
+
+#include <vector>
+
+#include "formula_tokens.h"
+#include "model_context.h"
+
+namespace ssformula {
+
+/// Evaluates formulas on one model. All evaluation state (the value stack)
+/// lives in the object, so a function that recalculates another sheet, or
+/// this one, from inside a formula simply uses another interpreter. Not
+/// copyable; reuse one for many formulas of a pass.
+class Interpreter {
+ public:
+  explicit Interpreter(ModelContext& model) : model_(model) {}
+  Interpreter(const Interpreter&) = delete;
+  Interpreter& operator=(const Interpreter&) = delete;
+
+  /// The formula's result: never a Ref or Range (a bare reference gives the
+  /// cell's value, a bare block an error).
+  Value run(const Formula& f);
+
+ private:
+  Value pop();
+  Value popResolved();  // a Ref as its cell's value
+  void binary(OpCode code);
+  void callBuiltin(const FormulaOp& op);
+  void callNamed(const Formula& f, const FormulaOp& op);
+
+  ModelContext& model_;
+  std::vector<Value> stack_;
+};
+
+}  // namespace ssformula
+
+#endif

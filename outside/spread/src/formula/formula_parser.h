@@ -1,0 +1,28 @@
+// formula_parser.h - parses a formula's text once into a Formula
+#ifndef TRX_OUTSIDE_SPREAD_FORMULA_PARSER_H
+#define TRX_OUTSIDE_SPREAD_FORMULA_PARSER_H
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "formula_name_resolver.h"
+#include "formula_tokens.h"
+
+namespace ssformula {
+
+/// Parses text (no leading "=") written in the resolver's style, relative
+/// references counted from origin. Throws LexerError or ParseError.
+/// Precedence, low to high: comparisons, &, + -, * /, ^, unary + -;
+/// all binary operators are left-associative, so 2^3^2 is 64 and -2^2 is 4.
+/// A name that is neither a reference nor a function call is kept and
+/// evaluates to an error; unknown functions are looked up when they run.
+std::shared_ptr<const Formula> parseFormula(std::string_view text, CellAddr origin,
+                                            const NameResolver& resolver);
+
+/// The formula's text in the resolver's style (no leading "=").
+std::string printFormula(const Formula& f, CellAddr origin, const NameResolver& resolver);
+
+}  // namespace ssformula
+
+#endif

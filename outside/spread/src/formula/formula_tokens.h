@@ -1,0 +1,66 @@
+// formula_tokens.h - a parsed formula: code for the interpreter, tokens for printing
+#ifndef TRX_OUTSIDE_SPREAD_FORMULA_TOKENS_H
+#define TRX_OUTSIDE_SPREAD_FORMULA_TOKENS_H
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "formula_value.h"
+
+namespace ssformula {
+
+/// A reference as written: where it points and which parts are absolute
+/// ($ in A1, plain numbers in R1C1), so it prints back in either style.
+struct RefSpec {
+  CellAddr addr;
+  bool colAbs = false;
+  bool rowAbs = false;
+};
+
+enum class OpCode : uint8_t {
+  PushNumber,   // numbers[index]
+  PushString,   // strings[index]
+  PushBool,     // index 0 or 1
+  PushRef,      // ranges[index].first
+  PushRange,    // ranges[index]
+  PushError,    // index is an ErrorCode
+  Negate, Add, Subtract, Multiply, Divide, Power, Concat,
+  Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual,
+  CallBuiltin,  // builtin function table entry index, argc arguments
+  CallNamed,    // strings[index] names a function looked up when it runs
+  JumpIfFalse,  // pops a condition; jumps to index when false
+  Jump          // jumps to index
+};
+
+struct FormulaOp {
+  OpCode code;
+  uint16_t argc = 0;
+  uint32_t index = 0;
+};
+
+/// One piece of the formula's text for printing it back.
+struct PrintToken {
+  enum class Kind : uint8_t { Text, Ref, Range } kind = Kind::Text;
+  std::string text;
+  RefSpec first, last;
+};
+
+/// A formula parsed once: postfix code with jumps (IF runs one branch), the
+/// constants it uses, the cells and blocks it reads, and its printable form.
+struct Formula {
+  std::vector<FormulaOp> code;
+  std::vector<double> numbers;
+  std::vector<std::string> strings;
+  std::vector<RangeAddr> ranges;
+  std::vector<RangeAddr> precedents;  // every reference, a cell as a 1x1 block
+  std::vector<PrintToken> print;
+};
+
+const char* opCodeName(OpCode code);
+std::ostream& operator<<(std::ostream& os, const FormulaOp& op);
+
+}  // namespace ssformula
+
+#endif

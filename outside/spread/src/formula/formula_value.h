@@ -1,0 +1,55 @@
+// formula_value.h - values the formula engine computes with
+#ifndef TRX_OUTSIDE_SPREAD_FORMULA_VALUE_H
+#define TRX_OUTSIDE_SPREAD_FORMULA_VALUE_H
+
+#include <cstdint>
+#include <string>
+
+namespace ssformula {
+
+/// A cell address on one sheet; 0 is the header row or column.
+struct CellAddr {
+  int32_t col = 0;
+  int32_t row = 0;
+  friend bool operator==(const CellAddr&, const CellAddr&) = default;
+};
+
+/// A block of cells, corners in any order once normalised by the parser.
+struct RangeAddr {
+  CellAddr first;
+  CellAddr last;
+};
+
+/// Why a value is an error; all of them show the same error text in a cell.
+enum class ErrorCode : uint8_t { None, Value, DivZero, Ref, Name, Args, Cycle, Custom };
+
+enum class ValueKind : uint8_t { Empty, Number, String, Bool, Error, Ref, Range };
+
+/// One value on the interpreter's stack or in a cell. Ref and Range appear
+/// only while a formula runs (arguments to functions that want references).
+struct Value {
+  ValueKind kind = ValueKind::Empty;
+  ErrorCode error = ErrorCode::None;
+  double number = 0;
+  std::string text;
+  RangeAddr range;  // Ref: range.first
+
+  static Value number_(double d) { Value v; v.kind = ValueKind::Number; v.number = d; return v; }
+  static Value string_(std::string s) { Value v; v.kind = ValueKind::String; v.text = std::move(s); return v; }
+  static Value bool_(bool b) { Value v; v.kind = ValueKind::Bool; v.number = b ? 1 : 0; return v; }
+  static Value error_(ErrorCode e) { Value v; v.kind = ValueKind::Error; v.error = e; return v; }
+  static Value ref_(CellAddr a) { Value v; v.kind = ValueKind::Ref; v.range = {a, a}; return v; }
+  static Value range_(RangeAddr r) { Value v; v.kind = ValueKind::Range; v.range = r; return v; }
+
+  bool isError() const { return kind == ValueKind::Error; }
+};
+
+/// Number as a cell shows it when no cell type formats it: up to 15
+/// significant digits, no exponent for ordinary magnitudes.
+std::string formatNumber(double d);
+/// Reads a whole text as a number (surrounding blanks allowed).
+bool parseNumber(const std::string& s, double& out);
+
+}  // namespace ssformula
+
+#endif

@@ -1,0 +1,32 @@
+// lexer_tokens.h - the lexer's token vocabulary
+#ifndef TRX_OUTSIDE_SPREAD_LEXER_TOKENS_H
+#define TRX_OUTSIDE_SPREAD_LEXER_TOKENS_H
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+
+namespace ssformula {
+
+enum class LexOp {
+  Number, String, Name,
+  Plus, Minus, Multiply, Divide, Power, Concat,
+  Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual,
+  Open, Close, Comma, Colon,
+  End
+};
+
+/// One token: an opcode plus its number or text, and where it began.
+struct LexToken {
+  LexOp op = LexOp::End;
+  double number = 0;  // Number
+  std::string text;   // String (unquoted); Number and Name as written
+  size_t pos = 0;
+};
+
+const char* lexOpName(LexOp op);
+std::ostream& operator<<(std::ostream& os, const LexToken& t);
+
+}  // namespace ssformula
+
+#endif

@@ -1,0 +1,35 @@
+// model_context.h - what the formula engine needs of a sheet
+#ifndef TRX_OUTSIDE_SPREAD_MODEL_CONTEXT_H
+#define TRX_OUTSIDE_SPREAD_MODEL_CONTEXT_H
+
+#include <string>
+#include <vector>
+
+#include "formula_value.h"
+
+namespace ssformula {
+
+/// The engine reaches cells only through this interface, so it knows no
+/// windows and one sheet's evaluation never touches another's state.
+class ModelContext {
+ public:
+  virtual ~ModelContext() = default;
+
+  /// The value of a cell for computing: Empty for an empty cell, an error
+  /// (Ref) for an address outside the sheet.
+  virtual Value cellValue(CellAddr addr) = 0;
+
+  /// The values of the non-empty cells of a block, row by row; false when
+  /// the block leaves the sheet.
+  virtual bool rangeValues(const RangeAddr& range, std::vector<Value>& out) = 0;
+
+  /// Runs a function that is not built in, by its upper-case name. The
+  /// arguments are as the formula gave them (Ref and Range unresolved), so
+  /// the model passes values or references as the function asked when it
+  /// was registered. False when no such function is known.
+  virtual bool callFunction(const std::string& name, std::vector<Value>& args, Value& result) = 0;
+};
+
+}  // namespace ssformula
+
+#endif
