@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "trx_paths.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -218,10 +220,19 @@ protected:
     char tmpl[] = "/tmp/trx_tplist_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir_ = tmpl;
+    trx::paths::setDriveRoot('T', dir_.string());
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override {
+    trx::paths::clearMounts();
+    std::filesystem::remove_all(dir_);
+  }
 
-  std::string path(const char* name) const { return (dir_ / name).string(); }
+  // the Windows path the list is given, and the machine file behind it
+  static std::string path(const char* name) { return std::string("T:\\") + name; }
+  std::string file(const char* name) const { return (dir_ / name).string(); }
+  int filesInFolder() const {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(dir_), {}));
+  }
   static std::string bytesOf(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -252,12 +263,12 @@ TEST_F(TypedPropertyListFile, RoundTripsEveryKindThroughAFile) {
   back.toString(s2);
   EXPECT_EQ(s1, s2);
   // written in text mode, as the files' home platform does
-  EXPECT_NE(bytesOf(path("a.vld")).find("two\r\nlines"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(path("a.vld.trx-new")));
+  EXPECT_NE(bytesOf(file("a.vld")).find("two\r\nlines"), std::string::npos);
+  EXPECT_EQ(filesInFolder(), 1); // nothing left beside it
 }
 
 TEST_F(TypedPropertyListFile, ReadsAFileWrittenWithWindowsLineEnds) {
-  put(path("w.vld"), "varValues0" + S + "4" + S + "a\r\nb" + S + "n" + S + "2" + S + "3" + S);
+  put(file("w.vld"), "varValues0" + S + "4" + S + "a\r\nb" + S + "n" + S + "2" + S + "3" + S);
   Trx_TypedPropertyList list;
   ASSERT_TRUE(list.readFromFile(path("w.vld")));
   std::string v;
@@ -274,20 +285,21 @@ TEST_F(TypedPropertyListFile, MissingFileOrEmptyNameFailsWithAnEmptyList) {
   EXPECT_FALSE(list.readFromFile(""));
   EXPECT_TRUE(list.entries().empty());
   EXPECT_FALSE(list.writeToFile(""));
-  EXPECT_FALSE(list.writeToFile(path("no/such/folder/x.vld")));
+  EXPECT_FALSE(list.writeToFile(path("no\\such\\folder\\x.vld")));
+  EXPECT_FALSE(list.writeToFile("Q:\\unmounted.vld"));
 }
 
 TEST_F(TypedPropertyListFile, ASeparatorInATextLeavesTheOldFile) {
-  put(path("s.vld"), "old");
+  put(file("s.vld"), "old");
   Trx_TypedPropertyList list;
   list.setString("price", "5 " + S);
   EXPECT_FALSE(list.writeToFile(path("s.vld")));
-  EXPECT_EQ(bytesOf(path("s.vld")), "old");
+  EXPECT_EQ(bytesOf(file("s.vld")), "old");
 }
 
 TEST_F(TypedPropertyListFile, AFailedWriteKeepsTheOldFileWhole) {
   const std::string old = "marginLeft" + S + "2" + S + "9" + S;
-  put(path("full.vld"), old);
+  put(file("full.vld"), old);
   Trx_TypedPropertyList list;
   list.setString("big", std::string(200000, 'x'));
 
@@ -303,8 +315,8 @@ TEST_F(TypedPropertyListFile, AFailedWriteKeepsTheOldFileWhole) {
   std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_FALSE(written);
-  EXPECT_EQ(bytesOf(path("full.vld")), old);
-  EXPECT_FALSE(std::filesystem::exists(path("full.vld.trx-new")));
+  EXPECT_EQ(bytesOf(file("full.vld")), old);
+  EXPECT_EQ(filesInFolder(), 1);
 }
 
 // ---- text helpers --------------------------------------------------------
