@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct DrawingWrite {
     std::string name;    ///< variable, cut, pattern or group
     std::string value;
     friend bool operator==(const DrawingWrite&, const DrawingWrite&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const DrawingWrite& w)
+    {
+        return out << w.what << " " << w.object << " " << w.name << "=" << w.value;
+    }
 };
 
 const std::vector<DrawingWrite>& drawingWrites();
