@@ -20,7 +20,7 @@ public:
 
     /// The slot in which MFC keeps the control's own window procedure while
     /// this object subclasses the window.
-    virtual WNDPROC* GetSuperWndProcAddr();
+    WNDPROC* GetSuperWndProcAddr() override;
 
 private:
     WNDPROC superWndProc_ = nullptr;

@@ -281,7 +281,7 @@ private:
     // Writes text as data or value; sets nothing else.
     bool putCell(const int& col, const int& row, const Trx_String& text, bool asValue);
     bool inSheet(const int& col, const int& row);
-    bool cellCounts(const int& col, const int& row, bool forward, int& anchorCol);
+    bool cellCounts(const int& col, const int& row, int& anchorCol);
     void setChanged();
 
     bool created_ = false;
