@@ -207,4 +207,16 @@ TEST(DrawingFileTest, ReadsThroughTheLibraryPathAndFailsForAMissingFile)
     EXPECT_NE(Drawing::current().findMacro("One"), nullptr);
 }
 
+TEST(DrawingFileTest, TheExampleLibrarysDrawingReads)
+{
+    gSettings.setLibraryFolder(TRX_SOURCE_DIR "/examples/library");
+    Trx_String error;
+    ASSERT_TRUE(Drawing::current().readFromFile("L:\\Drawings\\Example.drw", error)) << error.c_str();
+    Trx_DbMacro* macro = Drawing::current().findMacro("EndPlate1");
+    ASSERT_NE(macro, nullptr);
+    Trx_StringArray names;
+    ASSERT_TRUE(getModNamesOfGroup(macro->getMacro(), "EndPlate", names));
+    EXPECT_EQ(names.logicalLength, 2);
+}
+
 }  // namespace
