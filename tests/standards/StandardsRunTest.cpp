@@ -6,6 +6,9 @@
 #include <string>
 
 #include <Trx_Settings.h>
+#include <trx_paths.h>
+
+#include <filesystem>
 
 #include "StandardsSheetFixture.h"
 #include "standards/StartDlgStandardsSS.h"
@@ -225,6 +228,23 @@ TEST(VlDlgStandardsDataTest, InitializeTakesTheModuleGroupFromTheKey)
     EXPECT_EQ(data.moduleGroupName.str(), "a.b");
     ASSERT_EQ(data.initialize(macro, "S", "KEY", macroData), Acad::eOk);
     EXPECT_EQ(data.moduleGroupName.str(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StandardsRunTest, DeveloperEntryRunsItsFixedFileThroughThePathService)
+{
+    std::filesystem::path drive = root_ / "drive_c";
+    std::filesystem::create_directories(drive / "a" / "a" / "a");
+    trx::paths::setDriveRoot('C', drive.string());
+    EXPECT_FALSE(StartDlgStandardsSStest());
+
+    writeStandardAt("C:\\a\\a\\a\\test.vls",
+                  {{1, 1, "Input"}, {1, 2, "String Column"}, {2, 2, "Double Thickness"}, {1, 3, "Output"},
+                   {1, 4, "Double Width"}, {2, 4, "Double Length"}, {1, 5, "Calc"}, {1, 6, "Width=Thickness*3"}});
+    EXPECT_TRUE(StartDlgStandardsSStest());
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ std::string StandardsSheetFixture::standardsPath(const std::string& relative)
 void StandardsSheetFixture::writeStandard(const std::string& relative,
                                           std::initializer_list<FixtureCell> cells) const
 {
+    std::filesystem::create_directories(standardsMachinePath(relative).parent_path());
+    writeStandardAt(standardsPath(relative), cells);
+}
+
+void StandardsSheetFixture::writeStandardAt(const std::string& windowsPath,
+                                            std::initializer_list<FixtureCell> cells)
+{
     SSRegisterClass();
     HWND scratch = CreateWindowEx(0, SS_CLASSNAME, "", 0, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(scratch, nullptr);
@@ -57,8 +64,7 @@ void StandardsSheetFixture::writeStandard(const std::string& relative,
     SSSetMaxRows(scratch, maxRow + 1);
     for (const FixtureCell& cell : cells)
         SSSetData(scratch, cell.col, cell.row, cell.text);
-    std::filesystem::create_directories(standardsMachinePath(relative).parent_path());
-    EXPECT_TRUE(SSSaveToFile(scratch, standardsPath(relative).c_str(), FALSE)) << relative;
+    EXPECT_TRUE(SSSaveToFile(scratch, windowsPath.c_str(), FALSE)) << windowsPath;
     DestroyWindow(scratch);
 }
 

@@ -28,6 +28,8 @@ protected:
     /// Saves a sheet holding the cells as a standard below the standards folder
     /// (relative path with forward slashes, extension included).
     void writeStandard(const std::string& relative, std::initializer_list<FixtureCell> cells) const;
+    /// The same at a Windows path whose folder exists.
+    static void writeStandardAt(const std::string& windowsPath, std::initializer_list<FixtureCell> cells);
     /// The Windows path of a file below the standards folder (given with forward slashes).
     static std::string standardsPath(const std::string& relative);
 
