@@ -13,11 +13,19 @@ const char kEntrySeparator = '\xBF';  // between the entries of a line
 const char kVarSeparator = '\x83';    // between variable name and mapping text
 const char* const kHeader = "Mapping version 1.0";
 
-// The mapping file of a standard: beside its ".vls", extension "map".
+// The mapping file of a standard: beside its ".vls", extension "map". A
+// standard named by a path of its own is loaded from there, so its mapping
+// lies there too.
 Trx_String mappingFilePath(const Trx_String& name)
 {
-    Trx_String path = getStandardsFolder() + name + ".vls";
-    return path.removeAt(path.length() - 3, 3).append("map");
+    bool ownPath = trx::paths::exists(name.str()) && !trx::paths::isDirectory(name.str());
+    Trx_String path = ownPath ? name : getStandardsFolder() + name + ".vls";
+    int dot = -1, slash = -1;
+    path.findLastFrom(0, ".", true, dot);
+    path.findLastFrom(0, "\\", true, slash);
+    if (dot > slash)
+        path.removeAt(dot, path.length() - dot);
+    return path.append(".map");
 }
 
 enum class LinesRead { ok, missing, unreadable };

@@ -5,6 +5,7 @@
 #include <acutads.h>
 
 #include "Trx_Settings.h"
+#include "frame/StandardsTimers.h"
 #include "spreadsheet/Trx_Spread.h"
 #include "standards/VlDlgStandardsData.h"
 
@@ -53,21 +54,24 @@ Acad::ErrorStatus VlVarCells::findVarCell(const Trx_String& name, int& index) co
 
 Acad::ErrorStatus VlVarCells::getFromMacro(VlDlgStandardsData& data)
 {
+    gInitMapping.start();
     // Nothing of an earlier calculation in the same pooled sheet may survive.
     m_mapping.mappedObjectsWrite().setLogicalLength(0);
     m_mapping.setMode(VlMapNone);
-    Acad::ErrorStatus status;
+    Acad::ErrorStatus status = Acad::eNotApplicable;
     if (!data.moduleGroupName.isEmpty())
         status = m_mapping.initFromModuleGroup(data.moduleGroupName);
-    else if (!data.macro)
-        return Acad::eNotApplicable;
-    else
+    else if (data.macro)
         status = m_mapping.initFromMacro(data);
+    gInitMapping.end();
+    if (data.moduleGroupName.isEmpty() && !data.macro)
+        return Acad::eNotApplicable;
     // Without a mapping the standard runs on the values it has and gives
     // nothing back.
     if (status != Acad::eOk)
         return Acad::eOk;
 
+    Trx_FunctionTimer timer(gInitFromMacro);
     for (int i = 0; i < m_cells.logicalLength; ++i) {
         VlVarCell& cell = m_cells[i];
         if (cell.isLocal())

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <unistd.h>
 
@@ -98,6 +99,16 @@ TEST_P(MappingReadTest, ReadsTheLineOfTheKey)
 
 INSTANTIATE_TEST_SUITE_P(Files, MappingReadTest, testing::ValuesIn(kReadCases),
                          [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(MappingFileTest, AStandardNamedByItsPathHasItsMappingBesideIt)
+{
+    std::filesystem::create_directories(root_ / "Elsewhere");
+    std::ofstream(root_ / "Elsewhere" / "Own.vls") << "";
+    std::ofstream(root_ / "Elsewhere" / "Own.map", std::ios::binary) << "K=a\x83\x95GenVar g\r\n";
+    VlSSMapping m;
+    ASSERT_EQ(m.getMappingFromFile("L:\\elsewhere\\own.VLS", "K"), Acad::eOk);
+    EXPECT_EQ(describe(m), "a||2|g;");
+}
 
 TEST_F(MappingFileTest, LeavesOutDuplicatesEmptyAndBadNamesAndKindsWithoutName)
 {
