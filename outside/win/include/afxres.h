@@ -1,0 +1,3 @@
+// Ids the resource scripts and the module share with the framework.
+#pragma once
+#include <windows.h>
