@@ -1,6 +1,8 @@
 // aced.h - the host's editor: command stack, posted commands, main window.
 #pragma once
 
+#include <windows.h>
+
 #include "acadstrc.h"
 #include "rxregsvc.h"
 
@@ -19,3 +21,7 @@ public:
 void acedPostCommand(const char* command);
 /// Re-shows the host's command prompt (recorded in order).
 void acedPostCommandPrompt();
+
+/// The host's main window, the parent of the module's modeless dialogs;
+/// also what AfxGetMainWnd answers once asked for.
+HWND adsw_acadMainWnd();
