@@ -1,6 +1,8 @@
 // VlSSDlgsMgr.cpp - the pool of hidden standards dialogs.
 #include "standards/VlSSDlgsMgr.h"
 
+#include <aced.h>
+
 #include "resources/DlgStandardsSS_ids.h"
 #include "standards/DlgStandardsSS.h"
 
@@ -35,8 +37,7 @@ DlgStandardsSS* VlSSDlgsMgr::getDlg()
             return m_dlgs[i];
         }
     }
-    // The host's main window is the parent of every pooled dialog.
-    CWnd* parent = AfxGetMainWnd();
+    CWnd* parent = CWnd::FromHandle(adsw_acadMainWnd());
     auto* dialog = new (std::nothrow) DlgStandardsSS(parent);
     if (dialog == nullptr)
         return nullptr;

@@ -211,7 +211,9 @@ Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row)
             reportEquationFailed(row, name, expression);
             return Acad::eNotApplicable;
         }
-        if (!getCellText(column, row, value, 3)) {
+        // The control accepts a formula that names an unknown variable and
+        // shows its error value; that value must not reach the variable.
+        if (!getCellText(column, row, value, 3) || value == SS_ERROR_TEXT) {
             reportEquationFailed(row, name, expression);
             return Acad::eNotApplicable;
         }

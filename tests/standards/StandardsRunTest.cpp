@@ -7,10 +7,12 @@
 
 #include <Trx_Settings.h>
 #include <trx_paths.h>
+#include <trx_win_loader.h>
 
 #include <filesystem>
 
 #include "StandardsSheetFixture.h"
+#include "frame/ModuleFrame.h"
 #include "standards/StartDlgStandardsSS.h"
 
 namespace {
@@ -165,6 +167,21 @@ TEST_F(ChildStandardsTest, PoolReusesDialogsAndGrowsForChildren)
     }
     EXPECT_EQ(gSSDlgsMgr.length(), 2);
     EXPECT_NE(gSSDlgsMgr.dialogAt(0)->GetSafeHwnd(), nullptr) << "a copy does not destroy the pool's dialogs";
+    gSSDlgsMgr.destroyAll();
+}
+
+TEST_F(ChildStandardsTest, DialogWithoutWindowIsNotPooled)
+{
+    gSSDlgsMgr.destroyAll();
+    HINSTANCE bare = trxwin::loadModule("bare", (root_ / "no resources").string());
+    gTempResourceOverride.SaveDefaultResource(bare);
+    VlDlgStandardsData data = childRun("Childs\\Twice", {var("x", "1", VlInputCell), var("y", "", VlOutputCell)});
+    EXPECT_FALSE(StartDlgStandardsSS(data));
+    EXPECT_EQ(gSSDlgsMgr.length(), 0);
+
+    useModuleResources();
+    EXPECT_TRUE(StartDlgStandardsSS(data));
+    EXPECT_EQ(gSSDlgsMgr.length(), 1);
     gSSDlgsMgr.destroyAll();
 }
 

@@ -21,9 +21,14 @@ HINSTANCE moduleResources()
 void StandardsSheetFixture::SetUp()
 {
     MappingFixture::SetUp();
+    useModuleResources();
+    trxwin::clearRecords();
+}
+
+void StandardsSheetFixture::useModuleResources()
+{
     gTempResourceOverride.SaveDefaultResource(moduleResources());
     AfxSetResourceHandle(moduleResources());
-    trxwin::clearRecords();
 }
 
 void StandardsSheetFixture::TearDown()

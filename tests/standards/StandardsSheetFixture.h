@@ -40,6 +40,8 @@ protected:
     /// Texts of the message boxes shown since SetUp.
     static std::vector<std::string> messageTexts();
 
+    /// Makes the module's resources the ones the resource guard switches to.
+    static void useModuleResources();
     /// A variable for child-run data.
     static VlVarCell var(const char* name, const char* value, VlCellType type,
                          VlValueType valueType = VlDoubleType);

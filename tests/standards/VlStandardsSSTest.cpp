@@ -140,9 +140,12 @@ TEST_F(VlStandardsSSTest, ChildBindsParentValuesByPosition)
     data.varCells.append(var("y", "2", VlInputCell));
     EXPECT_EQ(sheet().inputFromVars(data), Acad::eNotApplicable) << "fewer values than Inputs and Outputs";
 
+    // Values replace the declarations in their cells: every run loads anew.
+    ASSERT_EQ(sheet().loadFile("Child"), Acad::eOk);
     data.varCells.append(var("z", "3", VlInputCell));
     EXPECT_EQ(sheet().inputFromVars(data), Acad::eNotApplicable) << "an Output bound to the parent's Input";
 
+    ASSERT_EQ(sheet().loadFile("Child"), Acad::eOk);
     data.varCells[2].cellType = VlLocalCell;
     ASSERT_EQ(sheet().inputFromVars(data), Acad::eOk);
     EXPECT_DOUBLE_EQ(std::atof(cellValue(1, 2).c_str()), 1.0);
