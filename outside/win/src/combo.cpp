@@ -26,6 +26,7 @@ struct ComboState {
   bool forwarding = false;  // raised while the combo itself sets the edit's text
   int itemHeight = 16;
   int droppedWidth = 0;
+  int droppedHeight = 0;  // the height asked for: the list's when dropped
 };
 
 UINT typeOf(HWND h) { return (UINT)GetWindowLongPtr(h, GWL_STYLE) & 3; }
@@ -61,7 +62,23 @@ int search(ComboState* st, WPARAM start, const char* text, bool exact) {
   return CB_ERR;
 }
 
+// A drop-down combo's window is one line high; the height it is given is
+// the dropped list's.
+constexpr int kLineHeight = 24;
+
+LRESULT onWindowPosChanging(HWND h, ComboState* st, WINDOWPOS* wp) {
+  if (typeOf(h) == CBS_SIMPLE || !wp || (wp->flags & SWP_NOSIZE)) return 0;
+  if (wp->cy != kLineHeight) st->droppedHeight = wp->cy;
+  wp->cy = kLineHeight;
+  return 0;
+}
+
 LRESULT onCreate(HWND h) {
+  if (typeOf(h) != CBS_SIMPLE) {
+    RECT r;
+    GetWindowRect(h, &r);
+    SetWindowPos(h, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   if (!hasEdit(h)) return 0;
   DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
   if (GetWindowLongPtr(h, GWL_STYLE) & CBS_AUTOHSCROLL) style |= ES_AUTOHSCROLL;
@@ -69,7 +86,7 @@ LRESULT onCreate(HWND h) {
   GetClientRect(h, &rc);
   char text[1024];
   DefWindowProc(h, WM_GETTEXT, sizeof text, (LPARAM)text);
-  HWND edit = CreateWindowEx(0, "Edit", text, style, 0, 0, rc.right - 17, std::min(24, (int)rc.bottom), h,
+  HWND edit = CreateWindowEx(0, "Edit", text, style, 0, 0, rc.right - 17, kLineHeight, h,
                              (HMENU)(INT_PTR)kInnerEditId, nullptr, nullptr);
   if (ComboState* st = state<ComboState>(h)) st->edit = edit;
   return 0;
@@ -239,6 +256,15 @@ LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       makeState<ComboState>(h);
       return DefWindowProc(h, msg, wParam, lParam);
     case WM_CREATE: return onCreate(h);
+    case WM_WINDOWPOSCHANGING: return onWindowPosChanging(h, st, reinterpret_cast<WINDOWPOS*>(lParam));
+    case CB_GETDROPPEDCONTROLRECT: {
+      if (!lParam) return CB_ERR;
+      RECT r;
+      GetWindowRect(h, &r);
+      r.bottom = r.top + std::max(st->droppedHeight, kLineHeight);
+      *reinterpret_cast<RECT*>(lParam) = r;
+      return CB_OKAY;
+    }
     case CB_ADDSTRING: return onAddString(h, st, reinterpret_cast<const char*>(lParam));
     case CB_INSERTSTRING: return onInsertString(st, wParam, reinterpret_cast<const char*>(lParam));
     case CB_DELETESTRING: return onDeleteString(st, wParam);

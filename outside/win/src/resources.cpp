@@ -664,7 +664,14 @@ class ScriptReader {
       it.style = base | p.style;
       if (isPunct(",")) {
         ++m_pos;
-        it.style = styleWith(it.style);
+        // A given style that names the control's kind replaces the default kind.
+        auto [set, removed] = expression();
+        DWORD kindMask = it.className == "Button" ? BS_TYPEMASK
+                         : it.className == "ComboBox" ? 3u
+                         : it.className == "Static" ? SS_TYPEMASK
+                         : it.className == "Edit" ? 3u : 0u;
+        if ((DWORD)set & kindMask) it.style &= ~kindMask;
+        it.style = (DWORD)(((long)it.style | set) & ~removed);
         if (isPunct(",")) {
           ++m_pos;
           it.exStyle = (DWORD)number();

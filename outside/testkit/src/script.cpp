@@ -1,0 +1,282 @@
+// The scripted user: steps played into modal loops, answers to questions.
+#include "testkit.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace testkit {
+
+namespace {
+
+HWND search(HWND parent, int id, bool visibleOnly) {
+  for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (GetDlgCtrlID(c) == id && (!visibleOnly || IsWindowVisible(c))) return c;
+  }
+  for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (visibleOnly && !IsWindowVisible(c)) continue;
+    char cls[64];
+    GetClassName(c, cls, sizeof cls);
+    if (lstrcmpi(cls, "ComboBox") == 0) continue;  // its inner edit is not the dialog's control
+    if (HWND d = search(c, id, visibleOnly)) return d;
+  }
+  return nullptr;
+}
+
+std::string number(long v) { return std::to_string(v); }
+
+}  // namespace
+
+HWND findControl(HWND window, int id) {
+  if (!IsWindow(window)) return nullptr;
+  if (id == 0) return window;
+  if (HWND h = search(window, id, true)) return h;
+  return search(window, id, false);
+}
+
+std::string windowText(HWND hwnd) {
+  int n = GetWindowTextLength(hwnd);
+  std::string s((size_t)n + 1, '\0');
+  int got = GetWindowText(hwnd, s.data(), n + 1);
+  s.resize((size_t)(got < 0 ? 0 : got));
+  return s;
+}
+
+Script::Script() {
+  m_previous = trxwin::userDriver();
+  trxwin::setUserDriver(this);
+  trxwin::clearRecords();
+}
+
+Script::~Script() {
+  trxwin::setUserDriver(m_previous);
+  if (!m_steps.empty()) {
+    std::string left;
+    for (auto& s : m_steps) left += " " + s.what;
+    ADD_FAILURE() << "scripted steps were never used:" << left;
+  }
+}
+
+Script& Script::action(std::string what, std::function<void(HWND)> act) {
+  Step s;
+  s.what = std::move(what);
+  s.act = std::move(act);
+  m_steps.push_back(std::move(s));
+  return *this;
+}
+
+Script& Script::addAnswer(std::string kind, std::string payload) {
+  Step s;
+  s.isAnswer = true;
+  s.what = kind + "(" + payload + ")";
+  s.kind = std::move(kind);
+  s.payload = std::move(payload);
+  m_steps.push_back(std::move(s));
+  return *this;
+}
+
+HWND Script::control(HWND active, int id, const std::string& what) {
+  HWND h = findControl(active, id);
+  if (!h) ADD_FAILURE() << "step " << what << ": no control " << id << " in the open window";
+  return h;
+}
+
+bool Script::step(HWND active) {
+  if (m_steps.empty()) return false;
+  Step s = std::move(m_steps.front());
+  m_steps.pop_front();
+  if (s.isAnswer) {
+    ADD_FAILURE() << "scripted answer " << s.what << " was not asked for";
+    return true;
+  }
+  s.act(active);
+  trxwin::pumpMessages();
+  return true;
+}
+
+bool Script::answer(const std::string& kind, const std::string&, std::string& out) {
+  if (m_steps.empty() || !m_steps.front().isAnswer || m_steps.front().kind != kind) return false;
+  out = m_steps.front().payload;
+  m_steps.pop_front();
+  return true;
+}
+
+void Script::play(HWND window) {
+  while (!m_steps.empty() && !m_steps.front().isAnswer) {
+    HWND target = window ? window : GetActiveWindow();
+    step(target);
+  }
+  if (!m_steps.empty()) step(window);
+}
+
+// ---- actions -----------------------------------------------------------------------------
+Script& Script::type(int id, const std::string& text) {
+  std::string what = "type(" + number(id) + ", \"" + text + "\")";
+  return action(what, [this, id, text, what](HWND a) {
+    if (HWND h = control(a, id, what)) {
+      trxwin::clickWindow(h);
+      trxwin::typeText(h, text);
+      trxwin::pressKey(VK_TAB);
+    }
+  });
+}
+
+Script& Script::typeInto(int id, const std::string& text) {
+  std::string what = "typeInto(" + number(id) + ", \"" + text + "\")";
+  return action(what, [this, id, text, what](HWND a) {
+    if (HWND h = control(a, id, what)) {
+      trxwin::clickWindow(h);
+      trxwin::typeText(h, text);
+    }
+  });
+}
+
+Script& Script::click(int id) {
+  std::string what = "click(" + number(id) + ")";
+  return action(what, [this, id, what](HWND a) {
+    if (HWND h = control(a, id, what)) trxwin::clickWindow(h);
+  });
+}
+
+Script& Script::doubleClick(int id) {
+  std::string what = "doubleClick(" + number(id) + ")";
+  return action(what, [this, id, what](HWND a) {
+    if (HWND h = control(a, id, what)) trxwin::clickWindow(h, false, true);
+  });
+}
+
+Script& Script::rightClick(int id) {
+  std::string what = "rightClick(" + number(id) + ")";
+  return action(what, [this, id, what](HWND a) {
+    if (HWND h = control(a, id, what)) trxwin::clickWindow(h, true);
+  });
+}
+
+Script& Script::clickAt(int id, POINT pt, bool right) {
+  std::string what = "clickAt(" + number(id) + ")";
+  return action(what, [this, id, pt, right, what](HWND a) {
+    if (HWND h = control(a, id, what)) trxwin::clickAt(h, pt, right);
+  });
+}
+
+Script& Script::drag(int id, POINT from, POINT to) {
+  std::string what = "drag(" + number(id) + ")";
+  return action(what, [this, id, from, to, what](HWND a) {
+    if (HWND h = control(a, id, what)) trxwin::dragAt(h, from, to);
+  });
+}
+
+Script& Script::check(int id, int state) {
+  std::string what = "check(" + number(id) + ", " + number(state) + ")";
+  return action(what, [this, id, state, what](HWND a) {
+    HWND h = control(a, id, what);
+    for (int i = 0; h && i < 3 && SendMessage(h, BM_GETCHECK, 0, 0) != state; ++i) trxwin::clickWindow(h);
+    if (h && IsWindow(h) && SendMessage(h, BM_GETCHECK, 0, 0) != state)
+      ADD_FAILURE() << "step " << what << ": the button does not take that state";
+  });
+}
+
+Script& Script::choose(int id, const std::string& text, bool dbl) {
+  std::string what = "choose(" + number(id) + ", \"" + text + "\")";
+  return action(what, [this, id, text, dbl, what](HWND a) {
+    if (HWND h = control(a, id, what))
+      if (!trxwin::chooseItemText(h, text, dbl)) ADD_FAILURE() << "step " << what << ": no such item to choose";
+  });
+}
+
+Script& Script::choose(int id, int index, bool dbl) {
+  std::string what = "choose(" + number(id) + ", " + number(index) + ")";
+  return action(what, [this, id, index, dbl, what](HWND a) {
+    if (HWND h = control(a, id, what))
+      if (!trxwin::chooseItem(h, index, dbl)) ADD_FAILURE() << "step " << what << ": no such item to choose";
+  });
+}
+
+Script& Script::expand(int id, const std::string& path, bool open) {
+  std::string what = "expand(" + number(id) + ", \"" + path + "\")";
+  return action(what, [this, id, path, open, what](HWND a) {
+    if (HWND h = control(a, id, what))
+      if (!trxwin::expandTreeItem(h, path, open)) ADD_FAILURE() << "step " << what << ": no such tree item";
+  });
+}
+
+Script& Script::spin(int id, int direction) {
+  std::string what = "spin(" + number(id) + ")";
+  return action(what, [this, id, direction, what](HWND a) {
+    if (HWND h = control(a, id, what)) trxwin::spin(h, direction);
+  });
+}
+
+Script& Script::toolbar(int id, int buttonId) {
+  std::string what = "toolbar(" + number(id) + ", " + number(buttonId) + ")";
+  return action(what, [this, id, buttonId, what](HWND a) {
+    if (HWND h = control(a, id, what))
+      if (!trxwin::clickToolbarButton(h, buttonId)) ADD_FAILURE() << "step " << what << ": no enabled button";
+  });
+}
+
+Script& Script::key(int vk, unsigned modifiers) {
+  return action("key(" + number(vk) + ")", [vk, modifiers](HWND) {
+    if (modifiers & kShift) trxwin::setKeyDown(VK_SHIFT, true);
+    if (modifiers & kCtrl) trxwin::setKeyDown(VK_CONTROL, true);
+    if (modifiers & kAlt) trxwin::setKeyDown(VK_MENU, true);
+    trxwin::pressKey(vk);
+    trxwin::setKeyDown(VK_SHIFT, false);
+    trxwin::setKeyDown(VK_CONTROL, false);
+    trxwin::setKeyDown(VK_MENU, false);
+  });
+}
+
+Script& Script::focus(int id) {
+  std::string what = "focus(" + number(id) + ")";
+  return action(what, [this, id, what](HWND a) {
+    if (HWND h = control(a, id, what)) SetFocus(h);
+  });
+}
+
+Script& Script::resize(int width, int height) {
+  return action("resize", [width, height](HWND a) { trxwin::resizeByUser(a, width, height); });
+}
+
+Script& Script::close() {
+  return action("close", [](HWND a) { PostMessage(a, WM_SYSCOMMAND, SC_CLOSE, 0); });
+}
+
+Script& Script::wait(DWORD ms) {
+  return action("wait(" + number((long)ms) + ")", [ms](HWND) { trxwin::advanceClock(ms); });
+}
+
+Script& Script::run(std::function<void()> f) {
+  return action("run", [f = std::move(f)](HWND) { f(); });
+}
+
+Script& Script::inDialog(std::function<void(HWND)> f) { return action("inDialog", std::move(f)); }
+
+// ---- answers ------------------------------------------------------------------------------------
+Script& Script::answerMessageBox(int button) { return addAnswer("messagebox", number(button)); }
+Script& Script::answerMenu(UINT id) { return addAnswer("menu", number((long)id)); }
+Script& Script::answerMenu(const std::string& text) { return addAnswer("menu", text); }
+Script& Script::cancelMenu() { return addAnswer("menu", ""); }
+Script& Script::chooseFile(const std::string& path) { return addAnswer("file", path); }
+Script& Script::cancelFile() { return addAnswer("file", ""); }
+Script& Script::chooseFolder(const std::string& path) { return addAnswer("folder", path); }
+Script& Script::cancelFolder() { return addAnswer("folder", ""); }
+Script& Script::trackTo(POINT end) { return addAnswer("track", number(end.x) + "," + number(end.y)); }
+Script& Script::cancelTrack() { return addAnswer("track", ""); }
+Script& Script::answerPick(const std::string& payload) { return addAnswer("pick", payload); }
+Script& Script::answer(const std::string& kind, const std::string& payload) { return addAnswer(kind, payload); }
+
+// ---- recorders -------------------------------------------------------------------------------------
+const std::vector<trxwin::MessageBoxRecord>& messageBoxes() { return trxwin::messageBoxes(); }
+std::vector<std::string> messageTexts() {
+  std::vector<std::string> out;
+  for (auto& b : trxwin::messageBoxes()) out.push_back(b.text);
+  return out;
+}
+const std::vector<trxwin::MenuRecord>& menusShown() { return trxwin::menusShown(); }
+const std::vector<trxwin::FileDialogRecord>& fileDialogs() { return trxwin::fileDialogs(); }
+const std::vector<trxwin::FolderDialogRecord>& folderDialogs() { return trxwin::folderDialogs(); }
+const std::vector<trxwin::TrackRecord>& tracks() { return trxwin::tracks(); }
+
+}  // namespace testkit

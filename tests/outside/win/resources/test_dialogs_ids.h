@@ -1,0 +1,20 @@
+// Ids of the window stand-in's own test dialogs.
+#define IDD_NAME 9001
+#define IDD_CHILD 9002
+#define IDD_PAGE 9003
+#define IDC_NAME 9101
+#define IDC_PROMPT 9102
+#define IDC_OPEN_CHILD 9103
+#define IDC_ASK 9104
+#define IDC_KIND 9105
+#define IDC_AUTO 9106
+#define IDC_THREE 9107
+#define IDC_RADIO1 9108
+#define IDC_RADIO2 9109
+#define IDC_NOTE 9110
+#define IDC_LABEL 9111
+#define IDC_OFF 9112
+#define IDC_LIST 9113
+#define IDC_TABS 9114
+#define IDC_CHILD_VALUE 9201
+#define IDB_BOX 9301

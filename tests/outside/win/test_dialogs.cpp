@@ -1,0 +1,17 @@
+#include "test_dialogs.h"
+
+BEGIN_MESSAGE_MAP(NameDlg, CDialog)
+  ON_BN_CLICKED(IDC_OPEN_CHILD, &NameDlg::OnOpenChild)
+  ON_BN_CLICKED(IDC_ASK, &NameDlg::OnAsk)
+  ON_BN_CLICKED(IDC_AUTO, &NameDlg::OnAuto)
+  ON_BN_CLICKED(IDC_THREE, &NameDlg::OnThree)
+  ON_EN_CHANGE(IDC_NAME, &NameDlg::OnNameChange)
+  ON_EN_KILLFOCUS(IDC_NAME, &NameDlg::OnNameKill)
+  ON_CBN_SELCHANGE(IDC_KIND, &NameDlg::OnKindSel)
+  ON_CBN_EDITCHANGE(IDC_KIND, &NameDlg::OnKindEdit)
+  ON_STN_CLICKED(IDC_LABEL, &NameDlg::OnLabel)
+  ON_STN_CLICKED(IDC_NOTE, &NameDlg::OnLabel)
+  ON_WM_SIZE()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_DESTROY()
+END_MESSAGE_MAP()
