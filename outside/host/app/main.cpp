@@ -5,6 +5,7 @@
 
 #include "HostOptions.h"
 #include "ModuleSession.h"
+#include "StandardsRun.h"
 #include "Trx_Settings.h"
 #include "trx_host_record.h"
 
@@ -28,7 +29,9 @@ const char kUsage[] =
     "  --help         this text\n"
     "\n"
     "commands:\n"
-    "  lifecycle      load, initialise and unload only (the default)\n";
+    "  lifecycle      load, initialise and unload only (the default)\n"
+    "  standards [STANDARD [MACRO [KEY]]] [gen_NAME=VALUE ...]\n"
+    "                 a standards calculation for a macro of the example drawing\n";
 
 int runLifecycle(ModuleSession&, const HostOptions&) { return 0; }
 
@@ -40,6 +43,7 @@ struct Command {
 // Each subcommand is one function; add new ones here.
 const Command kCommands[] = {
     {"lifecycle", runLifecycle},
+    {"standards", runStandards},
 };
 
 std::string besideProgram(const char* name)
@@ -136,5 +140,8 @@ int main(int argc, char** argv)
         return 1;
     status = command->run(session, options);
     session.stop();
+    // The lines were printed as written; the count closes the run.
+    size_t lines = trx::host::commandLineLines().size();
+    std::printf("command line: %zu line%s\n", lines, lines == 1 ? "" : "s");
     return status;
 }
