@@ -3,19 +3,17 @@
 
 #include <fpspread.h>
 
+#include "DialogSizes.h"
 #include "Trx_Texts.h"
 #include "resources/DlgFindReplace_ids.h"
 #include "spreadsheet/Trx_Spread.h"
 
 namespace {
 
+constexpr const char* kSizeKey = "DLG_FINDREPLACE";
 // Shown when a search is asked for without a text: an empty text would
 // match, and replace, everywhere.
 constexpr const char* kNoFindText = "Please enter the text to find.";
-
-// The window's size under its key, kept by the sibling's dialog sizes.
-void restoreSize(CWnd*) {}
-void storeSize(CWnd*) {}
 
 }  // namespace
 
@@ -75,7 +73,7 @@ BOOL DlgFindReplace::OnInitDialog()
         SSSetBool(sheetWindow_, SSB_EDITMODEPERMANENT, TRUE);
         SSSetBool(sheetWindow_, SSB_MOVEACTIVEONFOCUS, FALSE);
     }
-    restoreSize(this);
+    ChangeDlgSize(this, kSizeKey, true);
     return TRUE;
 }
 
@@ -236,7 +234,7 @@ void DlgFindReplace::OnClose()
 
 void DlgFindReplace::OnCancel()
 {
-    storeSize(this);
+    WriteDlgSize(this, kSizeKey);
     if (Trx_Spread* s = sheet()) {
         if (!editModeWasOn_)
             SSSetBool(sheetWindow_, SSB_EDITMODEPERMANENT, FALSE);
