@@ -1,0 +1,10 @@
+// FillCombo.cpp - the sibling's filling of combo boxes.
+#include "FillCombo.h"
+
+void FillCombo(CComboBox& combo, const Trx_StringArray& texts)
+{
+    combo.ResetContent();
+    // InsertString keeps the position where AddString would sort.
+    for (int i = 0; i < texts.logicalLength; ++i)
+        combo.InsertString(i, texts[i].c_str());
+}
