@@ -1,12 +1,14 @@
 // SectionPictures.cpp - the picture files of sections.
 #include "library/SectionPictures.h"
 
-#include <cstdint>
 #include <cstdlib>
 
+#include <ObjectExportFiles.h>
 #include <Trx_Settings.h>
-#include <trx_paths.h>
+#include <trx_afxfile.h>
+#include <trx_files.h>
 
+#include "common/Trx_FileHelpers.h"
 #include "library/SectionShapeTypes.h"
 
 namespace {
@@ -50,8 +52,12 @@ Trx_String sectionIconsFolder()
 
 bool isSafeSectionName(const Trx_String& name)
 {
-    return name.find("..", true) < 0 && name.find(":", true) < 0 &&
-           !name.startsWith("\\", true) && !name.startsWith("/", true);
+    // Wildcards are no part of a file name, and would let the existence
+    // checks below answer for other files.
+    for (const char* part : {"..", ":", "*", "?"})
+        if (name.find(part, true) >= 0)
+            return false;
+    return !name.startsWith("\\", true) && !name.startsWith("/", true);
 }
 
 Trx_String getSectionImageFile(const Trx_String& shape, const Trx_String& sectionName, bool big)
@@ -67,7 +73,7 @@ Trx_String getSectionImageFile(const Trx_String& shape, const Trx_String& sectio
 
     if (!base.isEmpty()) {
         Trx_String file = base + sizeSuffix(big);
-        if (trx::paths::exists((sectionIconsFolder() + file).str()))
+        if (fileExists((sectionIconsFolder() + file).str()))
             return file;
         Trx_String automated;
         if (userSection && !big && copyAutomatedImage(base, automated))
@@ -82,15 +88,16 @@ bool copyAutomatedImage(const Trx_String& name, Trx_String& pictureName)
     // The name comes from the drawing: it must not steer the copy elsewhere.
     if (!isSafeSectionName(name))
         return false;
-    const std::string source = (gSettings.libDir() + kUserSections + name + ".bmp").str();
-    const std::string target = (sectionIconsFolder() + pictureName).str();
-    if (!trx::paths::exists(source))
+    const Trx_String source = gSettings.libDir() + kUserSections + name + ".bmp";
+    const Trx_String target = sectionIconsFolder() + pictureName;
+    if (!fileExists(source.str()))
         return false;
-    int64_t sourceTime = 0;
-    int64_t targetTime = 0;
-    bool stale = !trx::paths::exists(target) || !trx::paths::fileTime(target, targetTime) ||
-                 (trx::paths::fileTime(source, sourceTime) && targetTime < sourceTime);
+    CTime sourceTime;
+    CTime targetTime;
+    bool stale = !fileExists(target.str()) || !ObjectExportGetFileTime(target, targetTime) ||
+                 (ObjectExportGetFileTime(source, sourceTime) && targetTime < sourceTime);
     if (stale)
-        trx::paths::copyFile(source, target, false);
-    return trx::paths::exists(target);
+        CopyFile(source.c_str(), target.c_str(), FALSE);
+    // Only a copy that is there keeps the caller from the Unknown picture.
+    return fileExists(target.str());
 }

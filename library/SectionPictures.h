@@ -25,6 +25,7 @@ bool isUserSectionName(const Trx_String& sectionName);
 /// without its extension.
 Trx_String userSectionBaseName(const Trx_String& sectionName);
 
-/// False for a section name that, joined to a folder, would leave it: one
-/// holding "..", a drive or stream ':' or starting with a backslash.
+/// False for a section name that, joined to a folder, would leave it or
+/// name other files: one holding "..", a drive or stream ':', a wildcard, or
+/// starting with a backslash.
 bool isSafeSectionName(const Trx_String& name);

@@ -99,9 +99,11 @@ TEST_F(SectionPicturesTest, HostileSectionNameIsRefusedWithNothingWritten)
     writeLibraryFile("prof/evil.bmp", "BM evil");
     writeLibraryFile("evil.bmp", "BM evil");
     writeLibraryFile("User Sections/sub/evil.bmp", "BM evil");
+    writeLibraryFile("User Sections/evil.bmp", "BM evil");
+    writeLibraryFile("Settings/icons/Other-automated.bmp", "BM other");
     const auto before = snapshot();
     for (const char* name : {"..\\prof\\evil", "..\\..\\evil", "L:\\evil", "\\evil",
-                             "/evil", "sub\\..\\..\\evil", "evil:stream"}) {
+                             "/evil", "sub\\..\\..\\evil", "evil:stream", "*", "ev?l"}) {
         Trx_String picture;
         EXPECT_FALSE(copyAutomatedImage(name, picture)) << name;
         EXPECT_EQ(getSectionImageFile("", Trx_String("User Sections\\") + name, false).str(),
