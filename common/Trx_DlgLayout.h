@@ -35,6 +35,9 @@ public:
   bool setItemFlags(int id, int xFlags, int yFlags);
   /// The flags of the first record of `window`; false when it is not recorded.
   bool setWindowFlags(HWND window, int xFlags, int yFlags);
+  bool setWindowFlags(CWnd* window, int xFlags, int yFlags) {
+    return setWindowFlags(window ? window->GetSafeHwnd() : nullptr, xFlags, yFlags);
+  }
   /// Places every recorded window for the dialog's present size; false when
   /// the dialog is gone or the batch move failed.
   bool relayout();
@@ -42,6 +45,7 @@ public:
   /// Records one more window with flags 0: the new count, or 0 when not
   /// attached or no window.
   int addWindow(HWND window);
+  int addWindow(CWnd* window) { return addWindow(window ? window->GetSafeHwnd() : nullptr); }
   /// Sets the flags of every record. True.
   bool setAllFlags(int xFlags, int yFlags);
   /// Sets the flags of every record whose window class is exactly `className`;
