@@ -850,7 +850,12 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
   } else {
     w->style |= WS_VISIBLE;
     SendMessage(hwnd, WM_SHOWWINDOW, TRUE, 0);
-    if ((w = find(hwnd)) && !w->parent && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE) tree().active = hwnd;
+    if ((w = find(hwnd)) && !w->parent && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE) {
+      // Activation gives the window the focus unless it holds it already; a
+      // dialog hands it on to its first tab stop.
+      tree().active = hwnd;
+      if (!isSelfOrDescendant(hwnd, tree().focus) && IsWindowEnabled(hwnd)) SetFocus(hwnd);
+    }
   }
   return was;
 }

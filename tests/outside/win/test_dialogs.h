@@ -57,7 +57,8 @@ class NameDlg : public CDialog {
     log.push_back("init:" + std::to_string(GetDlgItem(IDC_NAME) != nullptr));
     CDialog::OnInitDialog();
     auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_KIND));
-    for (auto& k : kinds) combo->AddString(k.c_str());
+    if (combo)
+      for (auto& k : kinds) combo->AddString(k.c_str());
     return TRUE;
   }
   void OnOK() override {
