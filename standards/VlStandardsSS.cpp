@@ -19,6 +19,25 @@ bool isWordChar(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// Position of name in text at or after start, ASCII case ignored; -1 when none.
+int findIgnoringCase(const std::string& text, const std::string& name, int start)
+{
+    const size_t n = name.size();
+    if (n == 0 || text.size() < n)
+        return -1;
+    const char first = trxFoldCase(name[0]);
+    for (size_t i = static_cast<size_t>(start); i + n <= text.size(); ++i) {
+        if (trxFoldCase(text[i]) != first)
+            continue;
+        size_t k = 1;
+        while (k < n && trxFoldCase(text[i + k]) == trxFoldCase(name[k]))
+            ++k;
+        if (k == n)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 }  // namespace
 
 VlStandardsSS::VlStandardsSS(const VlStandardsSS& other)
@@ -159,6 +178,7 @@ Acad::ErrorStatus VlStandardsSS::removeVarCell(int index)
 void VlStandardsSS::getVarNames(Trx_StringArray& names) const
 {
     names.setLogicalLength(0);
+    names.setPhysicalLength(m_varCells.length());
     for (int i = 0; i < m_varCells.length(); ++i)
         names.append(m_varCells[i].name);
 }
@@ -184,7 +204,7 @@ bool VlStandardsSS::replaceWholeWords(Trx_String& text, const Trx_StringArray& n
             value = Trx_String("\"") + value + "\"";
         int start = 0;
         for (int searches = 0; searches < kMaxSearchesPerName; ++searches) {
-            int pos = text.find(name, false, start);
+            int pos = findIgnoringCase(text.str(), name.str(), start);
             if (pos < 0)
                 break;
             const int after = pos + name.length();

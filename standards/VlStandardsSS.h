@@ -111,6 +111,12 @@ private:
     /// variable (-1 for a Local), so that outputs go back to the same place
     /// even after duplicates were dropped.
     std::vector<int> m_boundPositions;
+    /// Names and addresses of the variables while a Calc pass runs: neither
+    /// changes during the pass, so they are listed once for all its cells.
+    bool m_inCalcPass = false;
+    bool m_addressesKnown = false;
+    Trx_StringArray m_addressNames;
+    Trx_StringArray m_addresses;
 };
 
 /// Removes every variable of that cell type.

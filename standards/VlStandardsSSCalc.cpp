@@ -1,6 +1,7 @@
 // VlStandardsSSCalc.cpp - computing the Calc cells of a standard and running child standards.
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <fpspread.h>
@@ -34,6 +35,15 @@ public:
     RunningStandard(const RunningStandard&) = delete;
     RunningStandard& operator=(const RunningStandard&) = delete;
 };
+
+// Names compare ignoring ASCII case.
+std::string foldedName(const Trx_String& name)
+{
+    std::string folded = name.str();
+    for (char& c : folded)
+        c = trxFoldCase(c);
+    return folded;
+}
 
 bool isRunning(const Trx_String& path)
 {
@@ -148,9 +158,13 @@ Acad::ErrorStatus VlStandardsSS::calculate()
     RunningStandard running(m_path);
     const int maxRows = getMaxRows();
     const int maxCols = getMaxCols();
+    m_inCalcPass = true;
+    m_addressesKnown = false;
     for (int row = calcRow; row <= maxRows; ++row)
         for (int col = 1; col <= maxCols; ++col)
             calcCell(col, row);
+    m_inCalcPass = false;
+    m_addressesKnown = false;
     gCalcCells.end();
     return Acad::eOk;
 }
@@ -225,25 +239,36 @@ Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row)
 
 Acad::ErrorStatus VlStandardsSS::replaceVariables(Trx_String& expression)
 {
-    gCalcCellGetVarNames.start();
-    Trx_StringArray names;
-    getVarNames(names);
-    gCalcCellGetVarNames.end();
+    if (!m_addressesKnown) {
+        gCalcCellGetVarNames.start();
+        Trx_StringArray names;
+        getVarNames(names);
+        gCalcCellGetVarNames.end();
 
-    gCalcCellGetVarCoords.start();
-    Trx_StringArray withAddress, addresses;
-    for (int i = 0; i < names.logicalLength; ++i) {
-        Trx_String address;
-        if (getVarCoordName(names[i], address) == Acad::eOk) {
-            withAddress.append(names[i]);
-            addresses.append(address);
+        // Each name's address is that of the first variable of the name, as
+        // getVarCoordName gives it; one pass over the list finds them all.
+        gCalcCellGetVarCoords.start();
+        std::unordered_map<std::string, int> firstOfName;
+        firstOfName.reserve(static_cast<size_t>(names.logicalLength));
+        for (int i = 0; i < names.logicalLength; ++i)
+            firstOfName.emplace(foldedName(names[i]), i);
+        m_addressNames.setLogicalLength(0);
+        m_addresses.setLogicalLength(0);
+        m_addressNames.setPhysicalLength(names.logicalLength);
+        m_addresses.setPhysicalLength(names.logicalLength);
+        for (int i = 0; i < names.logicalLength; ++i) {
+            Trx_FunctionTimer timer(gCalcCellGetVarCoordName);
+            const VlVarCell& cell = m_varCells[firstOfName[foldedName(names[i])]];
+            m_addressNames.append(names[i]);
+            m_addresses.append(vlstd::getAlfabet(cell.column) + Trx_String(cell.row));
         }
+        gCalcCellGetVarCoords.end();
     }
-    gCalcCellGetVarCoords.end();
 
     gCalcCellReplaceVariables.start();
-    replaceWholeWords(expression, withAddress, addresses, false);
+    replaceWholeWords(expression, m_addressNames, m_addresses, false);
     gCalcCellReplaceVariables.end();
+    m_addressesKnown = m_inCalcPass;
     return Acad::eOk;
 }
 

@@ -67,6 +67,7 @@ void StandardsSheetFixture::writeStandardAt(const std::string& windowsPath,
     }
     SSSetMaxCols(scratch, maxCol + 1);
     SSSetMaxRows(scratch, maxRow + 1);
+    SSSetBool(scratch, SSB_AUTOCALC, FALSE);  // standards are saved without automatic recalculation
     for (const FixtureCell& cell : cells)
         SSSetData(scratch, cell.col, cell.row, cell.text);
     EXPECT_TRUE(SSSaveToFile(scratch, windowsPath.c_str(), FALSE)) << windowsPath;
