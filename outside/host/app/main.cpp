@@ -29,9 +29,10 @@ const char kUsage[] =
     "  --help         this text\n"
     "\n"
     "commands:\n"
-    "  lifecycle      load, initialise and unload only (the default)\n"
+    "  lifecycle      load, initialise and unload only\n"
     "  standards [STANDARD [MACRO [KEY]]] [gen_NAME=VALUE ...]\n"
-    "                 a standards calculation for a macro of the example drawing\n";
+    "                 a standards calculation for a macro of the example drawing\n"
+    "                 (the default)\n";
 
 int runLifecycle(ModuleSession&, const HostOptions&) { return 0; }
 
@@ -92,7 +93,7 @@ int parse(int argc, char** argv, HostOptions& options, bool& stop)
         }
     }
     if (options.command.empty())
-        options.command = "lifecycle";
+        options.command = "standards";
     if (options.module.empty())
         options.module = besideProgram("libtraxonss.so");
     if (options.library.empty())
