@@ -101,6 +101,11 @@ TEST_F(ProfValuesTableTest, TableFileLiesBelowProfWithItsExtension)
     Trx_ProfValuesTable back;
     ASSERT_TRUE(back.readFromFile("HEA"));
     EXPECT_EQ(back.rows.logicalLength, 2);
+
+    // Without its folder the write fails, and says so.
+    std::filesystem::remove_all(machine("prof"));
+    EXPECT_FALSE(t.writeToFile("HEA"));
+    EXPECT_FALSE(std::filesystem::exists(machine("prof")));
 }
 
 TEST_F(ProfValuesTableTest, UnreadableFileIsRefusedAndTableKept)
