@@ -90,7 +90,11 @@ Sheet::~Sheet() {
   for (intptr_t h : ownedPictures_) DeleteObject(reinterpret_cast<HGDIOBJ>(h));
 }
 
-void Sheet::replaceData(SheetData&& d) { d_ = std::move(d); }
+void Sheet::replaceData(SheetData&& d) {
+  d_ = std::move(d);
+  ++generation_;
+  rootsDirty_ = true;
+}
 
 void Sheet::ownFont(HFONT f) {
   if (std::find(ownedFonts_.begin(), ownedFonts_.end(), f) == ownedFonts_.end()) ownedFonts_.push_back(f);
@@ -163,8 +167,13 @@ int32_t Sheet::addFont(const LOGFONT& lf) {
 }
 
 void Sheet::setFormulaOf(Cell& c, Key k, std::shared_ptr<const ssformula::Formula> f) {
-  if (f) d_.formulas.insert(k);
-  else if (c.formula) d_.formulas.erase(k);
+  if (f) {
+    if (!c.formula) rootsDirty_ = true;
+    d_.formulas.insert(k);
+  } else if (c.formula) {
+    rootsDirty_ = true;
+    d_.formulas.erase(k);
+  }
   c.formula = std::move(f);
   c.result = Value();
 }
@@ -203,6 +212,7 @@ bool Sheet::setData(SS_COORD col, SS_COORD row, const std::string& text) {
   Cell& c = existing ? *existing : at(col, row);
   setFormulaOf(c, k, nullptr);
   c.data = std::move(data);
+  c.dataNumeric = -1;
   dropIfBlank(col, row);
   return true;
 }
@@ -276,6 +286,7 @@ void Sheet::clearCell(SS_COORD col, SS_COORD row) {
   if (!c) return;
   setFormulaOf(*c, keyOf(norm(col), norm(row)), nullptr);
   c->data.clear();
+  c->dataNumeric = -1;
   dropIfBlank(col, row);
 }
 
@@ -299,6 +310,7 @@ bool Sheet::setFormula(SS_COORD col, SS_COORD row, const std::string& text) {
   Cell& c = at(col, row);
   setFormulaOf(c, k, f);
   c.data.clear();
+  c.dataNumeric = -1;
   // Computed at once from the values the cells hold now; only a formula
   // that reads its own cell is a cycle here, longer ones show at recalculation.
   bool self = false;
@@ -327,41 +339,49 @@ std::string Sheet::formulaText(SS_COORD col, SS_COORD row) const {
 }
 
 void Sheet::recalcAll() {
-  std::vector<Key> roots(d_.formulas.begin(), d_.formulas.end());
   // Row by row, left to right: the order a reader expects side effects of
-  // custom functions in.
-  std::sort(roots.begin(), roots.end());
+  // custom functions in. Kept sorted, with the cells' addresses, until the
+  // set of formulas changes (every erase of a formula cell changes it).
+  if (rootsDirty_) {
+    std::vector<Key> keys(d_.formulas.begin(), d_.formulas.end());
+    std::sort(keys.begin(), keys.end());
+    sortedRoots_.clear();
+    sortedRoots_.reserve(keys.size());
+    for (Key k : keys) sortedRoots_.push_back(&d_.cells.at(k));
+    rootsDirty_ = false;
+  }
+  const std::vector<Cell*> roots = sortedRoots_;  // a callback may change the formulas
   recalcFrom(roots);
 }
 
 void Sheet::recalcCell(SS_COORD col, SS_COORD row) {
-  if (!validCell(col, row)) return;
-  recalcFrom({keyOf(norm(col), norm(row))});
+  Cell* c = validCell(col, row) ? find(col, row) : nullptr;
+  if (c) recalcFrom({c});
 }
 
 void Sheet::changed() {
   if (d_.options[SSB_AUTOCALC] && !d_.formulas.empty() && calcDepth_ == 0) recalcAll();
 }
 
-void Sheet::collectFormulaCells(const RangeAddr& r, std::vector<Key>& out) const {
+void Sheet::collectFormulaCells(const RangeAddr& r, std::vector<Cell*>& out) {
+  auto take = [&](Key k) {
+    auto it = d_.cells.find(k);
+    if (it != d_.cells.end() && it->second.formula) out.push_back(&it->second);
+  };
   if (r.first == r.last) {
-    const Key k = keyOf(r.first.col, r.first.row);
-    if (d_.formulas.count(k)) out.push_back(k);
+    take(keyOf(r.first.col, r.first.row));
     return;
   }
   const int64_t area = (static_cast<int64_t>(r.last.col) - r.first.col + 1) *
                        (static_cast<int64_t>(r.last.row) - r.first.row + 1);
   if (area <= static_cast<int64_t>(d_.formulas.size())) {
     for (int32_t row = r.first.row; row <= r.last.row; ++row)
-      for (int32_t col = r.first.col; col <= r.last.col; ++col) {
-        const Key k = keyOf(col, row);
-        if (d_.formulas.count(k)) out.push_back(k);
-      }
+      for (int32_t col = r.first.col; col <= r.last.col; ++col) take(keyOf(col, row));
     return;
   }
   for (Key k : d_.formulas) {
     const int32_t col = colOf(k), row = rowOf(k);
-    if (col >= r.first.col && col <= r.last.col && row >= r.first.row && row <= r.last.row) out.push_back(k);
+    if (col >= r.first.col && col <= r.last.col && row >= r.first.row && row <= r.last.row) take(k);
   }
 }
 
@@ -370,56 +390,73 @@ void Sheet::collectFormulaCells(const RangeAddr& r, std::vector<Key>& out) const
 // evaluated when all it reads is done. Meeting a formula that is still
 // open means a cycle: the cell that closes it gets the error, and the
 // error flows on to the others through their reads.
-void Sheet::recalcFrom(const std::vector<Key>& roots) {
+//
+// Cells are held by pointer: while a recalculation runs no cell is erased
+// (erasing waits for calcDepth_ 0) and the map's nodes do not move. Only a
+// callback that replaces the whole sheet (a load) ends the pass.
+void Sheet::recalcFrom(const std::vector<Cell*>& roots) {
   enum : uint8_t { kUnseen = 0, kOpen = 1, kDone = 2 };
   struct Frame {
-    Key key;
+    Cell* cell;
     size_t childBegin;
     size_t next;
     bool cyclic;
   };
   const uint32_t pass = ++pass_;
+  const uint64_t generation = generation_;
   ++calcDepth_;
   std::vector<Frame> stack;
-  std::vector<Key> children;
+  std::vector<Cell*> children;
   ssformula::Interpreter interp(*this);
-  auto findKey = [&](Key k) -> Cell* {
-    auto it = d_.cells.find(k);
-    return it == d_.cells.end() ? nullptr : &it->second;
-  };
   auto stateOf = [&](const Cell& c) { return c.calcPass == pass ? c.calcState : static_cast<uint8_t>(kUnseen); };
-  auto open = [&](Key k, Cell& c) {
+  auto open = [&](Cell& c) {
     c.calcPass = pass;
     c.calcState = kOpen;
     const size_t begin = children.size();
     for (const RangeAddr& r : c.formula->precedents) collectFormulaCells(r, children);
-    stack.push_back({k, begin, begin, false});
+    stack.push_back({&c, begin, begin, false});
   };
-  for (Key root : roots) {
-    Cell* rc = findKey(root);
-    if (!rc || !rc->formula || stateOf(*rc) != kUnseen) continue;
-    open(root, *rc);
+  for (size_t i = 0; i < roots.size(); ++i) {
+    // Roots were taken before the pass; a load in a callback ends it.
+    if (generation_ != generation) break;
+    // Formulas lie apart in memory: fetch the coming ones ahead, the cell
+    // first, then its formula, then the formula's code.
+    if (i + 8 < roots.size()) __builtin_prefetch(roots[i + 8]);
+    if (i + 4 < roots.size())
+      if (const ssformula::Formula* ahead = roots[i + 4]->formula.get()) __builtin_prefetch(ahead);
+    if (i + 2 < roots.size())
+      if (const ssformula::Formula* ahead = roots[i + 2]->formula.get()) {
+        __builtin_prefetch(ahead->code.data());
+        __builtin_prefetch(ahead->precedents.data());
+      }
+    Cell* root = roots[i];
+    if (!root->formula || stateOf(*root) != kUnseen) continue;
+    open(*root);
     while (!stack.empty()) {
       Frame& top = stack.back();
       if (top.next < children.size()) {
-        const Key ck = children[top.next++];
-        Cell* cc = findKey(ck);
-        if (!cc || !cc->formula) continue;
-        const uint8_t s = stateOf(*cc);
-        if (s == kOpen) top.cyclic = true;
-        else if (s == kUnseen) open(ck, *cc);
+        Cell* cc = children[top.next++];
+        if (!cc->formula) continue;
+        const uint8_t st = stateOf(*cc);
+        if (st == kOpen) top.cyclic = true;
+        else if (st == kUnseen) open(*cc);
         continue;
       }
-      const Frame done = top;
+      const Frame done = stack.back();
       stack.pop_back();
       children.resize(done.childBegin);
-      Cell* c = findKey(done.key);
-      if (!c || !c->formula) continue;
-      std::shared_ptr<const ssformula::Formula> f = c->formula;  // alive through callbacks
+      Cell* c = done.cell;
+      if (!c->formula) continue;
+      // A formula that calls out may be replaced by its own callback: keep it alive.
+      const ssformula::Formula* f = c->formula.get();
+      std::shared_ptr<const ssformula::Formula> keep;
+      if (f->callsOut) keep = c->formula;
       Value r = done.cyclic ? Value::error_(ssformula::ErrorCode::Cycle) : interp.run(*f);
-      c = findKey(done.key);  // a callback may have changed the sheet
-      if (!c) continue;
-      if (c->formula == f) c->result = std::move(r);
+      if (generation_ != generation) {
+        stack.clear();
+        break;
+      }
+      if (c->formula.get() == f) c->result = std::move(r);
       c->calcPass = pass;
       c->calcState = kDone;
     }
@@ -428,6 +465,7 @@ void Sheet::recalcFrom(const std::vector<Key>& roots) {
 }
 
 void Sheet::rebuildFormulaSet() {
+  rootsDirty_ = true;
   d_.formulas.clear();
   for (const auto& [k, c] : d_.cells)
     if (c.formula) d_.formulas.insert(k);
@@ -572,33 +610,38 @@ Value Sheet::cellValue(CellAddr a) {
     return Value::error_(ssformula::ErrorCode::Ref);
   auto it = d_.cells.find(keyOf(a.col, a.row));
   if (it == d_.cells.end()) return Value();
-  const Cell& c = it->second;
-  if (c.formula) return c.result;
-  if (c.data.empty()) return Value();
-  const SS_CELLTYPE* t = typeOf(&c);
-  if (t && (isNumericType(t->Type) || t->Type == SS_TYPE_CHECKBOX)) {
-    double v;
-    if (ssformula::parseNumber(c.data, v)) return Value::number_(v);
-  }
-  return Value::string_(c.data);
+  return valueOfCell(it->second);
 }
 
-bool Sheet::rangeValues(const RangeAddr& r, std::vector<Value>& out) {
+Value Sheet::valueOfCell(const Cell& c) const {
+  if (c.formula) return c.result;
+  if (c.data.empty()) return Value();
+  if (c.dataNumeric < 0) c.dataNumeric = ssformula::parseNumber(c.data, c.dataNumber) ? 1 : 0;
+  if (!c.dataNumeric) return Value::string_(c.data);
+  const SS_CELLTYPE* t = typeOf(&c);
+  if (t && (isNumericType(t->Type) || t->Type == SS_TYPE_CHECKBOX)) return Value::number_(c.dataNumber);
+  // Text cells keep text, even when it reads as a number.
+  return Value::numericString_(c.data, c.dataNumber);
+}
+
+bool Sheet::forEachInRange(const RangeAddr& r, const std::function<bool(const Value&)>& visit) {
   if (r.first.col < 1 || r.first.row < 1 || r.last.col > d_.maxCols || r.last.row > d_.maxRows) return false;
   const int64_t area = (static_cast<int64_t>(r.last.col) - r.first.col + 1) *
                        (static_cast<int64_t>(r.last.row) - r.first.row + 1);
-  auto take = [&](Key k) {
-    Value v = cellValue({colOf(k), rowOf(k)});
-    if (v.kind == ssformula::ValueKind::Empty) return;
-    // Cells keep text; in a block, text that reads as a number counts as one.
-    double d;
-    if (v.kind == ssformula::ValueKind::String && ssformula::parseNumber(v.text, d)) v = Value::number_(d);
-    out.push_back(std::move(v));
+  // Cells keep text; in a block, text that reads as a number counts as one.
+  auto take = [&](const Cell& c) {
+    if (c.formula) return c.result.kind == ssformula::ValueKind::Empty || visit(c.result);
+    if (c.data.empty()) return true;
+    Value v = valueOfCell(c);
+    if (v.kind == ssformula::ValueKind::String && v.numericText) return visit(Value::number_(v.number));
+    return visit(v);
   };
   if (area <= static_cast<int64_t>(d_.cells.size())) {
     for (int32_t row = r.first.row; row <= r.last.row; ++row)
-      for (int32_t col = r.first.col; col <= r.last.col; ++col)
-        if (d_.cells.count(keyOf(col, row))) take(keyOf(col, row));
+      for (int32_t col = r.first.col; col <= r.last.col; ++col) {
+        auto it = d_.cells.find(keyOf(col, row));
+        if (it != d_.cells.end() && !take(it->second)) return true;
+      }
     return true;
   }
   std::vector<Key> keys;
@@ -607,7 +650,8 @@ bool Sheet::rangeValues(const RangeAddr& r, std::vector<Value>& out) {
     if (col >= r.first.col && col <= r.last.col && row >= r.first.row && row <= r.last.row) keys.push_back(k);
   }
   std::sort(keys.begin(), keys.end());
-  for (Key k : keys) take(k);
+  for (Key k : keys)
+    if (!take(d_.cells.at(k))) break;
   return true;
 }
 

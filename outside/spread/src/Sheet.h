@@ -43,6 +43,10 @@ struct Cell {
   WORD borderStyle = 0;
   COLORREF borderColor = 0;
   std::string tag;
+  // Whether data reads as a number (-1 not known yet), kept so formulas do
+  // not parse the same text again; reset wherever data changes.
+  mutable int8_t dataNumeric = -1;
+  mutable double dataNumber = 0;
   // Recalculation marks, valid for the pass numbered calcPass only.
   uint32_t calcPass = 0;
   uint8_t calcState = 0;
@@ -180,15 +184,17 @@ class Sheet : public ssformula::ModelContext {
 
   // ModelContext.
   Value cellValue(CellAddr addr) override;
-  bool rangeValues(const RangeAddr& range, std::vector<Value>& out) override;
+  bool forEachInRange(const RangeAddr& range, const std::function<bool(const Value&)>& visit) override;
   bool callFunction(const std::string& name, std::vector<Value>& args, Value& result) override;
 
+  /// A cell's value for computing.
+  Value valueOfCell(const Cell& c) const;
   /// The value as shown, for a formula result in a cell of that type.
   std::string formatResult(const Value& v, const SS_CELLTYPE* type) const;
 
  private:
-  void collectFormulaCells(const RangeAddr& r, std::vector<Key>& out) const;
-  void recalcFrom(const std::vector<Key>& roots);
+  void collectFormulaCells(const RangeAddr& r, std::vector<Cell*>& out);
+  void recalcFrom(const std::vector<Cell*>& roots);
   void rebuildFormulaSet();
   void shift(bool cols, SS_COORD at, int delta);
 
@@ -198,7 +204,10 @@ class Sheet : public ssformula::ModelContext {
   std::vector<HFONT> ownedFonts_;
   std::vector<intptr_t> ownedPictures_;
   uint32_t pass_ = 0;
-  int calcDepth_ = 0;  // recalculations of this sheet under way
+  int calcDepth_ = 0;         // recalculations of this sheet under way
+  uint64_t generation_ = 0;   // counts replacements of the whole content
+  std::vector<Cell*> sortedRoots_;  // the formula cells in row order, for recalcAll
+  bool rootsDirty_ = true;
 };
 
 /// Calls a registered function with the control's value records; in

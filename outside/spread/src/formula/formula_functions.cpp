@@ -22,12 +22,18 @@ Value err(ErrorCode e) { return Value::error_(e); }
 bool collectNumbers(Args args, ModelContext& model, std::vector<double>& out, Value& failure) {
   for (Value& a : args) {
     if (a.kind == ValueKind::Range) {
-      std::vector<Value> cells;
-      if (!model.rangeValues(a.range, cells)) { failure = err(ErrorCode::Ref); return false; }
-      for (const Value& c : cells) {
-        if (c.kind == ValueKind::Error) { failure = c; return false; }
+      bool failed = false;
+      const bool inside = model.forEachInRange(a.range, [&](const Value& c) {
+        if (c.kind == ValueKind::Error) {
+          failure = c;
+          failed = true;
+          return false;
+        }
         if (c.kind == ValueKind::Number || c.kind == ValueKind::Bool) out.push_back(c.number);
-      }
+        return true;
+      });
+      if (!inside) { failure = err(ErrorCode::Ref); return false; }
+      if (failed) return false;
       continue;
     }
     if (a.kind == ValueKind::Empty) continue;
@@ -39,10 +45,10 @@ bool collectNumbers(Args args, ModelContext& model, std::vector<double>& out, Va
 }
 
 bool number(const Value& v, double& d, Value& failure) {
-  Value n = toNumberValue(v);
-  if (n.isError()) { failure = n; return false; }
-  d = n.number;
-  return true;
+  ErrorCode e;
+  if (readNumber(v, d, e)) return true;
+  failure = Value::error_(e);
+  return false;
 }
 
 Value checked(double d) {
@@ -170,13 +176,16 @@ Value fnLogic(Args a, ModelContext& m) {
   };
   for (Value& v : a) {
     if (v.kind == ValueKind::Range) {
-      std::vector<Value> cells;
-      if (!m.rangeValues(v.range, cells)) return err(ErrorCode::Ref);
-      for (const Value& c : cells) {
-        if (c.kind == ValueKind::String) continue;
+      Value failure;
+      const bool inside = m.forEachInRange(v.range, [&](const Value& c) {
+        if (c.kind == ValueKind::String) return true;
         Value r = take(c);
-        if (r.isError()) return r;
-      }
+        if (!r.isError()) return true;
+        failure = r;
+        return false;
+      });
+      if (!inside) return err(ErrorCode::Ref);
+      if (failure.isError()) return failure;
       continue;
     }
     Value r = take(v);
@@ -328,6 +337,22 @@ const BuiltinFunction* findBuiltin(std::string_view name, size_t* index) {
 
 const BuiltinFunction& builtinAt(size_t index) { return kBuiltins[index]; }
 
+bool readNumber(const Value& v, double& out, ErrorCode& error) {
+  switch (v.kind) {
+    case ValueKind::Number:
+    case ValueKind::Bool: out = v.number; return true;
+    case ValueKind::Empty: out = 0; return true;
+    case ValueKind::String:
+      if (v.numericText) { out = v.number; return true; }
+      if (v.text.empty()) { out = 0; return true; }
+      if (parseNumber(v.text, out)) return true;
+      error = ErrorCode::Value;
+      return false;
+    case ValueKind::Error: error = v.error; return false;
+    default: error = ErrorCode::Value; return false;
+  }
+}
+
 Value toNumberValue(const Value& v) {
   switch (v.kind) {
     case ValueKind::Number: return v;
@@ -335,6 +360,7 @@ Value toNumberValue(const Value& v) {
     case ValueKind::Empty: return Value::number_(0);
     case ValueKind::String: {
       double d;
+      if (v.numericText) return Value::number_(v.number);
       if (v.text.empty()) return Value::number_(0);
       if (parseNumber(v.text, d)) return Value::number_(d);
       return err(ErrorCode::Value);

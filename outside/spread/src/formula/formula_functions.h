@@ -25,6 +25,10 @@ struct BuiltinFunction {
 const BuiltinFunction* findBuiltin(std::string_view name, size_t* index = nullptr);
 const BuiltinFunction& builtinAt(size_t index);
 
+/// The number a value stands for, without copying it; false (and the
+/// reason in error) when it is none.
+bool readNumber(const Value& v, double& out, ErrorCode& error);
+
 /// Conversions shared by operators and functions.
 Value toNumberValue(const Value& v);  // Number, or an error
 Value toTextValue(const Value& v);    // String, or an error

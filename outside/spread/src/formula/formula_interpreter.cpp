@@ -23,16 +23,18 @@ int compareText(const std::string& a, const std::string& b) {
 }
 
 bool isNumeric(const Value& v) {
-  return v.kind == ValueKind::Number || v.kind == ValueKind::Bool || v.kind == ValueKind::Empty;
+  return v.kind == ValueKind::Number || v.kind == ValueKind::Bool || v.kind == ValueKind::Empty || v.numericText;
 }
 
-// Compares as numbers when both sides read as numbers, else as text
-// ignoring case; an empty cell is 0 against a number and "" against text.
+// Compares as numbers when both sides read as numbers (cells keep numbers
+// as text, so numeric text counts), else as text ignoring case; an empty
+// cell is 0 against a number and "" against text.
 Value compare(OpCode code, const Value& a, const Value& b) {
   int c;
   double x, y;
   auto asNumber = [](const Value& v, double& d) {
     if (isNumeric(v)) { d = v.number; return true; }
+    if (v.kind == ValueKind::String && v.numericText) { d = v.number; return true; }
     return v.kind == ValueKind::String && parseNumber(v.text, d);
   };
   if ((isNumeric(a) || isNumeric(b)) && asNumber(a, x) && asNumber(b, y)) {
@@ -67,34 +69,43 @@ Value Interpreter::popResolved() {
 
 void Interpreter::binary(OpCode code) {
   Value b = popResolved();
-  Value a = popResolved();
-  if (a.isError()) { stack_.push_back(std::move(a)); return; }
-  if (b.isError()) { stack_.push_back(std::move(b)); return; }
+  Value& a = stack_.back();
+  if (a.kind == ValueKind::Ref) a = model_.cellValue(a.range.first);
+  else if (a.kind == ValueKind::Range) a = Value::error_(ErrorCode::Value);
+  // The result replaces the left operand in place.
+  if (a.isError()) return;
+  if (b.isError()) { a = std::move(b); return; }
   if (code == OpCode::Concat) {
     Value ta = toTextValue(a), tb = toTextValue(b);
     ta.text += tb.text;
-    stack_.push_back(std::move(ta));
+    ta.numericText = false;
+    a = std::move(ta);
     return;
   }
   if (code >= OpCode::Equal) {
-    stack_.push_back(compare(code, a, b));
+    a = compare(code, a, b);
     return;
   }
-  Value na = toNumberValue(a), nb = toNumberValue(b);
-  if (na.isError()) { stack_.push_back(std::move(na)); return; }
-  if (nb.isError()) { stack_.push_back(std::move(nb)); return; }
+  double x, y;
+  ErrorCode e = ErrorCode::Value;
+  if (!readNumber(a, x, e) || !readNumber(b, y, e)) {
+    a = Value::error_(e);
+    return;
+  }
   double r = 0;
   switch (code) {
-    case OpCode::Add: r = na.number + nb.number; break;
-    case OpCode::Subtract: r = na.number - nb.number; break;
-    case OpCode::Multiply: r = na.number * nb.number; break;
+    case OpCode::Add: r = x + y; break;
+    case OpCode::Subtract: r = x - y; break;
+    case OpCode::Multiply: r = x * y; break;
     case OpCode::Divide:
-      if (nb.number == 0) { stack_.push_back(Value::error_(ErrorCode::DivZero)); return; }
-      r = na.number / nb.number;
+      if (y == 0) { a = Value::error_(ErrorCode::DivZero); return; }
+      r = x / y;
       break;
-    default: r = std::pow(na.number, nb.number); break;
+    default: r = std::pow(x, y); break;
   }
-  stack_.push_back(std::isfinite(r) ? Value::number_(r) : Value::error_(ErrorCode::Value));
+  if (!std::isfinite(r)) { a = Value::error_(ErrorCode::Value); return; }
+  if (a.kind != ValueKind::Number) a = Value::number_(r);
+  else a.number = r;
 }
 
 void Interpreter::callBuiltin(const FormulaOp& op) {
@@ -142,17 +153,26 @@ Value Interpreter::run(const Formula& f) {
   for (size_t pc = 0; pc < n; ++pc) {
     const FormulaOp& op = f.code[pc];
     switch (op.code) {
-      case OpCode::PushNumber: stack_.push_back(Value::number_(f.numbers[op.index])); break;
+      case OpCode::PushNumber: {
+        Value& v = stack_.emplace_back();
+        v.kind = ValueKind::Number;
+        v.number = op.number;
+        break;
+      }
       case OpCode::PushString: stack_.push_back(Value::string_(f.strings[op.index])); break;
       case OpCode::PushBool: stack_.push_back(Value::bool_(op.index != 0)); break;
-      case OpCode::PushRef: stack_.push_back(Value::ref_(f.ranges[op.index].first)); break;
+      case OpCode::PushRef: stack_.push_back(Value::ref_(op.cell)); break;
+      case OpCode::PushCell: stack_.emplace_back(model_.cellValue(op.cell)); break;
       case OpCode::PushRange: stack_.push_back(Value::range_(f.ranges[op.index])); break;
       case OpCode::PushError: stack_.push_back(Value::error_(static_cast<ErrorCode>(op.index))); break;
       case OpCode::Negate: {
-        Value v = popResolved();
-        if (!v.isError()) v = toNumberValue(v);
-        if (!v.isError()) v.number = -v.number;
-        stack_.push_back(std::move(v));
+        Value& v = stack_.back();
+        if (v.kind == ValueKind::Ref) v = model_.cellValue(v.range.first);
+        double d;
+        ErrorCode e = ErrorCode::Value;
+        if (v.kind == ValueKind::Range || !readNumber(v, d, e)) v = Value::error_(e);
+        else if (v.kind == ValueKind::Number) v.number = -d;
+        else v = Value::number_(-d);
         break;
       }
       case OpCode::CallBuiltin: callBuiltin(op); break;
@@ -175,7 +195,6 @@ Value Interpreter::run(const Formula& f) {
   }
   Value r = stack_.size() > floor ? popResolved() : Value::error_(ErrorCode::Value);
   stack_.resize(floor);
-  if (r.kind == ValueKind::Empty) return r;
   return r;
 }
 

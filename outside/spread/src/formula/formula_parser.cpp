@@ -28,6 +28,8 @@ class Parser {
     if (peek().op == LexOp::End) throw ParseError("empty formula");
     comparison();
     if (peek().op != LexOp::End) fail("unexpected " + std::string(lexOpName(peek().op)));
+    f_->code.shrink_to_fit();
+    f_->precedents.shrink_to_fit();
     return f_;
   }
 
@@ -54,7 +56,7 @@ class Parser {
     t.text = s;
     f_->print.push_back(std::move(t));
   }
-  void emit(OpCode c, uint32_t index = 0, uint16_t argc = 0) { code_->push_back({c, argc, index}); }
+  void emit(OpCode c, uint32_t index = 0, uint16_t argc = 0) { code_->emplace_back(c, argc, index); }
   uint32_t addString(std::string s) {
     f_->strings.push_back(std::move(s));
     return static_cast<uint32_t>(f_->strings.size() - 1);
@@ -131,8 +133,8 @@ class Parser {
     switch (t.op) {
       case LexOp::Number:
         take(t.text.c_str());
-        f_->numbers.push_back(t.number);
-        emit(OpCode::PushNumber, static_cast<uint32_t>(f_->numbers.size() - 1));
+        emit(OpCode::PushNumber);
+        code_->back().number = t.number;
         return;
       case LexOp::String: {
         std::string quoted = "\"";
@@ -177,8 +179,9 @@ class Parser {
       p.first = a;
       f_->print.push_back(p);
       f_->ranges.push_back({a.addr, a.addr});
-      f_->precedents.push_back({a.addr, a.addr});
-      emit(OpCode::PushRef, static_cast<uint32_t>(f_->ranges.size() - 1));
+      addPrecedent({a.addr, a.addr});
+      emit(OpCode::PushCell, static_cast<uint32_t>(f_->ranges.size() - 1));
+      code_->back().cell = a.addr;
       return;
     }
     std::string upper = t.text;
@@ -200,7 +203,7 @@ class Parser {
     RangeAddr r{{std::min(a.addr.col, b.addr.col), std::min(a.addr.row, b.addr.row)},
                 {std::max(a.addr.col, b.addr.col), std::max(a.addr.row, b.addr.row)}};
     f_->ranges.push_back(r);
-    f_->precedents.push_back(r);
+    addPrecedent(r);
     emit(OpCode::PushRange, static_cast<uint32_t>(f_->ranges.size() - 1));
   }
 
@@ -228,6 +231,13 @@ class Parser {
     }
   }
 
+  // Each block once: recalculation walks them for every formula.
+  void addPrecedent(const RangeAddr& r) {
+    for (const RangeAddr& p : f_->precedents)
+      if (p.first == r.first && p.last == r.last) return;
+    f_->precedents.push_back(r);
+  }
+
   void append(const Code& c) { code_->insert(code_->end(), c.begin(), c.end()); }
 
   void call(const std::string& written) {
@@ -242,7 +252,7 @@ class Parser {
     if (fn && fn->impl == nullptr && (argc == 2 || argc == 3)) {
       // IF: the condition, then only the branch it selects. Jumps are
       // relative so branches nest without relocation.
-      Code otherwise = argc == 3 ? args[2] : Code{{OpCode::PushBool, 0, 0}};
+      Code otherwise = argc == 3 ? args[2] : Code{FormulaOp(OpCode::PushBool)};
       append(args[0]);
       emit(OpCode::JumpIfFalse, static_cast<uint32_t>(args[1].size() + 1));
       append(args[1]);
@@ -250,9 +260,16 @@ class Parser {
       append(otherwise);
       return;
     }
-    for (const Code& a : args) append(a);
+    for (Code& a : args) {
+      // A function found when it runs may want a bare reference itself.
+      if (!fn && a.size() == 1 && a[0].code == OpCode::PushCell) a[0].code = OpCode::PushRef;
+      append(a);
+    }
     if (fn) emit(OpCode::CallBuiltin, static_cast<uint32_t>(index), argc);
-    else emit(OpCode::CallNamed, addString(upper), argc);
+    else {
+      f_->callsOut = true;
+      emit(OpCode::CallNamed, addString(upper), argc);
+    }
   }
 
   std::vector<LexToken> tokens_;

@@ -11,6 +11,7 @@ const char* opCodeName(OpCode code) {
     case OpCode::PushString: return "push-string";
     case OpCode::PushBool: return "push-bool";
     case OpCode::PushRef: return "push-ref";
+    case OpCode::PushCell: return "push-cell";
     case OpCode::PushRange: return "push-range";
     case OpCode::PushError: return "push-error";
     case OpCode::Negate: return "negate";

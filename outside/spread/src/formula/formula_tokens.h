@@ -20,10 +20,11 @@ struct RefSpec {
 };
 
 enum class OpCode : uint8_t {
-  PushNumber,   // numbers[index]
+  PushNumber,   // the op's number
   PushString,   // strings[index]
   PushBool,     // index 0 or 1
-  PushRef,      // ranges[index].first
+  PushRef,      // the op's cell as a reference (a whole argument of a named function)
+  PushCell,     // the value of the op's cell
   PushRange,    // ranges[index]
   PushError,    // index is an ErrorCode
   Negate, Add, Subtract, Multiply, Divide, Power, Concat,
@@ -34,10 +35,17 @@ enum class OpCode : uint8_t {
   Jump          // jumps to index
 };
 
+// Constants and cells sit in the op itself, so running a formula reads one
+// contiguous block.
 struct FormulaOp {
   OpCode code;
   uint16_t argc = 0;
   uint32_t index = 0;
+  union {
+    double number;
+    CellAddr cell;
+  };
+  FormulaOp(OpCode c, uint16_t a = 0, uint32_t i = 0) : code(c), argc(a), index(i), number(0) {}
 };
 
 /// One piece of the formula's text for printing it back.
@@ -51,11 +59,11 @@ struct PrintToken {
 /// constants it uses, the cells and blocks it reads, and its printable form.
 struct Formula {
   std::vector<FormulaOp> code;
-  std::vector<double> numbers;
   std::vector<std::string> strings;
   std::vector<RangeAddr> ranges;
-  std::vector<RangeAddr> precedents;  // every reference, a cell as a 1x1 block
+  std::vector<RangeAddr> precedents;  // every block read, once; a cell as a 1x1 block
   std::vector<PrintToken> print;
+  bool callsOut = false;  // calls a function that is not built in
 };
 
 const char* opCodeName(OpCode code);

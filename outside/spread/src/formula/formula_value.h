@@ -33,6 +33,7 @@ struct Value {
   double number = 0;
   std::string text;
   RangeAddr range;  // Ref: range.first
+  bool numericText = false;  // String whose text reads as `number` (known up front)
 
   static Value number_(double d) { Value v; v.kind = ValueKind::Number; v.number = d; return v; }
   static Value string_(std::string s) { Value v; v.kind = ValueKind::String; v.text = std::move(s); return v; }
@@ -42,6 +43,13 @@ struct Value {
   static Value range_(RangeAddr r) { Value v; v.kind = ValueKind::Range; v.range = r; return v; }
 
   bool isError() const { return kind == ValueKind::Error; }
+  /// A String that reads as a number, its number already known.
+  static Value numericString_(std::string s, double d) {
+    Value v = string_(std::move(s));
+    v.number = d;
+    v.numericText = true;
+    return v;
+  }
 };
 
 /// Number as a cell shows it when no cell type formats it: up to 15

@@ -2,6 +2,7 @@
 #ifndef TRX_OUTSIDE_SPREAD_MODEL_CONTEXT_H
 #define TRX_OUTSIDE_SPREAD_MODEL_CONTEXT_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,9 @@ class ModelContext {
   /// (Ref) for an address outside the sheet.
   virtual Value cellValue(CellAddr addr) = 0;
 
-  /// The values of the non-empty cells of a block, row by row; false when
-  /// the block leaves the sheet.
-  virtual bool rangeValues(const RangeAddr& range, std::vector<Value>& out) = 0;
+  /// Calls visit with the value of each non-empty cell of a block, row by
+  /// row, until it answers false; false when the block leaves the sheet.
+  virtual bool forEachInRange(const RangeAddr& range, const std::function<bool(const Value&)>& visit) = 0;
 
   /// Runs a function that is not built in, by its upper-case name. The
   /// arguments are as the formula gave them (Ref and Range unresolved), so
