@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/Export.h"
-
 /// The kind of a typed value, stored as a 16-bit number.
 enum Trx_TypedValueKind : std::int16_t {
   Trx_KindNone = 0,
@@ -19,7 +17,7 @@ enum Trx_TypedValueKind : std::int16_t {
 
 /// One value of the list. Only the part of `number` that belongs to the kind is
 /// meaningful: the whole double for kind 1, the 32-bit int for kinds 2 and 3.
-struct TRX_EXPORT Trx_TypedValue {
+struct Trx_TypedValue {
   Trx_TypedValueKind kind = Trx_KindNone;
   std::string text; ///< kind 4 only; empty for every other kind
   union Number {
@@ -43,7 +41,7 @@ struct TRX_EXPORT Trx_TypedValue {
 /// keep the letter case of their first use. The text form, the same in a file
 /// and in a string, is for every entry: key, 0xA4, kind in decimal, 0xA4,
 /// value text, 0xA4 - with no header, count or terminator.
-class TRX_EXPORT Trx_TypedPropertyList {
+class Trx_TypedPropertyList {
 public:
   /// The field separator of the text form.
   static constexpr char kSeparator = '\xA4';
@@ -110,11 +108,11 @@ private:
 };
 
 /// Byte-wise equality; with matchCase false both bytes are upper-cased (ASCII) first.
-TRX_EXPORT bool equalStrings(const std::string& a, const std::string& b, bool matchCase);
+bool equalStrings(const std::string& a, const std::string& b, bool matchCase);
 /// The decimal form of `value`.
-TRX_EXPORT std::string intToString(int value);
+std::string intToString(int value);
 /// Two decimals ("%.2f") when `decimals` is above 0, whatever its size;
 /// otherwise the integer part, truncated toward zero.
-TRX_EXPORT std::string doubleToString(double value, int decimals);
+std::string doubleToString(double value, int decimals);
 
 #endif // TRX_COMMON_TRX_TYPEDPROPERTYLIST_H
