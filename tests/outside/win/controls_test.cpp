@@ -278,3 +278,43 @@ TEST(Spin, APersonsClickMovesThePositionAndWritesTheBuddy) {
   EXPECT_EQ(text(buddy), "2");
   EXPECT_EQ(p.notes.front(), "ntf:" + std::to_string((int)UDN_DELTAPOS));
 }
+
+// ---- behaviour every control shares: a change by message tells nobody ----------------------
+struct SilentCase {
+  const char* name;
+  const char* cls;
+  DWORD style;
+  UINT fill;  // a message that adds an item, or 0
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+class SilentChange : public ::testing::TestWithParam<SilentCase> {};
+
+const SilentCase kSilentCases[] = {
+    {"CheckBox", "Button", BS_AUTOCHECKBOX, 0, BM_SETCHECK, BST_CHECKED, 0},
+    {"ThreeState", "Button", BS_AUTO3STATE, 0, BM_SETCHECK, BST_INDETERMINATE, 0},
+    {"ComboSelection", "ComboBox", CBS_DROPDOWN, CB_ADDSTRING, CB_SETCURSEL, 0, 0},
+    {"ComboText", "ComboBox", CBS_DROPDOWN, CB_ADDSTRING, WM_SETTEXT, 0, (LPARAM) "x"},
+    {"ListSelection", "ListBox", LBS_NOTIFY, LB_ADDSTRING, LB_SETCURSEL, 0, 0},
+    {"TabSelection", WC_TABCONTROL, 0, 0, TCM_SETCURSEL, 0, 0},
+    {"SpinPosition", UPDOWN_CLASS, 0, 0, UDM_SETPOS32, 0, 5},
+    {"StaticText", "Static", SS_NOTIFY, 0, WM_SETTEXT, 0, (LPARAM) "x"},
+};
+
+TEST_P(SilentChange, SendsNoNotification) {
+  Parent p;
+  const SilentCase& k = GetParam();
+  HWND c = p.child(k.cls, k.style);
+  if (k.fill) SendMessage(c, k.fill, 0, (LPARAM) "item");
+  if (std::string(k.cls) == WC_TABCONTROL) {
+    TCITEM it{TCIF_TEXT, 0, 0, const_cast<LPSTR>("a"), 0, 0, 0};
+    SendMessage(c, TCM_INSERTITEM, 0, (LPARAM)&it);
+    SendMessage(c, TCM_INSERTITEM, 1, (LPARAM)&it);
+  }
+  p.notes.clear();
+  SendMessage(c, k.message, k.wParam, k.lParam);
+  EXPECT_TRUE(p.notes.empty()) << p.notes.front();
+}
+INSTANTIATE_TEST_SUITE_P(Controls, SilentChange, ::testing::ValuesIn(kSilentCases),
+                         [](const auto& i) { return std::string(i.param.name); });

@@ -36,6 +36,27 @@ TEST(Timers, WindowlessTimerFiresOnlyAfterTheClockPassesItAndNeverAfterKill) {
   EXPECT_FALSE(KillTimer(nullptr, id));
 }
 
+// A window that counts its timer messages.
+struct Ticker : CWnd {
+  std::vector<UINT_PTR> ticks;
+  void OnTimer(UINT_PTR id) { ticks.push_back(id); }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(Ticker, CWnd)
+  ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST(Timers, WindowTimerPostsTimerMessagesAndGoesWithItsWindow) {
+  int before = trxwin::activeTimerCount();
+  Ticker t;
+  ASSERT_TRUE(t.CreateEx(0, AfxRegisterWndClass(0), "t", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr));
+  EXPECT_EQ(t.SetTimer(7, 100), 7u);
+  trxwin::advanceClock(250);
+  EXPECT_THAT(t.ticks, ElementsAre(7u, 7u));
+  t.DestroyWindow();
+  EXPECT_EQ(trxwin::activeTimerCount(), before);
+}
+
 TEST_F(WinTest, TimersFireInsideTheModalLoopWhenTheScriptWaits) {
   gFired = 0;
   UINT_PTR id = SetTimer(nullptr, 0, 50, &countTick);
