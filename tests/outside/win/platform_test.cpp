@@ -472,3 +472,67 @@ TEST_F(WinTest, ModelessDialogDeletedInsideItsOwnHandlerIsClean) {
   EXPECT_TRUE(gone);
   EXPECT_FALSE(IsWindow(h));
 }
+
+TEST(Gdi, ImageListsCutAStripIntoCellsAndDrawThem) {
+  CImageList list;
+  ASSERT_TRUE(list.Create(2, 1, ILC_COLOR24, 2, 1));
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP strip = CreateCompatibleBitmap(nullptr, 4, 1);
+  SelectObject(dc, strip);
+  SetPixel(dc, 2, 0, RGB(9, 9, 9));
+  CBitmap b;
+  HDC other = CreateCompatibleDC(nullptr);
+  HBITMAP target = CreateCompatibleBitmap(nullptr, 2, 1);
+  SelectObject(other, target);
+  DeleteDC(dc);
+  b.Attach(strip);
+  EXPECT_EQ(list.Add(&b, (CBitmap*)nullptr), 0);
+  EXPECT_EQ(list.GetImageCount(), 2);
+  EXPECT_TRUE(ImageList_Draw(list, 1, other, 0, 0, ILD_NORMAL));
+  EXPECT_EQ(GetPixel(other, 0, 0), RGB(9, 9, 9));
+  DeleteDC(other);
+  DeleteObject(target);
+}
+
+// A window that records the mouse as it comes.
+struct MouseLog : CWnd {
+  std::vector<std::string> log;
+  void OnLButtonDown(UINT, CPoint p) {
+    log.push_back("down:" + std::to_string(p.x));
+    SetCapture();
+  }
+  void OnMouseMove(UINT flags, CPoint p) { log.push_back("move:" + std::to_string(p.x) + ":" + std::to_string(flags & MK_LBUTTON)); }
+  void OnLButtonUp(UINT, CPoint p) {
+    log.push_back("up:" + std::to_string(p.x));
+    ReleaseCapture();
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(MouseLog, CWnd)
+  ON_WM_LBUTTONDOWN()
+  ON_WM_MOUSEMOVE()
+  ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+TEST(Mouse, ADragPressesMovesAndReleasesWhereThePersonSays) {
+  MouseLog w;
+  ASSERT_TRUE(w.CreateEx(0, AfxRegisterWndClass(0), "m", WS_POPUP | WS_VISIBLE, 300, 300, 100, 100, nullptr, nullptr));
+  trxwin::dragAt(w, POINT{10, 10}, POINT{150, 20});  // ends outside: the capture still gets it
+  EXPECT_THAT(w.log, ElementsAre("down:10", "move:150:1", "up:150"));
+  w.DestroyWindow();
+}
+
+TEST(MessageBoxes, CaptionTypeAndOwnerAreRecorded) {
+  testkit::Script user;
+  user.answerMessageBox(IDCANCEL);
+  CWnd w;
+  ASSERT_TRUE(w.CreateEx(0, AfxRegisterWndClass(0), "w", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+  EXPECT_EQ(w.MessageBox("Names must be unique", "Check", MB_OKCANCEL | MB_ICONEXCLAMATION), IDCANCEL);
+  EXPECT_EQ(MessageBox(nullptr, "Plain", nullptr, MB_OK), IDOK);
+  ASSERT_EQ(testkit::messageBoxes().size(), 2u);
+  EXPECT_EQ(testkit::messageBoxes()[0].caption, "Check");
+  EXPECT_EQ(testkit::messageBoxes()[0].owner, w.m_hWnd);
+  EXPECT_EQ(testkit::messageBoxes()[1].caption, "Error");
+  EXPECT_THAT(testkit::messageTexts(), ElementsAre("Names must be unique", "Plain"));
+  w.DestroyWindow();
+}
