@@ -36,6 +36,7 @@ protected:
                            "NoValue\r\n");
         writeStandardsFile("Data/sections.dat", "IPE200\tsmall beam\n");
         writeStandardsFile("../root.dat", "k\tfrom the library\n");
+        writeStandardsFile("beside.dat", "k\tfrom the standards folder\n");
         writeStandardsFile("Data/sizes.txt", "8\n10 // ten\n12\n");
         writeStandardsFile("Data/widths.txt", "200 x 10\n250 x 12\n/* any thickness */ 300\n");
         writeStandard("Empty.vls", {{1, 1, "Input"}, {1, 2, "Output"}, {1, 3, "Calc"}});
@@ -75,6 +76,8 @@ const FormulaCase kFunctionCases[] = {
     {"GetCellMissingKey", "GETCELL(\"bolts.dat\",\"M99\")", kError, false},
     {"GetCellMissingFile", "GETCELL(\"nothere.dat\",\"M20\")", kError, false},
     {"GetCellFileInLibraryFolder", "GETCELL(\"root.dat\",\"k\")", "from the library", false},
+    {"GetCellFileInStandardsFolder", "GETCELL(\"beside.dat\",\"k\")", "from the standards folder", false},
+    {"GetCellFileByFullPath", "GETCELL(\"L:\\Connection Standards\\Data\\bolts.dat\",\"M20\")", "22", false},
     {"GetCellFileNotText", "GETCELL(5,\"k\")", kError, false},
     {"GetProfCell", "GETPROFCELL(\"sections.dat\",\"IPE200\")", "small beam", false},
     {"SectionSize", "SECTIONSIZE(\"IPE200\",2)", "100", true},

@@ -2,10 +2,15 @@
 // standards, the pool of hidden dialogs and the run through a macro
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 #include <string>
 
+#include <Drawing.h>
 #include <Trx_Settings.h>
+#include <dbtrans.h>
 #include <trx_paths.h>
 #include <trx_win_loader.h>
 
@@ -13,6 +18,7 @@
 
 #include "StandardsSheetFixture.h"
 #include "frame/ModuleFrame.h"
+#include "frame/StandardsTimers.h"
 #include "standards/StartDlgStandardsSS.h"
 
 namespace {
@@ -262,6 +268,57 @@ TEST_F(StandardsRunTest, DeveloperEntryRunsItsFixedFileThroughThePathService)
                   {{1, 1, "Input"}, {1, 2, "String Column"}, {2, 2, "Double Thickness"}, {1, 3, "Output"},
                    {1, 4, "Double Width"}, {2, 4, "Double Length"}, {1, 5, "Calc"}, {1, 6, "Width=Thickness*3"}});
     EXPECT_TRUE(StartDlgStandardsSStest());
+}
+
+}  // namespace
+
+namespace {
+
+Trx_Timer* const kAllTimers[] = {
+    &gLoadFile, &gInitSSForInput, &gSSSGetFromMacro, &gSetMacroValuelsToSS, &gSSSreplaceGenVars,
+    &gInitMapping, &gInitFromMacro, &gGetFromVars, &gCalcMain, &gSetToMacro, &gCalcChild, &gSetToVars,
+    &gRegisterFuntions, &gFindDuplicates, &gCalcCells, &gCalcCellSplitSymbol, &gCalcCellFindVarCell,
+    &gCalcCellFindFunctions, &gCalcCellCalcNativeFunctions, &gCalcCellCalcFunctionsPrepare,
+    &gCalcCellCalcFunctions, &gCalcCellGetVarNames, &gCalcCellGetVarCoords, &gCalcCellGetVarCoordName,
+    &gCalcCellReplaceVariables,
+};
+
+// The shipped example: the end-plate standard with its child on the example
+// drawing, as the host program's standards command runs it.
+TEST_F(StandardsRunTest, ExampleStandardOnTheExampleDrawingTimesEveryStep)
+{
+    gSettings.setLibraryFolder(TRX_SOURCE_DIR "/examples/library");
+    Trx_String error;
+    ASSERT_TRUE(Drawing::current().readFromFile("L:\\Drawings\\Example.drw", error)) << error.c_str();
+    Trx_DbMacro* macro = Drawing::current().findMacro("EndPlate1");
+    ASSERT_NE(macro, nullptr);
+
+    VlDlgStandardsData data;
+    ASSERT_EQ(data.initialize(macro, "Endplate", "EXAMPLE", macro->macroData()), Acad::eOk);
+    AcTransaction transaction;
+    data.transaction = &transaction;
+    data.genVarNames.append("gen_margin");
+    data.genVarValues.append("10");
+
+    // Failing runs of other tests leave their step's timer running.
+    for (Trx_Timer* timer : kAllTimers)
+        timer->reset();
+    clearDrawingRecords();
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "beamHeight"), 200.0);
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "thickness"), 12.0);
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "width"), 220.0);
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "height"), 240.0);
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "rows"), 3.0);
+    EXPECT_TRUE(std::find(drawingWrites().begin(), drawingWrites().end(),
+                          DrawingWrite{"nrBolts", "BoltGroup", "Rows.2", "3"}) != drawingWrites().end());
+    EXPECT_TRUE(messageTexts().empty());
+
+    for (size_t i = 0; i < std::size(kAllTimers); ++i) {
+        EXPECT_GT(kAllTimers[i]->count(), 0) << kAllTimers[i]->name();
+        EXPECT_FALSE(kAllTimers[i]->running()) << kAllTimers[i]->name();
+    }
 }
 
 }  // namespace
