@@ -1,7 +1,10 @@
 // Trx_SpreadCellsTest.cpp - cell data, rich cell types, locks, spans and the selection.
 #include <gmock/gmock.h>
 
+#include <trx_paths.h>
+
 #include "SheetFixture.h"
+#include "common/Trx_FileHelpers.h"
 
 namespace sheettest {
 namespace {
@@ -182,6 +185,34 @@ TEST_F(CellsTest, PictureRowStaysWithinTheSheet)
     EXPECT_FALSE(sheet->setPictureRow("C:\\no such folder\\missing.bmp", 2, 1, used));
     EXPECT_EQ(used, 5);
     EXPECT_EQ(sheet->getCellType(2, 1), SS_TYPE_EDIT);
+
+    trx::paths::mount("T:\\", std::string(TRX_SOURCE_DIR) + "/resources");
+    ASSERT_TRUE(sheet->setPictureRow("T:\\frame_checked.bmp", 2, 1, used));
+    EXPECT_EQ(used, 0);
+    EXPECT_EQ(sheet->getCellType(2, 1), SS_TYPE_PICTURE);
+    SS_COORD ac = 0, ar = 0, nc = 0, nr = 0;
+    ASSERT_EQ(SSGetCellSpan(h(), 2, 1, &ac, &ar, &nc, &nr), SS_SPAN_ANCHOR);
+    EXPECT_EQ(nc, 3);
+    WORD type = 0, style = 0;
+    COLORREF color = 0;
+    ASSERT_TRUE(SSGetBorder(h(), 1, 1, &type, &style, &color));
+    EXPECT_EQ(type, 0x12);
+
+}
+
+TEST_F(CellsTest, PictureRowTakesTheBitmapsHeight)
+{
+    trx::paths::mount("T:\\", std::string(TRX_SOURCE_DIR) + "/resources");
+    int width = 0;
+    int height = 0;
+    getBitmapFileSize("T:\\frame_checked.bmp", width, height);
+    if (height == 0)
+        GTEST_SKIP() << "the window stand-in's LoadImage does not read bitmap files through the path service yet";
+    makeSheet(4, 3);
+    int used = 0;
+    ASSERT_TRUE(sheet->setPictureRow("T:\\frame_checked.bmp", 1, 2, used));
+    SSGetRowHeightInPixels(h(), 2, &height);
+    EXPECT_EQ(height, 13);
 }
 
 TEST_F(CellsTest, SelectionWithoutABlockIsTheActiveCell)

@@ -216,6 +216,39 @@ TEST_F(MenuTest, CheckWithNothingSelectedActsOnTheActiveCell)
     EXPECT_EQ(value(2, 3), "0");
 }
 
+TEST_F(MenuTest, EachChoiceDoesItsAction)
+{
+    setKinds({2, 3, 5, 7});
+    testkit::Script user;
+    user.answerMenu(32811).answerMenu(32812).answerMenu(32816).answerMenu(32817);
+    sheet->selectBlock(1, 1, 1, 1);
+    rightClick();  // copy
+    sheet->selectBlock(2, 3, 2, 3);
+    rightClick();  // paste
+    EXPECT_EQ(data(2, 3), "row 1");
+    sheet->selectBlock(1, 2, 1, 2);
+    rightClick();  // delete row
+    EXPECT_EQ(sheet->getMaxRows(), 2);
+    EXPECT_EQ(data(1, 2), "row 3");
+    sheet->selectBlock(1, 1, 1, 1);
+    rightClick();  // delete column
+    EXPECT_EQ(sheet->getMaxCols(), 1);
+    EXPECT_EQ(data(1, 2), "row 1");
+}
+
+TEST_F(MenuTest, F8TogglesTheEditModeWhenAllowed)
+{
+    sheet->SetFocus();
+    SSSetBool(h(), SSB_EDITMODEPERMANENT, FALSE);
+    trxwin::pressKey(VK_F8);
+    EXPECT_TRUE(SSGetBool(h(), SSB_EDITMODEPERMANENT));
+    trxwin::pressKey(VK_F8);
+    EXPECT_FALSE(SSGetBool(h(), SSB_EDITMODEPERMANENT));
+    sheet->setF8Allowed(false);
+    trxwin::pressKey(VK_F8);
+    EXPECT_FALSE(SSGetBool(h(), SSB_EDITMODEPERMANENT));
+}
+
 TEST_F(MenuTest, WithoutKindsNoMenuIsShown)
 {
     testkit::Script user;
