@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <SectionTables.h>
 #include <Trx_Settings.h>
 #include <fpspread.h>
 
@@ -115,6 +116,22 @@ TEST_F(CustomFunctionCellTest, TextCellHoldingTwoQuotesIsNull)
 {
     SSSetData(sheet().GetSafeHwnd(), 4, 9, "\"\"");
     EXPECT_EQ(std::atof(evaluate("ISNULL(D9)").c_str()), 1.0);
+}
+
+TEST_F(CustomFunctionCellTest, ProfCellTakesTheFileKeysAsSystemNames)
+{
+    Trx_StringArray headers, row;
+    headers.append("name");
+    row.append("S1");
+    row.append("Small one");
+    Trx_Array<Trx_StringArray> rows;
+    rows.append(row);
+    ASSERT_EQ(gSectionTables.addSectionTable("TST.pr", "I", headers, rows), Acad::eOk);
+    writeStandardsFile("Data/prof.dat", "TST-Small one\tfound\n");
+    EXPECT_EQ(evaluate("GETPROFCELL(\"prof.dat\",\"TST-S1\")"), "found");
+    EXPECT_EQ(evaluate("GETPROFCELL(\"prof.dat\",\"TST-Small one\")"), kError) << "the arguments stay as given";
+    EXPECT_EQ(evaluate("GETSYSNAME(\"TST-Small one\")"), "TST-S1");
+    gSectionTables.removeTable("TST");
 }
 
 TEST_F(CustomFunctionCellTest, ToleranceMessageOnlyWhenEnabled)
