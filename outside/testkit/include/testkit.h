@@ -120,5 +120,6 @@ const std::vector<trxwin::MenuRecord>& menusShown();
 const std::vector<trxwin::FileDialogRecord>& fileDialogs();
 const std::vector<trxwin::FolderDialogRecord>& folderDialogs();
 const std::vector<trxwin::TrackRecord>& tracks();
+const std::vector<trxwin::DialogRecord>& dialogsShown();
 
 }  // namespace testkit

@@ -278,5 +278,6 @@ const std::vector<trxwin::MenuRecord>& menusShown() { return trxwin::menusShown(
 const std::vector<trxwin::FileDialogRecord>& fileDialogs() { return trxwin::fileDialogs(); }
 const std::vector<trxwin::FolderDialogRecord>& folderDialogs() { return trxwin::folderDialogs(); }
 const std::vector<trxwin::TrackRecord>& tracks() { return trxwin::tracks(); }
+const std::vector<trxwin::DialogRecord>& dialogsShown() { return trxwin::dialogsShown(); }
 
 }  // namespace testkit

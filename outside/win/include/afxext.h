@@ -55,7 +55,7 @@ class CRectTracker {
  protected:
   void GetHandleRect(int handle, CRect* out) const;
   void GetModifyPointers(int handle, LONG** x, LONG** y, LONG* dx, LONG* dy) const;
-  BOOL TrackHandle(int handle, CWnd* wnd, CPoint point, CWnd* clipTo);
+  BOOL TrackHandle(int handle, CWnd* wnd, CPoint point, CWnd* clipTo, const char* kind);
   BOOL m_bAllowInvert = FALSE;
   CRect m_rectLast;
 };

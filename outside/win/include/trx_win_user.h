@@ -70,6 +70,11 @@ struct FolderDialogRecord {
   std::string title;
   std::string answer;
 };
+struct DialogRecord {
+  std::string name;     // the template's name ("#<id>" for a number)
+  std::string caption;  // as shown when the run began
+  INT_PTR result = 0;
+};
 struct TrackRecord {
   std::string kind;  // "track" or "rubberband"
   POINT start{};
@@ -82,6 +87,9 @@ const std::vector<MenuRecord>& menusShown();
 const std::vector<FileDialogRecord>& fileDialogs();
 const std::vector<FolderDialogRecord>& folderDialogs();
 const std::vector<TrackRecord>& tracks();
+// Modal dialog runs, in the order they ended (an inner dialog before its opener).
+const std::vector<DialogRecord>& dialogsShown();
+void recordDialog(const DialogRecord& record);
 // Cursor shapes set (their resource ids), for tests of cursor feedback.
 const std::vector<int>& cursorsSet();
 void clearRecords();

@@ -88,6 +88,9 @@ INT_PTR CDialog::DoModal() {
     return -1;
   }
   HWND me = m_hWnd;
+  trxwin::DialogRecord rec;
+  rec.name = trxwin::detail::resourceKey(m_lpszTemplateName);
+  rec.caption = trxwin::detail::find(me) ? trxwin::detail::find(me)->text : std::string();
   if (m_bContinueModal) RunModalLoop();
   // The dialog goes before its owner is enabled again, as on Win32.
   if (::IsWindow(me)) ::SetWindowPos(me, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
@@ -95,6 +98,8 @@ INT_PTR CDialog::DoModal() {
   int result = m_nModalResult;
   if (::IsWindow(me)) ::DestroyWindow(me);
   if (::IsWindow(oldFocus)) ::SetFocus(oldFocus);
+  rec.result = result;
+  trxwin::recordDialog(rec);
   return result;
 }
 

@@ -580,7 +580,9 @@ void CWnd::DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc) { return ::SetTimer(m_hWnd, id, elapse, proc); }
 BOOL CWnd::KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {
-  return ::MessageBox(m_hWnd, text, caption ? caption : "Error", type);
+  CWinApp* app = AfxGetApp();
+  if (!caption) caption = app && app->m_pszAppName ? app->m_pszAppName : "Application";
+  return ::MessageBox(m_hWnd, text, caption, type);
 }
 BOOL CWnd::UpdateData(BOOL save) {
   CDataExchange dx(this, save);

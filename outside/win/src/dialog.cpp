@@ -351,6 +351,9 @@ INT_PTR DialogBoxParam(HINSTANCE inst, LPCSTR templateName, HWND parent, DLGPROC
   if (reenable) EnableWindow(owner, FALSE);
   HWND dlg = createDialogFromTemplate(inst, e->dialog, owner, proc, init, e->key);
   INT_PTR result = -1;
+  trxwin::DialogRecord rec;
+  rec.name = e->key;
+  rec.caption = e->dialog.caption;
   if (dlg) {
     if (!find(dlg)->dialogEnded) {
       ShowWindow(dlg, SW_SHOWNORMAL);
@@ -363,6 +366,8 @@ INT_PTR DialogBoxParam(HINSTANCE inst, LPCSTR templateName, HWND parent, DLGPROC
   }
   if (reenable && find(owner)) EnableWindow(owner, TRUE);
   if (find(oldFocus) && !GetFocus()) SetFocus(oldFocus);
+  rec.result = result;
+  trxwin::recordDialog(rec);
   return result;
 }
 

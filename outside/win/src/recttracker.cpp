@@ -128,11 +128,10 @@ void CRectTracker::GetModifyPointers(int handle, LONG** x, LONG** y, LONG* dx, L
   if (dy) *dy = 0;
 }
 
-BOOL CRectTracker::TrackHandle(int handle, CWnd* wnd, CPoint start, CWnd*) {
+BOOL CRectTracker::TrackHandle(int handle, CWnd* wnd, CPoint start, CWnd*, const char* kind) {
   CRect old = m_rect;
   POINT end{};
-  bool answered = trxwin::trackEnd(handle == hitBottomRight && m_rect.Width() == 0 && m_rect.Height() == 0 ? "rubberband" : "track",
-                                   start, end);
+  bool answered = trxwin::trackEnd(kind, start, end);
   (void)wnd;
   if (!answered) {
     m_rect = old;
@@ -158,11 +157,11 @@ BOOL CRectTracker::Track(CWnd* wnd, CPoint point, BOOL allowInvert, CWnd* clipTo
   int hit = HitTest(point);
   if (hit < 0) return FALSE;
   m_bAllowInvert = allowInvert;
-  return TrackHandle(hit, wnd, point, clipTo);
+  return TrackHandle(hit, wnd, point, clipTo, "track");
 }
 
 BOOL CRectTracker::TrackRubberBand(CWnd* wnd, CPoint point, BOOL allowInvert) {
   m_rect.SetRect(point.x, point.y, point.x, point.y);
   m_bAllowInvert = allowInvert;
-  return TrackHandle(hitBottomRight, wnd, point, nullptr);
+  return TrackHandle(hitBottomRight, wnd, point, nullptr, "rubberband");
 }

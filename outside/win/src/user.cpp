@@ -17,6 +17,7 @@ struct Records {
   std::vector<FileDialogRecord> files;
   std::vector<FolderDialogRecord> folders;
   std::vector<TrackRecord> tracks;
+  std::vector<DialogRecord> dialogs;
   std::vector<int> cursors;
 };
 Records& records() {
@@ -195,6 +196,8 @@ const std::vector<MenuRecord>& menusShown() { return records().menus; }
 const std::vector<FileDialogRecord>& fileDialogs() { return records().files; }
 const std::vector<FolderDialogRecord>& folderDialogs() { return records().folders; }
 const std::vector<TrackRecord>& tracks() { return records().tracks; }
+const std::vector<DialogRecord>& dialogsShown() { return records().dialogs; }
+void recordDialog(const DialogRecord& r) { records().dialogs.push_back(r); }
 const std::vector<int>& cursorsSet() { return records().cursors; }
 void clearRecords() {
   Records& r = records();
@@ -203,6 +206,7 @@ void clearRecords() {
   r.files.clear();
   r.folders.clear();
   r.tracks.clear();
+  r.dialogs.clear();
   r.cursors.clear();
 }
 

@@ -80,6 +80,10 @@ TEST_F(WinTest, NestedModalDialogReturnsToItsOpener) {
   EXPECT_EQ(dlg.childValue, "12");
   EXPECT_EQ(dlg.name, "after");
   EXPECT_LT(indexOf(dlg.log, "child:1"), indexOf(dlg.log, "ok"));
+  ASSERT_EQ(testkit::dialogsShown().size(), 2u);
+  EXPECT_EQ(testkit::dialogsShown()[0].caption, "Child");
+  EXPECT_EQ(testkit::dialogsShown()[1].name, "#9001");
+  EXPECT_EQ(testkit::dialogsShown()[1].result, IDOK);
 }
 
 TEST_F(WinTest, NestedDialogCancelledByARunOutScriptLeavesItsOpenerRunning) {
