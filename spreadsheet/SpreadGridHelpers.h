@@ -16,8 +16,10 @@
 // Columns and rows count from 1; the row-header column is 0 or -32767.
 //
 // The four width rules share the control's client width W among the columns
-// 1..M and, when option 4 shows it, the row-header column. A rule whose
-// divisor would be 0 or below gives every counted column an equal share.
+// 1..M and, when option 4 shows it, the row-header column. They never divide
+// by zero: a fixed column with no other column beside it leaves the others
+// nothing to share, a count beyond the sheet covers the whole sheet, and a
+// percentage over no columns shares the width equally.
 
 /// Every column gets an equal share, or one column (the first when
 /// fixedFirst, else the last) gets fixedWidth and the others share the rest.

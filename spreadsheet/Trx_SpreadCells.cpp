@@ -423,6 +423,9 @@ bool Trx_Spread::setResourcePictureCell(const int& col, const int& row, const in
     if (!created_)
         return false;
     HINSTANCE instance = gTempResourceOverride.GetDefaultResource();
+    // Before the module's entry saved its instance, the current resources are this module's.
+    if (!instance)
+        instance = AfxGetResourceHandle();
     intptr_t handle = 0;
     if (icon)
         handle = reinterpret_cast<intptr_t>(LoadIcon(instance, MAKEINTRESOURCE(resourceId)));

@@ -215,6 +215,17 @@ TEST_F(CellsTest, PictureRowTakesTheBitmapsHeight)
     EXPECT_EQ(height, 13);
 }
 
+TEST_F(CellsTest, ResourcePicturesComeFromTheModule)
+{
+    makeSheet(2, 2);
+    ASSERT_TRUE(sheet->setResourcePictureCell(1, 2, 8134, false));
+    SS_CELLTYPE ct;
+    ASSERT_TRUE(SSGetCellType(h(), 1, 2, &ct));
+    EXPECT_EQ(ct.Type, SS_TYPE_PICTURE);
+    EXPECT_EQ(ct.Style, 0x210024);
+    EXPECT_NE(ct.hPict, 0);
+}
+
 TEST_F(CellsTest, SelectionWithoutABlockIsTheActiveCell)
 {
     makeSheet(3, 3);
