@@ -48,6 +48,14 @@ bool readArgs(const SS_VALUE* args, short count, int numbers, Trx_String& file, 
     return true;
 }
 
+// A size file that is missing gives no candidates; one that exists but
+// cannot be read fails the formula rather than rounding as if it were empty.
+bool unreadable(const Trx_String& file, int readResult)
+{
+    Trx_String path = file;
+    return readResult != 0 && findDataFile(path);
+}
+
 double snap(const std::vector<double>& candidates, double step, double value, double down, double up)
 {
     if (!(down + up > 0))
@@ -168,7 +176,8 @@ BOOL stdSizeWithToleranceFunc(LPSS_VALUE result, LPSS_VALUE args, short count)
     if (!readArgs(args, count, 4, file, v))
         return FALSE;
     std::vector<double> sizes, second;
-    readStdSizes(file, sizes, second);
+    if (unreadable(file, readStdSizes(file, sizes, second)))
+        return FALSE;
     ssValueSetNumber(result, snap(sizes, v[0], v[1], v[2], v[3]));
     return TRUE;
 }
@@ -181,7 +190,8 @@ BOOL stdThicknessWithToleranceFunc(LPSS_VALUE result, LPSS_VALUE args, short cou
     if (!readArgs(args, count, 4, file, v))
         return FALSE;
     std::vector<double> first, thicknesses;
-    readStdSizes(file, first, thicknesses);
+    if (unreadable(file, readStdSizes(file, first, thicknesses)))
+        return FALSE;
     ssValueSetNumber(result, snap(thicknesses, v[0], v[1], v[2], v[3]));
     return TRUE;
 }
@@ -194,7 +204,8 @@ BOOL stdWidthWithToleranceFunc(LPSS_VALUE result, LPSS_VALUE args, short count)
     if (!readArgs(args, count, 5, file, v))
         return FALSE;
     std::vector<double> widths;
-    readStdWidths(file, v[1], widths);
+    if (unreadable(file, readStdWidths(file, v[1], widths)))
+        return FALSE;
     ssValueSetNumber(result, snap(widths, v[0], v[2], v[3], v[4]));
     return TRUE;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <SectionTables.h>
@@ -38,6 +39,9 @@ protected:
         writeStandardsFile("Data/sections.dat", "IPE200\tsmall beam\n");
         writeStandardsFile("../root.dat", "k\tfrom the library\n");
         writeStandardsFile("beside.dat", "k\tfrom the standards folder\n");
+        // Names that exist but cannot be read as files.
+        std::filesystem::create_directories(standardsMachinePath("Data/folder.dat"));
+        std::filesystem::create_directories(standardsMachinePath("Data/folder.txt"));
         writeStandardsFile("Data/sizes.txt", "8\n10 // ten\n12\n");
         writeStandardsFile("Data/widths.txt", "200 x 10\n250 x 12\n/* any thickness */ 300\n");
         writeStandard("Empty.vls", {{1, 1, "Input"}, {1, 2, "Output"}, {1, 3, "Calc"}});
@@ -79,6 +83,7 @@ const FormulaCase kFunctionCases[] = {
     {"GetCellFileInLibraryFolder", "GETCELL(\"root.dat\",\"k\")", "from the library", false},
     {"GetCellFileInStandardsFolder", "GETCELL(\"beside.dat\",\"k\")", "from the standards folder", false},
     {"GetCellFileByFullPath", "GETCELL(\"L:\\Connection Standards\\Data\\bolts.dat\",\"M20\")", "22", false},
+    {"GetCellUnreadableFile", "GETCELL(\"folder.dat\",\"k\")", kError, false},
     {"GetCellFileNotText", "GETCELL(5,\"k\")", kError, false},
     {"GetProfCell", "GETPROFCELL(\"sections.dat\",\"IPE200\")", "small beam", false},
     {"SectionSize", "SECTIONSIZE(\"IPE200\",2)", "100", true},
@@ -101,6 +106,8 @@ const FormulaCase kFunctionCases[] = {
     {"StdSizeUpNearer", "STDSIZEWITHTOLERANCE(\"sizes.txt\",1,9.9,0.5,0.5)", "10", true},
     {"StdSizeTieLower", "STDSIZEWITHTOLERANCE(\"sizes.txt\",1,9,1,1)", "8", true},
     {"StdSizeMissingFileRounds", "STDSIZEWITHTOLERANCE(\"nothere.txt\",5,11,2,2)", "10", true},
+    {"StdSizeUnreadableFileFails", "STDSIZEWITHTOLERANCE(\"folder.txt\",5,11,2,2)", kError, false},
+    {"StdWidthUnreadableFileFails", "STDWIDTHWITHTOLERANCE(\"folder.txt\",5,10,11,2,2)", kError, false},
     {"StdSizeWrongKind", "STDSIZEWITHTOLERANCE(\"sizes.txt\",\"1\",9,1,1)", kError, false},
     {"StdThickness", "STDTHICKNESSWITHTOLERANCE(\"widths.txt\",1,11.6,1,1)", "12", true},
     {"StdWidthForThickness", "STDWIDTHWITHTOLERANCE(\"widths.txt\",10,12,210,20,50)", "250", true},

@@ -148,6 +148,28 @@ TEST_F(ChildStandardsTest, IndirectCycleRefused)
     EXPECT_NE(messageTexts()[0].find("B.vls (line: 6)"), std::string::npos) << messageTexts()[0];
 }
 
+TEST_F(ChildStandardsTest, DeepChainStopsAtTheDepthLimit)
+{
+    gSettings.showStandardsErrors = true;
+    const int depth = VlStandardsSS::kMaxChildDepth + 3;
+    for (int i = 0; i <= depth; ++i) {
+        const std::string name = "Chain/D" + std::to_string(i) + ".vls";
+        const std::string call = "CallChild(D" + std::to_string(i + 1) + ".vls, a, r)";
+        if (i < depth)
+            writeStandard(name, {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
+                                 {1, 5, "Calc"}, {1, 6, call.c_str()}});
+        else
+            writeStandard(name, {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
+                                 {1, 5, "Calc"}, {1, 6, "r=a"}});
+    }
+    VlDlgStandardsData data = childRun("Chain\\D0", {var("x", "5", VlInputCell), var("y", "1", VlOutputCell)});
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "y"), 1.0) << "the deepest standards never ran";
+    ASSERT_EQ(messageTexts().size(), 1u);
+    const std::string refusing = "D" + std::to_string(VlStandardsSS::kMaxChildDepth - 1) + ".vls (line: 6)";
+    EXPECT_NE(messageTexts()[0].find(refusing), std::string::npos) << messageTexts()[0];
+}
+
 TEST_F(ChildStandardsTest, PoolReusesDialogsAndGrowsForChildren)
 {
     gSSDlgsMgr.destroyAll();
