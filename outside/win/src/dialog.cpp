@@ -31,9 +31,11 @@ bool isPushButton(HWND hwnd) {
   return t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON;
 }
 
+// As on Win32, a control's own style decides: a control of a dialog not yet
+// shown is a tab stop already.
 bool isTabStop(HWND hwnd) {
   Window* w = find(hwnd);
-  return w && (w->style & WS_TABSTOP) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
+  return w && (w->style & (WS_TABSTOP | WS_VISIBLE | WS_DISABLED)) == (WS_TABSTOP | WS_VISIBLE);
 }
 
 // The dialog's controls in tab order, reaching into child dialogs (pages).
@@ -44,7 +46,7 @@ void collectTabOrder(HWND parent, std::vector<HWND>& out) {
     Window* k = find(c);
     if (!k) continue;
     if ((k->exStyle & WS_EX_CONTROLPARENT) || (k->isDialog && (k->style & WS_CHILD))) {
-      if (IsWindowVisible(c) && IsWindowEnabled(c)) collectTabOrder(c, out);
+      if ((k->style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE) collectTabOrder(c, out);
       continue;
     }
     out.push_back(c);
@@ -194,7 +196,7 @@ HWND GetNextDlgGroupItem(HWND dlg, HWND ctl, BOOL previous) {
   size_t i = (size_t)(it - c.begin());
   for (size_t n = 0; n < end - start; ++n) {
     i = previous ? (i == start ? end - 1 : i - 1) : (i + 1 == end ? start : i + 1);
-    if (IsWindowVisible(c[i]) && IsWindowEnabled(c[i])) return c[i];
+    if ((find(c[i])->style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE) return c[i];
   }
   return ctl;
 }
@@ -244,7 +246,10 @@ LRESULT DefDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SETFOCUS: {
-      HWND target = find(w->savedFocus) && IsChild(dlg, w->savedFocus) ? w->savedFocus : GetNextDlgTabItem(dlg, nullptr, FALSE);
+      HWND saved = find(w->savedFocus) && IsChild(dlg, w->savedFocus) ? w->savedFocus : nullptr;
+      HWND target = saved ? saved : GetNextDlgTabItem(dlg, nullptr, FALSE);
+      if (target && !saved && (SendMessage(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+        SendMessage(target, EM_SETSEL, 0, -1);
       if (target) SetFocus(target);
       return 0;
     }

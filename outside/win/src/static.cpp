@@ -2,6 +2,8 @@
 // the mouse, so a click reaches the window under it (the dialog).
 #include "win_internal.h"
 
+#include <cstdlib>
+
 namespace trxwin::detail {
 namespace {
 
@@ -25,9 +27,24 @@ LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   StaticState* st = state<StaticState>(h);
   if (!st && msg != WM_NCCREATE) return DefWindowProc(h, msg, wParam, lParam);
   switch (msg) {
-    case WM_NCCREATE:
-      makeState<StaticState>(h);
+    case WM_NCCREATE: {
+      st = makeState<StaticState>(h);
+      // An icon or picture static names its resource in its text.
+      auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
+      DWORD type = (DWORD)GetWindowLongPtr(h, GWL_STYLE) & SS_TYPEMASK;
+      if (cs && cs->lpszName && *cs->lpszName && (type == SS_ICON || type == SS_BITMAP)) {
+        std::string name = cs->lpszName;
+        LPCSTR res = name[0] == '#' ? MAKEINTRESOURCE(std::atoi(name.c_str() + 1)) : name.c_str();
+        if (type == SS_ICON) {
+          st->image = LoadIcon(cs->hInstance, res);
+          st->imageType = IMAGE_ICON;
+        } else {
+          st->image = LoadBitmap(cs->hInstance, res);
+        }
+        return TRUE;
+      }
       return DefWindowProc(h, msg, wParam, lParam);
+    }
     case WM_NCHITTEST: return notifies(h) ? HTCLIENT : HTTRANSPARENT;
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_LBUTTONDOWN:
