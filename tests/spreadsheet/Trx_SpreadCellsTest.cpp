@@ -1,6 +1,7 @@
 // Trx_SpreadCellsTest.cpp - cell data, rich cell types, locks, spans and the selection.
 #include <gmock/gmock.h>
 
+#include <fpspread_user.h>
 #include <trx_paths.h>
 
 #include "SheetFixture.h"
@@ -146,17 +147,16 @@ TEST_F(CellsTest, CheckColumnLocksItsTarget)
     EXPECT_TRUE(locked(2, 3));
 
     // The user ticks row 2: the control tells the sheet, which unlocks the
-    // target and moves on to it.
-    SSSetActiveCell(h(), 1, 2);
-    SSSetData(h(), 1, 2, "1");
-    sheet->SendMessage(WM_COMMAND, MAKEWPARAM(SheetFixture::kPlaceholderId, SSN_BUTTONDOWN),
-                       reinterpret_cast<LPARAM>(h()));
+    // target and moves on to it; unticking locks it again.
+    ASSERT_TRUE(fpspread_user::ToggleCheck(h(), 1, 2));
     EXPECT_FALSE(locked(2, 2));
     SS_COORD col = 0;
     SS_COORD row = 0;
     SSGetActiveCell(h(), &col, &row);
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 2);
+    ASSERT_TRUE(fpspread_user::ToggleCheck(h(), 1, 2));
+    EXPECT_TRUE(locked(2, 2));
 }
 
 TEST_F(CellsTest, EqualValuesMergeIntoSpans)
