@@ -1,14 +1,12 @@
-// Trx_SpreadRows.cpp - row and column editing, the context menu, keys and Tab navigation.
+// Trx_SpreadRows.cpp - row and column editing, menu actions, keys and Tab navigation.
 #include "spreadsheet/Trx_Spread.h"
 
 #include <fpspread.h>
 
 #include <algorithm>
 #include <cctype>
-#include <string>
-#include <vector>
+#include <iterator>
 
-#include "Trx_Texts.h"
 #include "spreadsheet/DlgFindReplace.h"
 
 namespace {
