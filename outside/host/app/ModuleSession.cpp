@@ -44,7 +44,8 @@ void ModuleSession::stop()
     std::printf("message 2 (unload): %d\n", result);
     printServiceCalls(before);
     loader_.unload();
-    std::printf("detached and freed\n");
+    std::printf(loader_.freed() ? "detached and freed\n"
+                                : "detached; the library stays mapped until exit, where its static objects end\n");
 }
 
 }  // namespace trxhost

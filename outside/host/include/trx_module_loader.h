@@ -33,6 +33,10 @@ public:
     /// The application id that comes with every message.
     [[nodiscard]] void* appId() const { return library_; }
     [[nodiscard]] const std::string& error() const { return error_; }
+    /// After unload: whether the system really unmapped the library (it
+    /// keeps a library that holds unique symbols; its static objects are
+    /// then destroyed at process exit).
+    [[nodiscard]] bool freed() const { return freed_; }
 
     /// An exported function by its symbol name (the mangled name for a C++
     /// function), typed by the caller; null when absent.
@@ -49,6 +53,7 @@ private:
     void* library_ = nullptr;
     HINSTANCE instance_ = nullptr;
     std::string error_;
+    bool freed_ = false;
 };
 
 }  // namespace trx::host

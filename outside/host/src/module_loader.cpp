@@ -36,6 +36,7 @@ bool ModuleLoader::load()
         return false;
     }
     error_.clear();
+    freed_ = false;
     // Opening the library builds its static objects.
     library_ = ::dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library_) {
@@ -79,6 +80,10 @@ bool ModuleLoader::unload()
     // Freeing the library destroys its static objects, in reverse order.
     ::dlclose(library_);
     library_ = nullptr;
+    void* again = ::dlopen(path_.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    freed_ = again == nullptr;
+    if (again)
+        ::dlclose(again);
     trxwin::unloadModule(instance_);
     instance_ = nullptr;
     return true;

@@ -6,6 +6,7 @@
 
 #include "frame/ModuleFrame.h"
 #include "frame/VlTempResourceGuard.h"
+#include "trx_win_gdi.h"
 #include "trx_win_loader.h"
 
 namespace {
@@ -36,6 +37,16 @@ TEST(ModuleFrame, InitialisationLoadsBothCheckBoxPictures)
         EXPECT_EQ(info.bmHeight, 13);
     }
     EXPECT_NE(gBmpChecked.GetSafeHandle(), gBmpUnchecked.GetSafeHandle());
+    // A two-pixel dark frame around a white box; only one holds the mark.
+    const COLORREF grey = RGB(128, 128, 128), black = RGB(0, 0, 0), white = RGB(255, 255, 255);
+    for (HBITMAP bmp : {(HBITMAP)gBmpChecked, (HBITMAP)gBmpUnchecked}) {
+        EXPECT_EQ(trxwin::bitmapPixel(bmp, 0, 0), grey);
+        EXPECT_EQ(trxwin::bitmapPixel(bmp, 12, 6), grey);
+        EXPECT_EQ(trxwin::bitmapPixel(bmp, 1, 1), black);
+        EXPECT_EQ(trxwin::bitmapPixel(bmp, 2, 2), white);
+    }
+    EXPECT_EQ(trxwin::bitmapPixel(gBmpChecked, 6, 8), black);  // the check mark
+    EXPECT_EQ(trxwin::bitmapPixel(gBmpUnchecked, 6, 8), white);
     EXPECT_EQ(AfxGetResourceHandle(), host);
 
     EXPECT_EQ(acrxEntryPoint(AcRx::kUnloadAppMsg, &token), AcRx::kRetOK);
