@@ -3,7 +3,8 @@
 // A sheet file is line-oriented text in Windows-1252, lines ending in "\n".
 // Every line is a keyword and fields separated by TAB. Text fields escape
 // "\" as "\\", TAB as "\t", line feed as "\n" and carriage return as "\r";
-// every other byte stands as it is. Numbers are decimal ("%.17g" for reals).
+// every other byte stands as it is. Numbers are decimal; reals in the
+// shortest form that reads back as the same double.
 //
 //   TRXSPREAD <version>          first line; this reader knows version 1
 //   SIZE <cols> <rows>
@@ -39,8 +40,9 @@
 #include <trx_paths.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <cinttypes>
+#include <string_view>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,9 +60,11 @@ namespace {
 constexpr int kVersion = 1;
 constexpr long long kMaxCount = 10000000;  // columns or rows a file may ask for
 
-std::string escape(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
+void escapeInto(const std::string& s, std::string& out) {
+  if (s.find_first_of("\\\t\n\r") == std::string::npos) {
+    out += s;
+    return;
+  }
   for (char c : s) {
     switch (c) {
       case '\\': out += "\\\\"; break;
@@ -70,10 +74,9 @@ std::string escape(const std::string& s) {
       default: out += c;
     }
   }
-  return out;
 }
 
-bool unescape(const std::string& s, std::string& out) {
+bool unescape(std::string_view s, std::string& out) {
   out.clear();
   out.reserve(s.size());
   for (size_t i = 0; i < s.size(); ++i) {
@@ -93,10 +96,12 @@ bool unescape(const std::string& s, std::string& out) {
   return true;
 }
 
+// The shortest text that reads back as the same double.
 std::string real(double d) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.17g", d);
-  return buf;
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
+  (void)ec;
+  return std::string(buf, end);
 }
 
 std::string hex(const std::vector<unsigned char>& bytes) {
@@ -117,8 +122,11 @@ class Writer {
     return *this;
   }
   Writer& n(long long v) {
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    (void)ec;
     out_ += '\t';
-    out_ += std::to_string(v);
+    out_.append(buf, end);
     return *this;
   }
   Writer& d(double v) {
@@ -128,7 +136,7 @@ class Writer {
   }
   Writer& t(const std::string& s) {
     out_ += '\t';
-    out_ += escape(s);
+    escapeInto(s, out_);
     return *this;
   }
   void end() { out_ += '\n'; }
@@ -207,27 +215,27 @@ std::string serialise(const trxspread::Sheet& sheet) {
 
 // ---------------------------------------------------------------------------
 
+// The fields of one line, as views into the file's bytes.
 class LineReader {
  public:
-  explicit LineReader(const std::string& line) {
+  void reset(std::string_view line) {
+    fields_.clear();
     size_t start = 0;
     for (;;) {
       size_t tab = line.find('\t', start);
-      fields_.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-      if (tab == std::string::npos) break;
+      fields_.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+      if (tab == std::string_view::npos) break;
       start = tab + 1;
     }
   }
-  const std::string& keyword() const { return fields_[0]; }
+  std::string_view keyword() const { return fields_[0]; }
   size_t count() const { return fields_.size() - 1; }
   bool n(size_t i, long long lo, long long hi, long long& out) const {
     if (i + 1 >= fields_.size()) return false;
-    const std::string& s = fields_[i + 1];
-    if (s.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(s.c_str(), &end, 10);
-    if (errno || *end || v < lo || v > hi) return false;
+    std::string_view s = fields_[i + 1];
+    long long v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return false;
     out = v;
     return true;
   }
@@ -240,16 +248,14 @@ class LineReader {
   }
   bool d(size_t i, double& out) const {
     if (i + 1 >= fields_.size()) return false;
-    const std::string& s = fields_[i + 1];
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !*end;
+    std::string_view s = fields_[i + 1];
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
   }
   bool t(size_t i, std::string& out) const { return i + 1 < fields_.size() && unescape(fields_[i + 1], out); }
 
  private:
-  std::vector<std::string> fields_;
+  std::vector<std::string_view> fields_;
 };
 
 constexpr long long kU32 = 0xFFFFFFFFll;
@@ -313,14 +319,15 @@ bool parse(const std::string& bytes, SheetData& d) {
   size_t pos = 0;
   long long cellLines = 0;
   bool sized = false, ended = false, first = true;
-  while (pos < bytes.size()) {
-    size_t nl = bytes.find('\n', pos);
-    if (nl == std::string::npos) return false;  // a cut file ends without its line feed
-    std::string line = bytes.substr(pos, nl - pos);
+  LineReader r;
+  const std::string_view all(bytes);
+  while (pos < all.size()) {
+    size_t nl = all.find('\n', pos);
+    if (nl == std::string_view::npos) return false;  // a cut file ends without its line feed
+    r.reset(all.substr(pos, nl - pos));
     pos = nl + 1;
     if (ended) return false;  // nothing may follow END
-    LineReader r(line);
-    const std::string& k = r.keyword();
+    const std::string_view k = r.keyword();
     if (first) {
       long long version;
       if (k != "TRXSPREAD" || r.count() != 1 || !r.n(0, 1, kVersion, version)) return false;

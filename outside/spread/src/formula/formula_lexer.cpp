@@ -12,8 +12,12 @@ namespace ssformula {
 
 namespace {
 
-bool isNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == '$' || c >= 0x80; }
-bool isNameChar(unsigned char c) { return isNameStart(c) || std::isdigit(c) || c == '.'; }
+// ASCII only, whatever the locale; bytes above 0x7F (Windows-1252 letters) may start a name.
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool isNameStart(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '$' || c >= 0x80;
+}
+bool isNameChar(unsigned char c) { return isNameStart(c) || isDigit(c) || c == '.'; }
 
 }  // namespace
 
@@ -54,6 +58,7 @@ std::ostream& operator<<(std::ostream& os, const LexToken& t) {
 
 std::vector<LexToken> tokenize(std::string_view text) {
   std::vector<LexToken> out;
+  out.reserve(text.size() / 2 + 2);
   size_t i = 0;
   const size_t n = text.size();
   auto push = [&](LexOp op, size_t pos, size_t len) {
@@ -70,16 +75,16 @@ std::vector<LexToken> tokenize(std::string_view text) {
       continue;
     }
     const size_t start = i;
-    if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(text[i + 1])))) {
+    if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(static_cast<unsigned char>(text[i + 1])))) {
       // strtod needs a terminated buffer; a number is short.
       size_t j = i;
-      while (j < n && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
+      while (j < n && (isDigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
       if (j < n && (text[j] == 'e' || text[j] == 'E')) {
         size_t k = j + 1;
         if (k < n && (text[k] == '+' || text[k] == '-')) ++k;
-        if (k < n && std::isdigit(static_cast<unsigned char>(text[k]))) {
+        if (k < n && isDigit(static_cast<unsigned char>(text[k]))) {
           j = k;
-          while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+          while (j < n && isDigit(static_cast<unsigned char>(text[j]))) ++j;
         }
       }
       std::string num(text.substr(i, j - i));

@@ -24,6 +24,8 @@ class Parser {
 
   std::shared_ptr<Formula> run() {
     f_ = std::make_shared<Formula>();
+    f_->code.reserve(tokens_.size());
+    f_->print.reserve(tokens_.size() / 2 + 1);
     code_ = &f_->code;
     if (peek().op == LexOp::End) throw ParseError("empty formula");
     comparison();
