@@ -90,7 +90,7 @@ const std::vector<TrackRecord>& tracks();
 // Modal dialog runs, in the order they ended (an inner dialog before its opener).
 const std::vector<DialogRecord>& dialogsShown();
 void recordDialog(const DialogRecord& record);
-// Cursor shapes set (their resource ids), for tests of cursor feedback.
+// Cursor shapes set with SetCursor (the IDC_ ids of LoadCursor), in order.
 const std::vector<int>& cursorsSet();
 void clearRecords();
 

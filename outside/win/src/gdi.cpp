@@ -519,6 +519,13 @@ HICON LoadIcon(HINSTANCE inst, LPCSTR name) {
   return i;
 }
 
+namespace trxwin::detail {
+std::map<HCURSOR, int>& cursorIds() {
+  static auto* ids = new std::map<HCURSOR, int>;
+  return *ids;
+}
+}  // namespace trxwin::detail
+
 HCURSOR LoadCursor(HINSTANCE, LPCSTR name) {
   static auto* cursors = new std::map<uintptr_t, HCURSOR>;
   uintptr_t key = reinterpret_cast<uintptr_t>(name);
@@ -526,6 +533,7 @@ HCURSOR LoadCursor(HINSTANCE, LPCSTR name) {
   if (it != cursors->end()) return it->second;
   HCURSOR c = make<HCURSOR>(Icon{32, 32, "cursor:" + std::to_string(key), nullptr});
   (*cursors)[key] = c;
+  cursorIds()[c] = IS_INTRESOURCE(name) ? (int)key : 0;
   return c;
 }
 

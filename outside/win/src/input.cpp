@@ -65,6 +65,8 @@ BOOL SetCursorPos(int x, int y) {
 HCURSOR SetCursor(HCURSOR c) {
   HCURSOR old = input().shape;
   input().shape = c;
+  auto it = cursorIds().find(c);
+  if (it != cursorIds().end() && it->second) trxwin::recordCursor(it->second);
   return old;
 }
 int ShowCursor(BOOL show) { return show ? ++input().cursorCount : --input().cursorCount; }

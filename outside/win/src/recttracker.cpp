@@ -86,7 +86,6 @@ BOOL CRectTracker::SetCursor(CWnd* wnd, UINT hitTest) const {
   int hit = HitTest(CPoint(p));
   if (hit < 0) return FALSE;
   static const int shapes[9] = {32642, 32643, 32642, 32643, 32645, 32644, 32645, 32644, 32646};
-  trxwin::recordCursor(shapes[hit]);
   ::SetCursor(LoadCursor(nullptr, MAKEINTRESOURCE(shapes[hit])));
   return TRUE;
 }

@@ -138,6 +138,9 @@ LRESULT CALLBACK UpDownProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ToolbarProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ScrollBarProc(HWND, UINT, WPARAM, LPARAM);
 
+// The resource id of a cursor made by LoadCursor (0 for others).
+std::map<HCURSOR, int>& cursorIds();
+
 // Text helpers of the controls.
 LRESULT copyText(const std::string& text, WPARAM size, LPARAM buffer);
 

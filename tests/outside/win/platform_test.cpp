@@ -536,3 +536,16 @@ TEST(MessageBoxes, CaptionTypeAndOwnerAreRecorded) {
   EXPECT_THAT(testkit::messageTexts(), ElementsAre("Names must be unique", "Plain"));
   w.DestroyWindow();
 }
+
+TEST(Tracker, CursorFeedbackFollowsTheHandleUnderTheMouse) {
+  CWnd w;
+  ASSERT_TRUE(w.CreateEx(0, AfxRegisterWndClass(0), "w", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr));
+  CRectTracker t(CRect(10, 10, 50, 40), CRectTracker::resizeOutside);
+  trxwin::clearRecords();
+  trxwin::setCursorPos(POINT{30, 25});
+  EXPECT_TRUE(t.SetCursor(&w, HTCLIENT));
+  trxwin::setCursorPos(POINT{52, 42});
+  EXPECT_TRUE(t.SetCursor(&w, HTCLIENT));
+  EXPECT_THAT(trxwin::cursorsSet(), ElementsAre(32646, 32642));  // move, then the bottom-right resize
+  w.DestroyWindow();
+}
