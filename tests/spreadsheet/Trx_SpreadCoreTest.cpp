@@ -65,6 +65,20 @@ TEST_F(CoreTest, PlaceholderIsReplacedInItsRectangle)
     EXPECT_FALSE(other.createFromPlaceholder(nullptr, kPlaceholderId, true));
 }
 
+TEST_F(CoreTest, SheetOutlivingItsDialogWindowIsDestroyedSafely)
+{
+    // A dialog's windows go before its members: the sheet, its find window
+    // and its menu are released after their windows are gone.
+    makeSheet(2, 2);
+    AcArray<int> kinds;
+    kinds.append(2);
+    sheet->setContextMenu(kinds);
+    ASSERT_TRUE(sheet->createFindReplaceDialog());
+    host.DestroyWindow();
+    EXPECT_FALSE(sheet->isVisible());
+    sheet.reset();
+}
+
 TEST_F(CoreTest, DefaultAppearanceByEditMode)
 {
     makeSheet(2, 2);
