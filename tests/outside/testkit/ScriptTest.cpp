@@ -1,0 +1,80 @@
+// The scripted user reports the mistakes of a script instead of hiding them.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <testkit.h>
+
+#include <afxwin.h>
+
+namespace {
+
+// A bare modal loop on a small window: the script's steps run inside it.
+void runLoop(HWND w) {
+  bool running = true;
+  trxwin::runModalLoop(w, [&] { return running && IsWindow(w); }, [&] { running = false; }, true);
+}
+
+HWND makeWindow() {
+  HWND w = CreateWindowEx(0, "Static", "w", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  CreateWindowEx(0, "Button", "b", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, w, (HMENU)7, nullptr, nullptr);
+  return w;
+}
+
+}  // namespace
+
+TEST(Script, StepsLeftOverFailTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        testkit::Script user;
+        user.answerMessageBox(IDYES);
+      },
+      "never used");
+}
+
+TEST(Script, AStepWithoutItsControlFailsTheTest) {
+  HWND w = makeWindow();
+  EXPECT_NONFATAL_FAILURE(
+      {
+        testkit::Script user;
+        user.click(99);
+        runLoop(w);
+      },
+      "no control 99");
+  DestroyWindow(w);
+}
+
+TEST(Script, AnAnswerNobodyAskedForFailsTheTest) {
+  HWND w = makeWindow();
+  EXPECT_NONFATAL_FAILURE(
+      {
+        testkit::Script user;
+        user.click(7).answerMenu(5);
+        runLoop(w);
+      },
+      "was not asked for");
+  DestroyWindow(w);
+}
+
+TEST(Script, AnswersGoOnlyToQuestionsOfTheirKind) {
+  testkit::Script user;
+  user.chooseFile("C:\\a.txt");
+  std::string answer;
+  EXPECT_FALSE(trxwin::askUser("pick", "point", answer));
+  EXPECT_TRUE(trxwin::askUser("file", "open", answer));
+  EXPECT_EQ(answer, "C:\\a.txt");
+  EXPECT_EQ(user.remaining(), 0u);
+}
+
+TEST(Script, GenericStepsRunInOrderInsideTheLoop) {
+  HWND w = makeWindow();
+  std::vector<int> order;
+  {
+    testkit::Script user;
+    user.run([&] { order.push_back(1); }).inDialog([&](HWND d) {
+      EXPECT_EQ(d, w);
+      order.push_back(2);
+    });
+    runLoop(w);
+  }
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  DestroyWindow(w);
+}
