@@ -183,6 +183,18 @@ TEST_F(CoreTest, WidthModeIsAppliedOnEveryResize)
     EXPECT_GT(colWidth(1), colWidth(2));
 }
 
+TEST_F(CoreTest, AutoFitCanSkipPictureCells)
+{
+    makeSheet(1, 2);
+    SSSetData(h(), 1, 1, "ab");
+    SSSetData(h(), 1, 2, "a much longer text than the first");
+    sheet->setResourcePictureCell(1, 2, 8134, false);
+    sheet->autoFitColumn(1, true);
+    const int skipping = colWidth(1);
+    sheet->autoFitColumn(1, false);
+    EXPECT_LT(skipping, colWidth(1));
+}
+
 TEST_F(CoreTest, StretchColumnTakesWhatTheOthersLeave)
 {
     makeSheet(3, 2);
