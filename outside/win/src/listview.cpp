@@ -1,6 +1,7 @@
 // "SysListView32": columns, items with sub-items, images and states, rows 16
-// pixels high in report view. State changes send LVN_ITEMCHANGING and
-// LVN_ITEMCHANGED, as on Win32; a person's click adds NM_CLICK or NM_DBLCLK.
+// pixels high in report view. Changes by message are silent, as for every
+// control of this layer; a person's click sends LVN_ITEMCHANGING and
+// LVN_ITEMCHANGED for each state it changes, then NM_CLICK or NM_DBLCLK.
 #include "win_internal.h"
 
 #include <commctrl.h>
@@ -40,12 +41,16 @@ int headerHeight(HWND h) {
   return ((s & LVS_TYPEMASK) == LVS_REPORT && !(s & LVS_NOCOLUMNHEADER)) ? 20 : 0;
 }
 
-bool setState(HWND h, int i, UINT value, UINT mask) {
+bool setState(HWND h, int i, UINT value, UINT mask, bool notify) {
   ListViewState* st = state<ListViewState>(h);
   if (!st || !valid(st, i)) return false;
   UINT old = st->items[(size_t)i].state;
   UINT nw = (old & ~mask) | (value & mask);
   if (nw == old) return true;
+  if (!notify) {
+    st->items[(size_t)i].state = nw;
+    return true;
+  }
   NMLISTVIEW nm{};
   nm.iItem = i;
   nm.uOldState = old;
@@ -67,10 +72,10 @@ void selectOnly(HWND h, int i) {
   (void)single;
   for (int k = 0; k < (int)st->items.size(); ++k)
     if (k != i && (st->items[(size_t)k].state & (LVIS_SELECTED | LVIS_FOCUSED))) {
-      setState(h, k, 0, LVIS_SELECTED | LVIS_FOCUSED);
+      setState(h, k, 0, LVIS_SELECTED | LVIS_FOCUSED, true);
       if (!(st = state<ListViewState>(h))) return;
     }
-  if (i >= 0) setState(h, i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  if (i >= 0) setState(h, i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED, true);
   if ((st = state<ListViewState>(h))) st->mark = i;
 }
 
@@ -93,9 +98,6 @@ LRESULT onInsertItem(HWND h, ListViewState* st, const LVITEM* in) {
     }
   }
   st->items.insert(st->items.begin() + at, it);
-  NMLISTVIEW nm{};
-  nm.iItem = at;
-  notifyParentHdr(h, &nm.hdr, LVN_INSERTITEM);
   return at;
 }
 
@@ -109,7 +111,7 @@ LRESULT onSetItem(HWND h, ListViewState* st, const LVITEM* in) {
   if (in->iSubItem == 0) {
     if (in->mask & LVIF_IMAGE) it.image = in->iImage;
     if (in->mask & LVIF_PARAM) it.param = in->lParam;
-    if (in->mask & LVIF_STATE) setState(h, in->iItem, in->state, in->stateMask);
+    if (in->mask & LVIF_STATE) setState(h, in->iItem, in->state, in->stateMask, false);
   }
   return TRUE;
 }
@@ -127,13 +129,8 @@ LRESULT onGetItem(ListViewState* st, LVITEM* out) {
   return TRUE;
 }
 
-LRESULT onDeleteItem(HWND h, ListViewState* st, int i) {
+LRESULT onDeleteItem(ListViewState* st, int i) {
   if (!valid(st, i)) return FALSE;
-  NMLISTVIEW nm{};
-  nm.iItem = i;
-  nm.lParam = st->items[(size_t)i].param;
-  notifyParentHdr(h, &nm.hdr, LVN_DELETEITEM);
-  if (!(st = state<ListViewState>(h)) || !valid(st, i)) return FALSE;
   st->items.erase(st->items.begin() + i);
   if (st->mark == i) st->mark = -1;
   return TRUE;
@@ -216,23 +213,17 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!it) return FALSE;
       int i = (int)(INT_PTR)wParam;
       if (i == -1) {
-        for (int k = 0; k < (int)st->items.size(); ++k) setState(h, k, it->state, it->stateMask);
+        for (int k = 0; k < (int)st->items.size(); ++k) setState(h, k, it->state, it->stateMask, false);
         return TRUE;
       }
-      return setState(h, i, it->state, it->stateMask);
+      return setState(h, i, it->state, it->stateMask, false);
     }
     case LVM_GETITEMSTATE: return valid(st, (int)wParam) ? (LRESULT)(st->items[wParam].state & (UINT)lParam) : 0;
-    case LVM_DELETEITEM: return onDeleteItem(h, st, (int)wParam);
-    case LVM_DELETEALLITEMS: {
-      NMLISTVIEW nm{};
-      nm.iItem = -1;
-      notifyParentHdr(h, &nm.hdr, LVN_DELETEALLITEMS);
-      if ((st = state<ListViewState>(h))) {
-        st->items.clear();
-        st->mark = -1;
-      }
+    case LVM_DELETEITEM: return onDeleteItem(st, (int)wParam);
+    case LVM_DELETEALLITEMS:
+      st->items.clear();
+      st->mark = -1;
       return TRUE;
-    }
     case LVM_GETNEXTITEM: return onGetNextItem(st, (int)(INT_PTR)wParam, (UINT)lParam);
     case LVM_FINDITEM: return onFindItem(st, (int)(INT_PTR)wParam, reinterpret_cast<const LVFINDINFO*>(lParam));
     case LVM_GETSELECTEDCOUNT:

@@ -1,7 +1,7 @@
 // "SysTreeView32": items under parents, expanded or not, one selected, rows
-// 16 pixels high in display order. Selecting, by message or by a person,
-// sends TVN_SELCHANGING and TVN_SELCHANGED as on Win32; expanding by message
-// is silent, by a person it sends TVN_ITEMEXPANDING and TVN_ITEMEXPANDED.
+// 16 pixels high in display order. Changes by message are silent; a person's
+// choice sends TVN_SELCHANGING (which may refuse) and TVN_SELCHANGED, a
+// person's expanding TVN_ITEMEXPANDING and TVN_ITEMEXPANDED.
 #include "win_internal.h"
 
 #include <commctrl.h>
@@ -92,7 +92,7 @@ LRESULT onInsertItem(HWND, TreeState* st, const TVINSERTSTRUCT* ins) {
   return (LRESULT)item(k);
 }
 
-bool select(HWND h, uintptr_t k, UINT action) {
+bool select(HWND h, uintptr_t k, UINT action, bool notify) {
   TreeState* st = state<TreeState>(h);
   if (!st || (k && !st->items.count(k))) return false;
   if (st->selected == k) return true;
@@ -100,7 +100,7 @@ bool select(HWND h, uintptr_t k, UINT action) {
   nm.action = action;
   describe(st, st->selected, nm.itemOld);
   describe(st, k, nm.itemNew);
-  if (notifyParentHdr(h, &nm.hdr, TVN_SELCHANGING)) return false;
+  if (notify && notifyParentHdr(h, &nm.hdr, TVN_SELCHANGING)) return false;
   if (!(st = state<TreeState>(h))) return false;
   if (st->selected && st->items.count(st->selected)) st->items[st->selected].state &= ~TVIS_SELECTED;
   st->selected = k;
@@ -109,9 +109,11 @@ bool select(HWND h, uintptr_t k, UINT action) {
     // The selected item is shown: its parents open.
     for (uintptr_t p = st->items[k].parent; p; p = st->items[p].parent) st->items[p].state |= TVIS_EXPANDED;
   }
-  NMTREEVIEW done = nm;
-  describe(st, k, done.itemNew);
-  notifyParentHdr(h, &done.hdr, TVN_SELCHANGED);
+  if (notify) {
+    NMTREEVIEW done = nm;
+    describe(st, k, done.itemNew);
+    notifyParentHdr(h, &done.hdr, TVN_SELCHANGED);
+  }
   return true;
 }
 
@@ -120,10 +122,6 @@ void removeTree(HWND h, uintptr_t k) {
   if (!st || !st->items.count(k)) return;
   std::vector<uintptr_t> kids = st->items[k].children;
   for (uintptr_t c : kids) removeTree(h, c);
-  if (!(st = state<TreeState>(h)) || !st->items.count(k)) return;
-  NMTREEVIEW nm{};
-  describe(st, k, nm.itemOld);
-  notifyParentHdr(h, &nm.hdr, TVN_DELETEITEM);
   if (!(st = state<TreeState>(h)) || !st->items.count(k)) return;
   auto& sib = siblingsOf(st, st->items[k].parent);
   sib.erase(std::remove(sib.begin(), sib.end(), k), sib.end());
@@ -179,7 +177,7 @@ LRESULT onUserChoose(HWND h, uintptr_t k, bool dbl) {
   if (!IsWindowEnabled(h)) return FALSE;
   SetFocus(h);
   if (!state<TreeState>(h)) return FALSE;
-  bool ok = select(h, k, TVC_BYMOUSE);
+  bool ok = select(h, k, TVC_BYMOUSE, true);
   NMHDR hdr{};
   if (find(h)) notifyParentHdr(h, &hdr, NM_CLICK);
   if (dbl && find(h)) {
@@ -213,7 +211,7 @@ LRESULT CALLBACK TreeViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case TVM_GETCOUNT: return (LRESULT)st->items.size();
     case TVM_GETNEXTITEM: return onGetNextItem(st, (UINT)wParam, key((HTREEITEM)lParam));
     case TVM_SELECTITEM:
-      if (wParam == TVGN_CARET) return select(h, key((HTREEITEM)lParam), TVC_UNKNOWN);
+      if (wParam == TVGN_CARET) return select(h, key((HTREEITEM)lParam), TVC_UNKNOWN, false);
       return TRUE;
     case TVM_EXPAND: return expand(h, key((HTREEITEM)lParam), (UINT)wParam, false);
     case TVM_GETITEM: {

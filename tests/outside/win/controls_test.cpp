@@ -300,6 +300,7 @@ const SilentCase kSilentCases[] = {
     {"TabSelection", WC_TABCONTROL, 0, 0, TCM_SETCURSEL, 0, 0},
     {"SpinPosition", UPDOWN_CLASS, 0, 0, UDM_SETPOS32, 0, 5},
     {"StaticText", "Static", SS_NOTIFY, 0, WM_SETTEXT, 0, (LPARAM) "x"},
+    {"ListViewInsert", WC_LISTVIEW, LVS_REPORT, 0, LVM_DELETEALLITEMS, 0, 0},
 };
 
 TEST_P(SilentChange, SendsNoNotification) {
@@ -314,6 +315,19 @@ TEST_P(SilentChange, SendsNoNotification) {
   }
   p.notes.clear();
   SendMessage(c, k.message, k.wParam, k.lParam);
+  EXPECT_TRUE(p.notes.empty()) << p.notes.front();
+}
+
+TEST(SilentChange, ListViewStatesAndTreeSelectionByMessage) {
+  Parent p;
+  CListCtrl* lv = static_cast<CListCtrl*>(CWnd::FromHandle(p.child(WC_LISTVIEW, LVS_REPORT, 1)));
+  lv->InsertItem(0, "a");
+  lv->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+  lv->DeleteItem(0);
+  CTreeCtrl* tv = static_cast<CTreeCtrl*>(CWnd::FromHandle(p.child(WC_TREEVIEW, 0, 2)));
+  HTREEITEM r = tv->InsertItem("r");
+  tv->SelectItem(r);
+  tv->DeleteAllItems();
   EXPECT_TRUE(p.notes.empty()) << p.notes.front();
 }
 INSTANTIATE_TEST_SUITE_P(Controls, SilentChange, ::testing::ValuesIn(kSilentCases),
