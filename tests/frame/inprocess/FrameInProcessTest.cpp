@@ -55,6 +55,15 @@ TEST(ModuleFrame, InitialisationLoadsBothCheckBoxPictures)
     gBmpUnchecked.DeleteObject();
 }
 
+TEST(ModuleFrame, AttachFailsWhenTheExtensionModuleCannotStart)
+{
+    // An instance the loader never made: MFC refuses it, and so the load.
+    HINSTANCE unknown = reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x7777));
+    EXPECT_EQ(DllMain(unknown, DLL_PROCESS_ATTACH, nullptr), 0);
+    EXPECT_EQ(DllMain(moduleInstance(), DLL_THREAD_ATTACH, nullptr), 1);
+    EXPECT_EQ(DllMain(moduleInstance(), DLL_THREAD_DETACH, nullptr), 1);
+}
+
 class ResourceGuardTest : public testing::Test {
 protected:
     void SetUp() override
