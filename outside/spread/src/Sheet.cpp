@@ -423,11 +423,15 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots) {
     // first, then its formula, then the formula's code.
     if (i + 8 < roots.size()) __builtin_prefetch(roots[i + 8]);
     if (i + 4 < roots.size())
-      if (const ssformula::Formula* ahead = roots[i + 4]->formula.get()) __builtin_prefetch(ahead);
+      if (const ssformula::Formula* ahead = roots[i + 4]->formula.get()) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+      }
+    if (i + 4 < roots.size()) __builtin_prefetch(reinterpret_cast<const char*>(roots[i + 4]) + 64);
     if (i + 2 < roots.size())
       if (const ssformula::Formula* ahead = roots[i + 2]->formula.get()) {
         __builtin_prefetch(ahead->code.data());
-        __builtin_prefetch(ahead->precedents.data());
+        __builtin_prefetch(ahead->precedents.begin());
       }
     Cell* root = roots[i];
     if (!root->formula || stateOf(*root) != kUnseen) continue;
@@ -475,7 +479,7 @@ void Sheet::rebuildFormulaSet() {
 // what leaves 1..count is dropped.
 void Sheet::shift(bool cols, SS_COORD at, int delta) {
   const SS_COORD limit = cols ? d_.maxCols : d_.maxRows;
-  std::unordered_map<Key, Cell> moved;
+  std::unordered_map<Key, Cell, KeyHash> moved;
   moved.reserve(d_.cells.size());
   for (auto& [k, c] : d_.cells) {
     int64_t col = colOf(k), row = rowOf(k);

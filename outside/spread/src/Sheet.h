@@ -30,10 +30,25 @@ inline Key keyOf(int32_t col, int32_t row) {
 inline int32_t colOf(Key k) { return static_cast<int32_t>(k & 0xFFFFFFFFu); }
 inline int32_t rowOf(Key k) { return static_cast<int32_t>(k >> 32); }
 
+// What a recalculation reads comes first, so a formula cell's marks,
+// formula and result share the first cache lines of its node.
+/// Neighbouring cells hash to neighbouring buckets, so walking a block or a
+/// column touches memory in order.
+struct KeyHash {
+  size_t operator()(Key k) const { return static_cast<size_t>((k >> 32) * 1024 + (k & 0xFFFFFFFFu)); }
+};
+
 struct Cell {
-  std::string data;
   std::shared_ptr<const ssformula::Formula> formula;
+  // Recalculation marks, valid for the pass numbered calcPass only.
+  uint32_t calcPass = 0;
+  uint8_t calcState = 0;
+  // Whether data reads as a number (-1 not known yet), kept so formulas do
+  // not parse the same text again; reset wherever data changes.
+  mutable int8_t dataNumeric = -1;
+  mutable double dataNumber = 0;
   Value result;               // of the formula
+  std::string data;
   int32_t type = -1;          // index into SheetData::types; -1 the default edit type
   bool lock = false;
   COLORREF back = SS_COLOR_DEFAULT;
@@ -43,13 +58,6 @@ struct Cell {
   WORD borderStyle = 0;
   COLORREF borderColor = 0;
   std::string tag;
-  // Whether data reads as a number (-1 not known yet), kept so formulas do
-  // not parse the same text again; reset wherever data changes.
-  mutable int8_t dataNumeric = -1;
-  mutable double dataNumber = 0;
-  // Recalculation marks, valid for the pass numbered calcPass only.
-  uint32_t calcPass = 0;
-  uint8_t calcState = 0;
 
   /// Nothing set: the cell may be dropped.
   bool blank() const {
@@ -73,8 +81,8 @@ struct CustomFunction {
 struct SheetData {
   SS_COORD maxCols = 500;
   SS_COORD maxRows = 500;
-  std::unordered_map<Key, Cell> cells;
-  std::unordered_set<Key> formulas;  // cells with a formula
+  std::unordered_map<Key, Cell, KeyHash> cells;
+  std::unordered_set<Key, KeyHash> formulas;  // cells with a formula
   std::vector<SS_CELLTYPE> types;
   std::vector<LOGFONT> fonts;
   std::vector<Span> spans;

@@ -31,7 +31,6 @@ class Parser {
     comparison();
     if (peek().op != LexOp::End) fail("unexpected " + std::string(lexOpName(peek().op)));
     f_->code.shrink_to_fit();
-    f_->precedents.shrink_to_fit();
     return f_;
   }
 

@@ -55,13 +55,35 @@ struct PrintToken {
   RefSpec first, last;
 };
 
+/// A short list of blocks kept inside its owner; longer ones spill to the heap.
+class RangeList {
+ public:
+  void push_back(const RangeAddr& r) {
+    if (!more_.empty() || n_ == kInline) {
+      if (more_.empty()) more_.assign(inline_, inline_ + n_);
+      more_.push_back(r);
+      return;
+    }
+    inline_[n_++] = r;
+  }
+  const RangeAddr* begin() const { return more_.empty() ? inline_ : more_.data(); }
+  const RangeAddr* end() const { return more_.empty() ? inline_ + n_ : more_.data() + more_.size(); }
+  size_t size() const { return more_.empty() ? n_ : more_.size(); }
+
+ private:
+  static constexpr size_t kInline = 3;
+  RangeAddr inline_[kInline];
+  size_t n_ = 0;
+  std::vector<RangeAddr> more_;
+};
+
 /// A formula parsed once: postfix code with jumps (IF runs one branch), the
 /// constants it uses, the cells and blocks it reads, and its printable form.
 struct Formula {
   std::vector<FormulaOp> code;
+  RangeList precedents;  // every block read, once; a cell as a 1x1 block
   std::vector<std::string> strings;
   std::vector<RangeAddr> ranges;
-  std::vector<RangeAddr> precedents;  // every block read, once; a cell as a 1x1 block
   std::vector<PrintToken> print;
   bool callsOut = false;  // calls a function that is not built in
 };

@@ -30,10 +30,10 @@ enum class ValueKind : uint8_t { Empty, Number, String, Bool, Error, Ref, Range 
 struct Value {
   ValueKind kind = ValueKind::Empty;
   ErrorCode error = ErrorCode::None;
+  bool numericText = false;  // String whose text reads as `number` (known up front)
   double number = 0;
   std::string text;
   RangeAddr range;  // Ref: range.first
-  bool numericText = false;  // String whose text reads as `number` (known up front)
 
   static Value number_(double d) { Value v; v.kind = ValueKind::Number; v.number = d; return v; }
   static Value string_(std::string s) { Value v; v.kind = ValueKind::String; v.text = std::move(s); return v; }
