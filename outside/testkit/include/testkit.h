@@ -6,7 +6,8 @@
 //
 // A Script becomes the user of every modal loop, message box, menu, picker and
 // tracking loop while it lives. Action steps run when a modal loop has nothing
-// else to do, against its dialog (ids are looked up in the dialog and its pages);
+// else to do, against its dialog (ids are looked up in the dialog and its pages,
+// then in the visible windows it owns);
 // answer steps answer the next question of their kind. When the steps run out
 // the dialog is cancelled as Escape would. Steps left over at the end, and steps
 // that find no control, fail the test.

@@ -76,8 +76,33 @@ Script& Script::addAnswer(std::string kind, std::string payload) {
   return *this;
 }
 
+namespace {
+// The visible windows the open window owns (a modeless window opened from a
+// modal dialog), searched after the open window itself.
+struct OwnedSearch {
+  HWND owner;
+  int id;
+  HWND found = nullptr;
+};
+BOOL CALLBACK searchOwned(HWND top, LPARAM l) {
+  auto* s = reinterpret_cast<OwnedSearch*>(l);
+  if (top == s->owner || !IsWindowVisible(top)) return TRUE;
+  for (HWND o = GetWindow(top, GW_OWNER); o; o = GetWindow(o, GW_OWNER))
+    if (o == s->owner) {
+      s->found = findControl(top, s->id);
+      return s->found ? FALSE : TRUE;
+    }
+  return TRUE;
+}
+}  // namespace
+
 HWND Script::control(HWND active, int id, const std::string& what) {
   HWND h = findControl(active, id);
+  if (!h && active && id != 0) {
+    OwnedSearch s{active, id};
+    EnumWindows(&searchOwned, (LPARAM)&s);
+    h = s.found;
+  }
   if (!h) ADD_FAILURE() << "step " << what << ": no control " << id << " in the open window";
   return h;
 }

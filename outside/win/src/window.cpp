@@ -541,6 +541,16 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam) {
   return TRUE;
 }
 
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
+  if (!proc) return FALSE;
+  std::vector<HWND> tops;
+  for (auto& [k, w] : tree().live)
+    if (!w->destroyed && !w->parent) tops.push_back(w->handle);
+  for (HWND t : tops)
+    if (find(t) && !proc(t, lParam)) return FALSE;
+  return TRUE;
+}
+
 int GetClassName(HWND hwnd, LPSTR buffer, int maxCount) {
   Window* w = find(hwnd);
   if (!w || !buffer || maxCount <= 0) return 0;

@@ -237,3 +237,31 @@ TEST_F(WinTest, ResizeByTheUserIsLimitedByMinTrackSize) {
   dlg.DoModal();
   EXPECT_THAT(dlg.log, Contains("size:292"));
 }
+
+// A dialog that opens a modeless child window of its own.
+class OpensModeless : public NameDlg {
+ public:
+  ChildDlg* tool = nullptr;
+  ~OpensModeless() override { delete tool; }
+
+ protected:
+  void OnOpenChild() {
+    tool = new ChildDlg(this);
+    tool->Create(IDD_CHILD, this);
+    tool->ShowWindow(SW_SHOW);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(OpensModeless, NameDlg)
+  ON_BN_CLICKED(IDC_OPEN_CHILD, &OpensModeless::OnOpenChild)
+END_MESSAGE_MAP()
+
+TEST_F(WinTest, StepsReachAModelessWindowTheOpenDialogOwns) {
+  testkit::Script user;
+  user.click(IDC_OPEN_CHILD).typeInto(IDC_CHILD_VALUE, "7").inDialog([](HWND) {
+    EXPECT_EQ(testkit::windowText(GetFocus()), "7");
+  });
+  OpensModeless dlg;
+  dlg.DoModal();
+  EXPECT_FALSE(dlg.tool->m_hWnd);  // owned windows go with their owner
+}
