@@ -267,7 +267,7 @@ BOOL SSGetColor(HWND hWnd, SS_COORD col, SS_COORD row, COLORREF* back, COLORREF*
 // Fonts: the control keeps the font's description (GetObject), never the
 // caller's handle for drawing. deleteFont FALSE: the caller still owns the
 // handle and may delete it right after the call. deleteFont TRUE: the control
-// takes the handle over and deletes it when the sheet goes (or is reset).
+// takes the handle over and deletes it when the control is destroyed.
 BOOL SSSetFont(HWND hWnd, SS_COORD col, SS_COORD row, HFONT font, BOOL deleteFont);
 BOOL SSSetFontRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2,
                     HFONT font, BOOL deleteFont);

@@ -326,6 +326,7 @@ bool Sheet::setFormula(SS_COORD col, SS_COORD row, const std::string& text) {
     ssformula::Interpreter interp(*this);
     result = interp.run(*f);
     --calcDepth_;
+    if (calcDepth_ == 0 && trimPending_) trimToCounts();
   }
   if (Cell* now = find(col, row); now && now->formula == f) now->result = std::move(result);
   return true;
@@ -466,6 +467,7 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots) {
     }
   }
   --calcDepth_;
+  if (calcDepth_ == 0 && trimPending_) trimToCounts();
 }
 
 void Sheet::rebuildFormulaSet() {
@@ -544,25 +546,31 @@ bool Sheet::deleteRow(SS_COORD row) {
 }
 
 void Sheet::setMaxCols(SS_COORD n) {
-  n = std::max<SS_COORD>(0, n);
-  const bool shrink = n < d_.maxCols;
-  d_.maxCols = n;
-  if (!shrink || calcDepth_ > 0) return;
-  std::erase_if(d_.cells, [n](const auto& e) { return colOf(e.first) > n; });
-  rebuildFormulaSet();
-  std::erase_if(d_.colWidths, [n](const auto& e) { return e.first > n; });
-  std::erase_if(d_.spans, [n](const Span& s) { return s.col > n; });
+  const bool shrink = std::max<SS_COORD>(0, n) < d_.maxCols;
+  d_.maxCols = std::max<SS_COORD>(0, n);
+  if (shrink) trimToCounts();
 }
 
 void Sheet::setMaxRows(SS_COORD n) {
-  n = std::max<SS_COORD>(0, n);
-  const bool shrink = n < d_.maxRows;
-  d_.maxRows = n;
-  if (!shrink || calcDepth_ > 0) return;
-  std::erase_if(d_.cells, [n](const auto& e) { return rowOf(e.first) > n; });
+  const bool shrink = std::max<SS_COORD>(0, n) < d_.maxRows;
+  d_.maxRows = std::max<SS_COORD>(0, n);
+  if (shrink) trimToCounts();
+}
+
+// Drops what lies past the counts; while a recalculation holds cells by
+// address this waits until it ends.
+void Sheet::trimToCounts() {
+  if (calcDepth_ > 0) {
+    trimPending_ = true;
+    return;
+  }
+  trimPending_ = false;
+  const SS_COORD cols = d_.maxCols, rows = d_.maxRows;
+  std::erase_if(d_.cells, [=](const auto& e) { return colOf(e.first) > cols || rowOf(e.first) > rows; });
   rebuildFormulaSet();
-  std::erase_if(d_.rowHeights, [n](const auto& e) { return e.first > n; });
-  std::erase_if(d_.spans, [n](const Span& s) { return s.row > n; });
+  std::erase_if(d_.colWidths, [=](const auto& e) { return e.first > cols; });
+  std::erase_if(d_.rowHeights, [=](const auto& e) { return e.first > rows; });
+  std::erase_if(d_.spans, [=](const Span& sp) { return sp.col > cols || sp.row > rows; });
 }
 
 bool Sheet::copyRange(SS_COORD c1, SS_COORD r1, SS_COORD c2, SS_COORD r2, SS_COORD dc, SS_COORD dr, bool swap) {

@@ -204,6 +204,7 @@ class Sheet : public ssformula::ModelContext {
   void collectFormulaCells(const RangeAddr& r, std::vector<Cell*>& out);
   void recalcFrom(const std::vector<Cell*>& roots);
   void rebuildFormulaSet();
+  void trimToCounts();
   void shift(bool cols, SS_COORD at, int delta);
 
   HWND owner_;
@@ -216,6 +217,7 @@ class Sheet : public ssformula::ModelContext {
   uint64_t generation_ = 0;   // counts replacements of the whole content
   std::vector<Cell*> sortedRoots_;  // the formula cells in row order, for recalcAll
   bool rootsDirty_ = true;
+  bool trimPending_ = false;  // counts lowered while a recalculation ran
 };
 
 /// Calls a registered function with the control's value records; in

@@ -197,8 +197,10 @@ std::string serialise(const trxspread::Sheet& sheet) {
   // Row by row, so files of equal sheets are equal.
   std::vector<trxspread::Key> keys;
   keys.reserve(d.cells.size());
+  // A count lowered during a recalculation leaves cells past it until they
+  // can go; they are not part of the sheet.
   for (const auto& [k, c] : d.cells)
-    if (!c.blank()) keys.push_back(k);
+    if (!c.blank() && trxspread::colOf(k) <= d.maxCols && trxspread::rowOf(k) <= d.maxRows) keys.push_back(k);
   std::sort(keys.begin(), keys.end());
   const ssformula::NameResolver& a1 = ssformula::resolverFor(ssformula::RefStyle::A1);
   for (trxspread::Key k : keys) {

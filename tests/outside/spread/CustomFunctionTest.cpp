@@ -113,6 +113,23 @@ BOOL writeInto(LPSS_VALUE result, LPSS_VALUE args, short count) {
   return TRUE;
 }
 
+// Lowers the calling sheet's row count, or empties it, from inside its own
+// recalculation.
+HWND& callingSheet() {
+  static HWND* h = new HWND(nullptr);
+  return *h;
+}
+BOOL shrinkCaller(LPSS_VALUE result, LPSS_VALUE, short) {
+  SSSetMaxRows(callingSheet(), 3);
+  result->Status = SS_VALUE_STATUS_EMPTY;
+  return TRUE;
+}
+BOOL resetCaller(LPSS_VALUE result, LPSS_VALUE, short) {
+  SSReset(callingSheet());
+  result->Status = SS_VALUE_STATUS_EMPTY;
+  return TRUE;
+}
+
 class CustomFunctionTest : public SpreadFixture {
  protected:
   void SetUp() override {
@@ -212,6 +229,27 @@ TEST_F(CustomFunctionTest, CallbackMayWriteIntoTheCallingSheet) {
   EXPECT_EQ(data(6, 9), "written");
   SSReCalc(sheet_);
   EXPECT_EQ(data(6, 9), "written");
+}
+
+TEST_F(CustomFunctionTest, CallbackMayReshapeOrResetTheSheetItRunsIn) {
+  callingSheet() = sheet_;
+  SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+  for (int r = 2; r <= 9; ++r) ASSERT_TRUE(SSSetFormula(sheet_, 4, r, r == 5 ? "SHRINK()" : "A1+1", TRUE));
+  ASSERT_TRUE(SSAddCustomFunctionExt(sheet_, "SHRINK", 0, 0, shrinkCaller, 0));
+  ASSERT_TRUE(SSReCalc(sheet_));
+  EXPECT_EQ(SSGetMaxRows(sheet_), 3);
+  SSSetMaxRows(sheet_, 9);
+  EXPECT_EQ(formula(4, 8), "");  // what lay past the lowered count is gone
+  EXPECT_EQ(value(4, 2), "13");
+
+  ASSERT_TRUE(SSSetFormula(sheet_, 1, 1, "1", TRUE));
+  ASSERT_TRUE(SSSetFormula(sheet_, 1, 2, "RESETME()", TRUE));
+  ASSERT_TRUE(SSSetFormula(sheet_, 1, 3, "A1*2", TRUE));
+  ASSERT_TRUE(SSAddCustomFunctionExt(sheet_, "RESETME", 0, 0, resetCaller, 0));
+  ASSERT_TRUE(SSReCalc(sheet_));
+  EXPECT_EQ(formula(1, 3), "");
+  EXPECT_EQ(SSGetMaxRows(sheet_), 500);
+  callingSheet() = nullptr;
 }
 
 }  // namespace
