@@ -143,6 +143,12 @@ bool clickToolbarButton(HWND toolbar, int id);
 // A person drags a window's frame to a new size: WM_GETMINMAXINFO limits it.
 void resizeByUser(HWND hwnd, int width, int height);
 
+// ---- painting -----------------------------------------------------------------------
+// Nothing is painted by itself. This paints a window as Windows would once it
+// shows: WM_ERASEBKGND, then WM_PAINT, then the same for its visible children;
+// controls ask their parent for their colours (WM_CTLCOLORSTATIC, ...).
+void paint(HWND hwnd, bool children = true);
+
 // ---- modal loops ------------------------------------------------------------------
 // The innermost modal window (null when none).
 HWND activeModal();

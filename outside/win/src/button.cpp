@@ -156,6 +156,11 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (GetWindowLongPtr(h, GWL_STYLE) & BS_NOTIFY) notify(h, BN_KILLFOCUS);
       return 0;
     case WM_NCHITTEST: return typeOf(h) == BS_GROUPBOX ? HTTRANSPARENT : HTCLIENT;
+    case WM_PAINT: {
+      UINT t = typeOf(h);
+      bool push = t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON || (GetWindowLongPtr(h, GWL_STYLE) & BS_PUSHLIKE);
+      return paintControl(h, push ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC);
+    }
     default: return DefWindowProc(h, msg, wParam, lParam);
   }
 }

@@ -315,6 +315,11 @@ LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (st->edit) SendMessage(st->edit, WM_SETFONT, wParam, lParam);
       return DefWindowProc(h, msg, wParam, lParam);
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORLISTBOX:
+      // The inner edit's colours are the combo's parent's to choose.
+      return GetParent(h) ? SendMessage(GetParent(h), msg, wParam, lParam) : 0;
     case WM_KEYDOWN: return onKeyDown(h, st, wParam);
     case WM_LBUTTONDOWN:
       SetFocus(h);

@@ -271,6 +271,8 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       st->selStart = 0;
       st->selEnd = (int)st->text.size();
       return 0;
+    case WM_PAINT:
+      return paintControl(h, ((styleOf(h) & ES_READONLY) || !IsWindowEnabled(h)) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
     case WM_SETFOCUS: notifyParent(h, EN_SETFOCUS); return 0;
     case WM_KILLFOCUS: notifyParent(h, EN_KILLFOCUS); return 0;
     case WM_COPY: case WM_CUT: case WM_PASTE: case WM_CLEAR: return onClipboard(h, st, msg);

@@ -164,6 +164,7 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case LB_GETTOPINDEX: return st->top;
     case LB_SETTOPINDEX: st->top = (int)wParam; return LB_OKAY;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_PAINT: return paintControl(h, WM_CTLCOLORLISTBOX);
     case WM_SETFOCUS:
       if (styleOf(h) & LBS_NOTIFY) notifyParent(h, LBN_SETFOCUS);
       return 0;

@@ -47,6 +47,7 @@ LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_NCHITTEST: return notifies(h) ? HTCLIENT : HTTRANSPARENT;
     case WM_GETDLGCODE: return DLGC_STATIC;
+    case WM_PAINT: return paintControl(h, WM_CTLCOLORSTATIC);
     case WM_LBUTTONDOWN:
       if (notifies(h)) notifyParent(h, STN_CLICKED);
       return 0;

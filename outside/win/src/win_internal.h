@@ -141,6 +141,9 @@ LRESULT CALLBACK ScrollBarProc(HWND, UINT, WPARAM, LPARAM);
 // The resource id of a cursor made by LoadCursor (0 for others).
 std::map<HCURSOR, int>& cursorIds();
 
+// A control's painting: asks its parent for colours with this WM_CTLCOLOR message.
+LRESULT paintControl(HWND control, UINT ctlColorMessage);
+
 // Text helpers of the controls.
 LRESULT copyText(const std::string& text, WPARAM size, LPARAM buffer);
 

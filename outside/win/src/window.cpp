@@ -439,8 +439,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return HTCLIENT;
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT:
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd, &ps);
+      EndPaint(hwnd, &ps);
       return 0;
+    }
     case WM_MOUSEACTIVATE:
       return 1;
     case WM_CTLCOLORMSGBOX:

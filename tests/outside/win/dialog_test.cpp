@@ -265,3 +265,34 @@ TEST_F(WinTest, StepsReachAModelessWindowTheOpenDialogOwns) {
   dlg.DoModal();
   EXPECT_FALSE(dlg.tool->m_hWnd);  // owned windows go with their owner
 }
+
+// A dialog that colours its labels as the macro pages do.
+class Coloured : public NameDlg {
+ public:
+  std::vector<std::string> asked;
+
+ protected:
+  HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind) {
+    asked.push_back(std::to_string(wnd->GetDlgCtrlID()) + ":" + std::to_string(kind));
+    if (kind == CTLCOLOR_STATIC) {
+      dc->SetBkMode(TRANSPARENT);
+      return (HBRUSH)GetStockObject(NULL_BRUSH);
+    }
+    return CDialog::OnCtlColor(dc, wnd, kind);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(Coloured, NameDlg)
+  ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+TEST_F(WinTest, PaintingAsksTheParentForEachControlsColours) {
+  testkit::Script user;
+  user.inDialog([](HWND d) { trxwin::paint(d); });
+  Coloured dlg;
+  dlg.DoModal();
+  EXPECT_THAT(dlg.asked, Contains(std::to_string(IDC_PROMPT) + ":" + std::to_string(CTLCOLOR_STATIC)));
+  EXPECT_THAT(dlg.asked, Contains(std::to_string(IDC_NAME) + ":" + std::to_string(CTLCOLOR_EDIT)));
+  EXPECT_THAT(dlg.asked, Contains(std::to_string(IDOK) + ":" + std::to_string(CTLCOLOR_BTN)));
+  EXPECT_THAT(dlg.asked, Contains(std::to_string(IDC_AUTO) + ":" + std::to_string(CTLCOLOR_STATIC)));
+}
