@@ -24,13 +24,12 @@ class Parser {
 
   std::shared_ptr<Formula> run() {
     f_ = std::make_shared<Formula>();
-    f_->code.reserve(tokens_.size());
+    f_->code.reserve(tokens_.size());  // kept as reserved: the code then follows the formula in memory
     f_->print.reserve(tokens_.size() / 2 + 1);
     code_ = &f_->code;
     if (peek().op == LexOp::End) throw ParseError("empty formula");
     comparison();
     if (peek().op != LexOp::End) fail("unexpected " + std::string(lexOpName(peek().op)));
-    f_->code.shrink_to_fit();
     return f_;
   }
 
