@@ -549,3 +549,58 @@ TEST(Tracker, CursorFeedbackFollowsTheHandleUnderTheMouse) {
   EXPECT_THAT(trxwin::cursorsSet(), ElementsAre(32646, 32642));  // move, then the bottom-right resize
   w.DestroyWindow();
 }
+
+// A page whose Escape ends its modeless owner: the owner and the page are
+// destroyed and deleted while the page's PreTranslateMessage still runs.
+class OwnerDlg;
+class EscapePage : public CDialog {
+ public:
+  explicit EscapePage(OwnerDlg* owner) : m_owner(owner) {}
+  BOOL PreTranslateMessage(MSG* m) override;
+
+ private:
+  OwnerDlg* m_owner;
+};
+class OwnerDlg : public CDialog {
+ public:
+  explicit OwnerDlg(bool* gone) : m_gone(gone), page(this) {}
+  ~OwnerDlg() override { *m_gone = true; }
+  void close() {
+    DestroyWindow();
+    delete this;
+  }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    page.Create(IDD_PAGE, this);
+    page.ShowWindow(SW_SHOW);
+    ::SetFocus(::GetDlgItem(page, IDC_LIST));
+    return FALSE;
+  }
+
+ private:
+  bool* m_gone;
+
+ public:
+  EscapePage page;
+};
+BOOL EscapePage::PreTranslateMessage(MSG* m) {
+  if (m->message == WM_KEYDOWN && m->wParam == VK_ESCAPE) {
+    m_owner->close();
+    return TRUE;
+  }
+  return CDialog::PreTranslateMessage(m);
+}
+
+TEST_F(WinTest, OwnerDeletedFromItsPagesPreTranslateMessageIsClean) {
+  bool gone = false;
+  auto* dlg = new OwnerDlg(&gone);
+  ASSERT_TRUE(dlg->Create(IDD_NAME));
+  dlg->ShowWindow(SW_SHOW);
+  HWND h = dlg->m_hWnd;
+  ASSERT_EQ(GetParent(GetFocus()), dlg->page.m_hWnd);
+  testkit::Script user;
+  user.key(VK_ESCAPE);
+  user.play(h);
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(IsWindow(h));
+}
