@@ -32,6 +32,8 @@ function(trx_module_layer name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
                                            VISIBILITY_INLINES_HIDDEN ON)
+  # Unique symbols would pin the module in memory after the host frees it.
+  target_compile_options(${name} PRIVATE -fno-gnu-unique)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
