@@ -400,6 +400,7 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots) {
   struct Frame {
     Cell* cell;
     size_t childBegin;
+    size_t softBegin;  // children from here on were only referenced, not read
     size_t next;
     bool cyclic;
   };
@@ -415,7 +416,11 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots) {
     c.calcState = kOpen;
     const size_t begin = children.size();
     for (const RangeAddr& r : c.formula->precedents) collectFormulaCells(r, children);
-    stack.push_back({&c, begin, begin, false});
+    const size_t soft = children.size();
+    // A reference handed to a function may be its value or just its
+    // address: computed first when it can be, never a cycle.
+    for (const RangeAddr& r : c.formula->referenced) collectFormulaCells(r, children);
+    stack.push_back({&c, begin, soft, begin, false});
   };
   for (size_t i = 0; i < roots.size(); ++i) {
     // Roots were taken before the pass; a load in a callback ends it.
@@ -440,10 +445,11 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots) {
     while (!stack.empty()) {
       Frame& top = stack.back();
       if (top.next < children.size()) {
+        const bool soft = top.next >= top.softBegin;
         Cell* cc = children[top.next++];
         if (!cc->formula) continue;
         const uint8_t st = stateOf(*cc);
-        if (st == kOpen) top.cyclic = true;
+        if (st == kOpen) top.cyclic = top.cyclic || !soft;
         else if (st == kUnseen) open(*cc);
         continue;
       }

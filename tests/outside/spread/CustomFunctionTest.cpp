@@ -159,6 +159,18 @@ TEST_F(CustomFunctionTest, CellRefFlagPassesBareReferencesAsCells) {
   EXPECT_EQ(seen(), (std::vector<std::string>{"string t.ss", "cell 2,1", "double 12.000000", "string 12"}));
 }
 
+TEST_F(CustomFunctionTest, ReferenceToItsOwnCellIsNoCycle) {
+  ASSERT_TRUE(SSAddCustomFunctionExt(sheet_, "DESCRIBE", 0, 9, describeArgs, SS_CUSTFUNC_WANTCELLREF));
+  SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+  ASSERT_TRUE(SSSetFormula(sheet_, 5, 5, "DESCRIBE(E5)", TRUE));
+  SSReCalc(sheet_);
+  EXPECT_EQ(value(5, 5), "1");
+  EXPECT_EQ(seen(), std::vector<std::string>{"cell 5,5"});
+  // Read as a value, the own cell is a cycle as anywhere else.
+  ASSERT_TRUE(SSSetFormula(sheet_, 5, 6, "DESCRIBE(E6+0)", TRUE));
+  EXPECT_EQ(value(5, 6), SS_ERROR_TEXT);
+}
+
 TEST_F(CustomFunctionTest, ArgumentCountOutsideTheBoundsIsAnError) {
   ASSERT_TRUE(SSAddCustomFunctionExt(sheet_, "TWICE", 1, 1, twice, 0));
   ASSERT_TRUE(SSSetFormula(sheet_, 5, 1, "TWICE(C1)", TRUE));

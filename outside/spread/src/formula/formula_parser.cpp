@@ -30,6 +30,7 @@ class Parser {
     if (peek().op == LexOp::End) throw ParseError("empty formula");
     comparison();
     if (peek().op != LexOp::End) fail("unexpected " + std::string(lexOpName(peek().op)));
+    collectPrecedents();
     return f_;
   }
 
@@ -179,7 +180,6 @@ class Parser {
       p.first = a;
       f_->print.push_back(p);
       f_->ranges.push_back({a.addr, a.addr});
-      addPrecedent({a.addr, a.addr});
       emit(OpCode::PushCell, static_cast<uint32_t>(f_->ranges.size() - 1));
       code_->back().cell = a.addr;
       return;
@@ -203,7 +203,6 @@ class Parser {
     RangeAddr r{{std::min(a.addr.col, b.addr.col), std::min(a.addr.row, b.addr.row)},
                 {std::max(a.addr.col, b.addr.col), std::max(a.addr.row, b.addr.row)}};
     f_->ranges.push_back(r);
-    addPrecedent(r);
     emit(OpCode::PushRange, static_cast<uint32_t>(f_->ranges.size() - 1));
   }
 
@@ -232,10 +231,26 @@ class Parser {
   }
 
   // Each block once: recalculation walks them for every formula.
-  void addPrecedent(const RangeAddr& r) {
-    for (const RangeAddr& p : f_->precedents)
-      if (p.first == r.first && p.last == r.last) return;
-    f_->precedents.push_back(r);
+  static bool contains(const RangeList& list, const RangeAddr& r) {
+    for (const RangeAddr& p : list)
+      if (p.first == r.first && p.last == r.last) return true;
+    return false;
+  }
+  // What the finished code reads: values of cells and blocks, and the bare
+  // references handed to functions found when they run (which may want the
+  // reference rather than the value).
+  void collectPrecedents() {
+    for (const FormulaOp& op : f_->code) {
+      if (op.code == OpCode::PushCell || op.code == OpCode::PushRange) {
+        const RangeAddr r = op.code == OpCode::PushCell ? RangeAddr{op.cell, op.cell} : f_->ranges[op.index];
+        if (!contains(f_->precedents, r)) f_->precedents.push_back(r);
+      }
+    }
+    for (const FormulaOp& op : f_->code) {
+      if (op.code != OpCode::PushRef) continue;
+      const RangeAddr r{op.cell, op.cell};
+      if (!contains(f_->precedents, r) && !contains(f_->referenced, r)) f_->referenced.push_back(r);
+    }
   }
 
   void append(const Code& c) { code_->insert(code_->end(), c.begin(), c.end()); }
