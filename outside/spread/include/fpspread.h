@@ -407,7 +407,11 @@ typedef BOOL (*CALCFUNC)(LPSS_VALUE result, LPSS_VALUE args, short count);
 #define SS_CUSTFUNC_VALUES    0  // arguments evaluated; an empty cell as status EMPTY
 #define SS_CUSTFUNC_WANTCELLREF 1  // a bare cell reference arrives as type 3
 // Registers (or registers again, replacing) a function on this sheet. Names
-// are matched ignoring case; a built-in name cannot be taken.
+// are matched ignoring case; a built-in name cannot be taken. Formulas find
+// their functions when they run, so a formula may be set (or loaded) before
+// its function is registered: it shows the error value until then. A bare
+// reference argument puts its cell first in a recalculation but never makes
+// a cycle, so a function may be handed its own cell.
 BOOL SSAddCustomFunctionExt(HWND hWnd, const char* name, short minArgs, short maxArgs,
                             CALCFUNC func, long flags);
 
