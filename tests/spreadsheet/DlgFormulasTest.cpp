@@ -6,6 +6,8 @@
 #include <trx_paths.h>
 #include <trx_win_user.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -69,7 +71,7 @@ protected:
         SheetFixture::SetUp();
         gTempResourceOverride.SaveDefaultResource(AfxGetResourceHandle());
         root_ = std::filesystem::temp_directory_path() /
-                ("trx_evaluator_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                ("trx_evaluator_" + std::to_string(getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "tables");
         std::filesystem::create_directories(root_ / "Temp");
