@@ -48,8 +48,12 @@ BOOL DlgFormulas::OnInitDialog()
     CDialog::OnInitDialog();
     bringToForeground();
     SetDlgItemText(IDC_FORMULAS_FILE, fileName.c_str());
-    if (!sheet_.createFromPlaceholder(this, IDC_FORMULAS_SHEET, true))
+    if (!sheet_.createFromPlaceholder(this, IDC_FORMULAS_SHEET, true)) {
+        // Reading a file has no user to close the dialog.
+        if (mode == ReadFile)
+            EndDialog(IDCANCEL);
         return TRUE;
+    }
     HWND h = sheet_.m_hWnd;
     SSSetBool(h, SSB_ALLOWUSERFORMULAS, TRUE);
     SSSetBool(h, SSB_AUTOCALC, FALSE);
