@@ -21,11 +21,12 @@ namespace {
 const char* const kCallChild = "CallChild";
 
 // The standards whose Calc pass is running, outermost first: a child that is
-// already among them (or one past the depth limit) would never end.
+// already among them (or one past the depth limit) would never end. A plain
+// static, so the host's unloading of the module frees it.
 std::vector<std::string>& runningStandards()
 {
-    static auto* chain = new std::vector<std::string>;
-    return *chain;
+    static std::vector<std::string> chain;
+    return chain;
 }
 
 class RunningStandard {
