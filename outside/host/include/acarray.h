@@ -2,7 +2,21 @@
 #pragma once
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
+
+namespace trx::host {
+// std::vector<bool> hands out proxies, not references; AcArray<bool> callers
+// write flags through operator[], so bools are kept one to a slot.
+struct BoolSlot {
+    bool value = false;
+    BoolSlot() = default;
+    BoolSlot(bool v) : value(v) {}  // NOLINT: converts like the bool it holds
+    friend bool operator==(const BoolSlot& a, const BoolSlot& b) { return a.value == b.value; }
+};
+template <class T>
+using AcArrayStorage = std::conditional_t<std::is_same_v<T, bool>, BoolSlot, T>;
+}  // namespace trx::host
 
 /// A growable array of values; indexes run from 0 to length()-1. Indexes
 /// outside the array are refused by the editing operations.
@@ -20,12 +34,12 @@ public:
     [[nodiscard]] bool isEmpty() const { return values_.empty(); }
     [[nodiscard]] int growLength() const { return grow_; }
 
-    T& operator[](int i) { return values_[static_cast<size_t>(i)]; }
-    const T& operator[](int i) const { return values_[static_cast<size_t>(i)]; }
-    T& at(int i) { return values_.at(static_cast<size_t>(i)); }
-    const T& at(int i) const { return values_.at(static_cast<size_t>(i)); }
-    T& first() { return values_.front(); }
-    T& last() { return values_.back(); }
+    T& operator[](int i) { return ref(values_[static_cast<size_t>(i)]); }
+    const T& operator[](int i) const { return ref(values_[static_cast<size_t>(i)]); }
+    T& at(int i) { return ref(values_.at(static_cast<size_t>(i))); }
+    const T& at(int i) const { return ref(values_.at(static_cast<size_t>(i))); }
+    T& first() { return ref(values_.front()); }
+    T& last() { return ref(values_.back()); }
 
     /// Appends value and answers its index.
     int append(const T& value)
@@ -60,7 +74,7 @@ public:
     [[nodiscard]] int find(const T& value, int start = 0) const
     {
         for (int i = std::max(start, 0); i < length(); ++i)
-            if (values_[static_cast<size_t>(i)] == value)
+            if ((*this)[i] == value)
                 return i;
         return -1;
     }
@@ -68,6 +82,22 @@ public:
     friend bool operator==(const AcArray& a, const AcArray& b) { return a.values_ == b.values_; }
 
 private:
-    std::vector<T> values_;
+    using Slot = trx::host::AcArrayStorage<T>;
+    static T& ref(Slot& s)
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            return s.value;
+        else
+            return s;
+    }
+    static const T& ref(const Slot& s)
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            return s.value;
+        else
+            return s;
+    }
+
+    std::vector<Slot> values_;
     int grow_;
 };
