@@ -94,7 +94,6 @@ TEST_F(ControlHelpersTest, BitmapButtonIsADisabledPictureInColour) {
       {"DrawBolt2.bmp", true, false, 0xC0C0C0},
       {"T:\\plain.bmp", false, true, 0xFFFFFF},
   };
-  bool loaded = true;
   for (const auto& c : cases) {
     CButtonST button;
     setupBitmapButton(&dialog_, &button, IDC_TEST_PICTURE, c.file, c.inIcons, c.white, true);
@@ -103,12 +102,10 @@ TEST_F(ControlHelpersTest, BitmapButtonIsADisabledPictureInColour) {
     EXPECT_TRUE(button.DrawsDisabledInColor()) << c.file;
     EXPECT_FALSE(button.DrawsBorder()) << c.file;
     EXPECT_EQ(button.GetTransparentColor(), c.transparent) << c.file;
-    loaded = loaded && button.GetPictureBitmap() != nullptr;
+    EXPECT_NE(button.GetPictureBitmap(), nullptr) << c.file;
     button.UnsubclassWindow();
     ::EnableWindow(::GetDlgItem(dialog_.GetSafeHwnd(), IDC_TEST_PICTURE), TRUE);
   }
-  if (!loaded)
-    GTEST_SKIP() << "the window stand-in's LoadImage does not yet resolve Windows paths through the path service";
 }
 
 TEST_F(ControlHelpersTest, BitmapButtonNeedsADialogAndAButton) {

@@ -118,8 +118,6 @@ TEST_F(FileHelpers, BitmapFileSizeOrZeros) {
     EXPECT_EQ(h, 0) << bad;
   }
   getBitmapFileSize("T:\\pic.bmp", w, h);
-  if (w == 0)
-    GTEST_SKIP() << "the window stand-in's LoadImage does not yet resolve Windows paths through the path service";
   EXPECT_EQ(w, 5);
   EXPECT_EQ(h, 3);
 }

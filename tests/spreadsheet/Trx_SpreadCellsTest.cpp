@@ -203,11 +203,7 @@ TEST_F(CellsTest, PictureRowStaysWithinTheSheet)
 TEST_F(CellsTest, PictureRowTakesTheBitmapsHeight)
 {
     trx::paths::mount("T:\\", std::string(TRX_SOURCE_DIR) + "/resources");
-    int width = 0;
     int height = 0;
-    getBitmapFileSize("T:\\frame_checked.bmp", width, height);
-    if (height == 0)
-        GTEST_SKIP() << "the window stand-in's LoadImage does not read bitmap files through the path service yet";
     makeSheet(4, 3);
     int used = 0;
     ASSERT_TRUE(sheet->setPictureRow("T:\\frame_checked.bmp", 1, 2, used));

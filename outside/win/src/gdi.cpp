@@ -5,6 +5,7 @@
 #include "win_internal.h"
 
 #include <commctrl.h>
+#include <trx_paths.h>
 #include <trx_win_gdi.h>
 #include <trx_win_user.h>
 
@@ -540,7 +541,9 @@ HCURSOR LoadCursor(HINSTANCE, LPCSTR name) {
 HANDLE LoadImage(HINSTANCE inst, LPCSTR name, UINT type, int, int, UINT flags) {
   if (!name) return nullptr;
   if (flags & LR_LOADFROMFILE) {
-    std::string path = name;
+    // Windows paths go through the path service like every other file read;
+    // a path no mount covers is taken as a machine path.
+    std::string path = trx::paths::toMachine(name).value_or(name);
     for (char& c : path)
       if (c == '\\') c = '/';
     if (type == IMAGE_BITMAP) return loadBitmapFile(path);
