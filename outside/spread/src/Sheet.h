@@ -32,10 +32,10 @@ inline int32_t rowOf(Key k) { return static_cast<int32_t>(k >> 32); }
 
 // What a recalculation reads comes first, so a formula cell's marks,
 // formula and result share the first cache lines of its node.
-/// Neighbouring cells hash to neighbouring buckets, so walking a block or a
-/// column touches memory in order.
+/// Cells below each other hash to neighbouring buckets, so walking a column
+/// (the long blocks of a sheet) touches memory in order.
 struct KeyHash {
-  size_t operator()(Key k) const { return static_cast<size_t>((k >> 32) * 1024 + (k & 0xFFFFFFFFu)); }
+  size_t operator()(Key k) const { return static_cast<size_t>((k >> 32) + (k & 0xFFFFFFFFu) * 0x100000u); }
 };
 
 struct Cell {
