@@ -108,3 +108,6 @@ class CUIntArray : public CObject, public TrxSimpleArray<UINT> {};
 class CWordArray : public CObject, public TrxSimpleArray<WORD> {};
 class CByteArray : public CObject, public TrxSimpleArray<BYTE> {};
 class CObArray : public CObject, public TrxSimpleArray<CObject*> {};
+
+// MFC time, file status and file search, over the path service.
+#include <trx_afxfile.h>

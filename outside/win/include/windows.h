@@ -1445,3 +1445,6 @@ int _strnicmp(const char* a, const char* b, size_t n);
 #define _ttoi atoi
 #define _tstof atof
 #define _stprintf sprintf
+
+// The file calls are served by the path service; declared apart, as their own unit.
+#include <trx_files.h>
