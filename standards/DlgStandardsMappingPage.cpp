@@ -1,6 +1,7 @@
 // DlgStandardsMappingPage.cpp - the settings page that maps a macro's standards.
 #include "standards/DlgStandardsMappingPage.h"
 
+#include <acutads.h>
 #include <fpspread.h>
 
 #include <ObjectExportFiles.h>
@@ -344,6 +345,16 @@ void DlgStandardsMappingPage::saveMapping(int index)
     if (m_mapping.setMappingToFile(name, newKey) != Acad::eOk)
         return;
     m_data->mappingKeys[index] = newKey;
+}
+
+void DlgStandardsMappingPage::dumpMapping(const VlSSMapping& mapping)
+{
+    const Trx_Array<VlObjectMap>& entries = mapping.mappedObjects();
+    acutPrintf("---Mapping---\n");
+    for (int i = 0; i < entries.logicalLength; ++i)
+        acutPrintf("SSVar: %s Module: %s ObjName: %s \n", entries[i].ssVarName.c_str(),
+                   entries[i].objectName.c_str(), entries[i].property.c_str());
+    acutPrintf("---Mapping end---\n\n");
 }
 
 int DlgStandardsMappingPage::storeMappings(bool& changed)

@@ -45,6 +45,8 @@ public:
     void showStandardPreview(int index);
     void collectMapping();
     void saveMapping(int index);
+    /// Diagnostic listing of a mapping's entries on the command line.
+    static void dumpMapping(const VlSSMapping& mapping);
 
 protected:
     BOOL OnInitDialog() override;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <testkit.h>
 #include <testkit/SpreadSteps.h>
+#include <trx_host_record.h>
 #include <trx_win_loader.h>
 
 #include <TabMappingData.h>
@@ -379,6 +380,19 @@ TEST_F(MappingPageTest, AnEmptyListTakesAnAddedRow)
     ASSERT_EQ(data_.standardNames.logicalLength, 1);
     EXPECT_EQ(data_.standardNames[0], Trx_String());
     EXPECT_EQ(data_.mappingKeys[0], Trx_String());
+}
+
+TEST(MappingPageDump, ListsEveryEntry)
+{
+    VlSSMapping mapping;
+    mapping.initMappingFromLine("K=gap\x83Plates\x95" "Distance t\xBFname\x83\x95PrPlName Prof0");
+    const size_t before = trx::host::commandLineText().size();
+    DlgStandardsMappingPage::dumpMapping(mapping);
+    EXPECT_EQ(trx::host::commandLineText().substr(before),
+              "---Mapping---\n"
+              "SSVar: gap Module: Plates ObjName: t \n"
+              "SSVar: name Module:  ObjName: Prof0 \n"
+              "---Mapping end---\n\n");
 }
 
 }  // namespace
