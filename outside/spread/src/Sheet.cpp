@@ -445,6 +445,14 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots) {
     while (!stack.empty()) {
       Frame& top = stack.back();
       if (top.next < children.size()) {
+        // A block's formulas are walked like the roots: fetched ahead.
+        const size_t at = top.next;
+        if (at + 8 < children.size()) __builtin_prefetch(children[at + 8]);
+        if (at + 4 < children.size())
+          if (const ssformula::Formula* ahead = children[at + 4]->formula.get()) __builtin_prefetch(ahead);
+        if (at + 2 < children.size())
+          if (const ssformula::Formula* ahead = children[at + 2]->formula.get())
+            __builtin_prefetch(ahead->code.data());
         const bool soft = top.next >= top.softBegin;
         Cell* cc = children[top.next++];
         if (!cc->formula) continue;
