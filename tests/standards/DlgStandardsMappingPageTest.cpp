@@ -382,6 +382,39 @@ TEST_F(MappingPageTest, AnEmptyListTakesAnAddedRow)
     EXPECT_EQ(data_.mappingKeys[0], Trx_String());
 }
 
+// Each of the list's notifications that may follow a move of its active cell
+// selects that row's standard; the same notification from the preview does not.
+struct SelectionNotice {
+    const char* name;
+    UINT message;
+};
+
+class MappingPageSelectionTest : public MappingPageTest, public testing::WithParamInterface<SelectionNotice> {};
+
+TEST_P(MappingPageSelectionTest, ANoticeOfTheListSelectsItsActiveRow)
+{
+    MappingPageHost host(data_, moduleResources_);
+    testkit::Script user;
+    user.inDialog([&](HWND dialog) {
+        SSSetActiveCell(list(dialog), 1, 2);
+        SendMessage(host.page.m_hWnd, GetParam().message, MAKEWPARAM(IDC_MAPPING_PREVIEW, 0), 0);
+        EXPECT_EQ(host.page.currentIndex(), 0);
+        SendMessage(host.page.m_hWnd, GetParam().message, MAKEWPARAM(IDC_MAPPING_LIST, 0), 0);
+        EXPECT_EQ(host.page.currentIndex(), 1);
+        EXPECT_EQ(SSGetMaxRows(preview(dialog)), 0) << "Sub\\Other maps to a module group";
+    });
+    user.click(IDC_HOST_OK);
+    EXPECT_EQ(run(host), IDOK);
+}
+
+const SelectionNotice kSelectionNotices[] = {
+    {"LeaveCell", SSM_LEAVECELL}, {"Click", SSM_CLICK},           {"LeaveRow", SSM_LEAVEROW},
+    {"KeyPress", SSM_KEYPRESS},   {"ComboDropDown", SSM_COMBODROPDOWN},
+};
+
+INSTANTIATE_TEST_SUITE_P(Notices, MappingPageSelectionTest, testing::ValuesIn(kSelectionNotices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(MappingPageDump, ListsEveryEntry)
 {
     VlSSMapping mapping;
