@@ -323,8 +323,11 @@ bool Sheet::setFormula(SS_COORD col, SS_COORD row, const std::string& text) {
     result = Value::error_(ssformula::ErrorCode::Cycle);
   } else {
     ++calcDepth_;
+    BlockCache* outer = blockCache_;
+    blockCache_ = nullptr;
     ssformula::Interpreter interp(*this);
     result = interp.run(*f);
+    blockCache_ = outer;
     --calcDepth_;
     if (calcDepth_ == 0 && trimPending_) trimToCounts();
   }
@@ -386,6 +389,24 @@ void Sheet::collectFormulaCells(const RangeAddr& r, std::vector<Cell*>& out) {
   }
 }
 
+// Every cell of the block, in row order, when walking its addresses is the
+// cheaper way; then the list serves the formula's own reading of the block
+// too. Otherwise only its formula cells, and false.
+bool Sheet::collectBlock(const RangeAddr& r, std::vector<Cell*>& out) {
+  const int64_t area = (static_cast<int64_t>(r.last.col) - r.first.col + 1) *
+                       (static_cast<int64_t>(r.last.row) - r.first.row + 1);
+  if (area > static_cast<int64_t>(d_.cells.size())) {
+    collectFormulaCells(r, out);
+    return false;
+  }
+  for (int32_t row = r.first.row; row <= r.last.row; ++row)
+    for (int32_t col = r.first.col; col <= r.last.col; ++col) {
+      auto it = d_.cells.find(keyOf(col, row));
+      if (it != d_.cells.end()) out.push_back(&it->second);
+    }
+  return true;
+}
+
 // Depth-first over the formulas each formula reads, with an explicit stack
 // so a chain of any length runs on the default stack; a formula is
 // evaluated when all it reads is done. Meeting a formula that is still
@@ -402,6 +423,8 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots) {
     size_t childBegin;
     size_t softBegin;  // children from here on were only referenced, not read
     size_t next;
+    size_t blockBegin;  // its blocks in `blocks`
+    size_t blockEnd;
     bool cyclic;
   };
   const uint32_t pass = ++pass_;
@@ -409,18 +432,27 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots) {
   ++calcDepth_;
   std::vector<Frame> stack;
   std::vector<Cell*> children;
+  std::vector<BlockCache::Block> blocks;
   ssformula::Interpreter interp(*this);
   auto stateOf = [&](const Cell& c) { return c.calcPass == pass ? c.calcState : static_cast<uint8_t>(kUnseen); };
   auto open = [&](Cell& c) {
     c.calcPass = pass;
     c.calcState = kOpen;
     const size_t begin = children.size();
-    for (const RangeAddr& r : c.formula->precedents) collectFormulaCells(r, children);
+    const size_t blockBegin = blocks.size();
+    for (const RangeAddr& r : c.formula->precedents) {
+      if (r.first == r.last) {
+        collectFormulaCells(r, children);
+        continue;
+      }
+      const size_t from = children.size();
+      if (collectBlock(r, children)) blocks.push_back({r, from, children.size()});
+    }
     const size_t soft = children.size();
     // A reference handed to a function may be its value or just its
     // address: computed first when it can be, never a cycle.
     for (const RangeAddr& r : c.formula->referenced) collectFormulaCells(r, children);
-    stack.push_back({&c, begin, soft, begin, false});
+    stack.push_back({&c, begin, soft, begin, blockBegin, blocks.size(), false});
   };
   for (size_t i = 0; i < roots.size(); ++i) {
     // Roots were taken before the pass; a load in a callback ends it.
@@ -463,14 +495,30 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots) {
       }
       const Frame done = stack.back();
       stack.pop_back();
-      children.resize(done.childBegin);
       Cell* c = done.cell;
-      if (!c->formula) continue;
+      if (!c->formula) {
+        children.resize(done.childBegin);
+        blocks.resize(done.blockBegin);
+        continue;
+      }
       // A formula that calls out may be replaced by its own callback: keep it alive.
       const ssformula::Formula* f = c->formula.get();
       std::shared_ptr<const ssformula::Formula> keep;
       if (f->callsOut) keep = c->formula;
-      Value r = done.cyclic ? Value::error_(ssformula::ErrorCode::Cycle) : interp.run(*f);
+      Value r;
+      if (done.cyclic) {
+        r = Value::error_(ssformula::ErrorCode::Cycle);
+      } else {
+        // The blocks it reads were just walked: read them from that list.
+        BlockCache cache{blocks.data() + done.blockBegin, blocks.data() + done.blockEnd, children.data(),
+                         d_.cells.size(), generation_};
+        BlockCache* outer = blockCache_;
+        blockCache_ = &cache;
+        r = interp.run(*f);
+        blockCache_ = outer;
+      }
+      children.resize(done.childBegin);
+      blocks.resize(done.blockBegin);
       if (generation_ != generation) {
         stack.clear();
         break;
@@ -662,6 +710,16 @@ bool Sheet::forEachInRange(const RangeAddr& r, const std::function<bool(const Va
     if (v.kind == ssformula::ValueKind::String && v.numericText) return visit(Value::number_(v.number));
     return visit(v);
   };
+  // A cell added since the block was walked would be missed: the list
+  // serves only while the sheet holds the same cells.
+  if (const BlockCache* bc = blockCache_; bc && bc->cellCount == d_.cells.size() && bc->generation == generation_) {
+    for (const BlockCache::Block* b = bc->begin; b != bc->end; ++b) {
+      if (!(b->range.first == r.first && b->range.last == r.last)) continue;
+      for (size_t i = b->from; i < b->to; ++i)
+        if (!take(*bc->cells[i])) return true;
+      return true;
+    }
+  }
   if (area <= static_cast<int64_t>(d_.cells.size())) {
     for (int32_t row = r.first.row; row <= r.last.row; ++row)
       for (int32_t col = r.first.col; col <= r.last.col; ++col) {

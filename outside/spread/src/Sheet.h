@@ -202,6 +202,22 @@ class Sheet : public ssformula::ModelContext {
 
  private:
   void collectFormulaCells(const RangeAddr& r, std::vector<Cell*>& out);
+  bool collectBlock(const RangeAddr& r, std::vector<Cell*>& out);
+
+  /// The blocks a formula's recalculation walked, with their cells, while
+  /// the formula runs.
+  struct BlockCache {
+    struct Block {
+      RangeAddr range;
+      size_t from, to;  // in cells
+    };
+    const Block* begin;
+    const Block* end;
+    Cell* const* cells;
+    size_t cellCount;     // of the sheet when walked
+    uint64_t generation;
+  };
+  BlockCache* blockCache_ = nullptr;
   void recalcFrom(const std::vector<Cell*>& roots);
   void rebuildFormulaSet();
   void trimToCounts();

@@ -130,6 +130,12 @@ BOOL resetCaller(LPSS_VALUE result, LPSS_VALUE, short) {
   return TRUE;
 }
 
+BOOL putFive(LPSS_VALUE result, LPSS_VALUE args, short) {
+  SSSetData(args[0].Val.ValCell.hWnd, args[0].Val.ValCell.Col, args[0].Val.ValCell.Row, "5");
+  result->Status = SS_VALUE_STATUS_EMPTY;
+  return TRUE;
+}
+
 class CustomFunctionTest : public SpreadFixture {
  protected:
   void SetUp() override {
@@ -241,6 +247,18 @@ TEST_F(CustomFunctionTest, CallbackMayWriteIntoTheCallingSheet) {
   EXPECT_EQ(data(6, 9), "written");
   SSReCalc(sheet_);
   EXPECT_EQ(data(6, 9), "written");
+}
+
+TEST_F(CustomFunctionTest, BlockReadAfterACallbackFilledItSeesTheNewCell) {
+  ASSERT_TRUE(SSAddCustomFunctionExt(sheet_, "PUTFIVE", 1, 1, putFive, SS_CUSTFUNC_WANTCELLREF));
+  SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+  SSSetData(sheet_, 6, 1, "1");
+  for (int r = 1; r <= 20; ++r) SSSetData(sheet_, 7, r, "x");  // a sheet fuller than the block
+  ASSERT_TRUE(SSSetFormula(sheet_, 5, 1, "PUTFIVE(F9)+SUM(F1:F10)", TRUE));
+  EXPECT_EQ(value(5, 1), "6");
+  SSClearData(sheet_, 6, 9);
+  ASSERT_TRUE(SSReCalc(sheet_));
+  EXPECT_EQ(value(5, 1), "6");
 }
 
 TEST_F(CustomFunctionTest, CallbackMayReshapeOrResetTheSheetItRunsIn) {
