@@ -34,6 +34,23 @@ Trx_String billTitle(const Trx_String& file)
     return title;
 }
 
+// The tallest text of the row's cells, header cell included; false when the
+// row shows no text. Measured cell by cell: the control's row measure walks
+// every cell of the sheet, which a bill of many rows cannot afford per row.
+bool maxTextRowHeight(HWND h, int row, int cols, double& height)
+{
+    bool measured = false;
+    for (int c = 0; c <= cols; ++c) {
+        double w = 0;
+        double cellHeight = 0;
+        if (SSGetMaxTextCellSize(h, c, row, &w, &cellHeight) && (!measured || cellHeight > height)) {
+            height = cellHeight;
+            measured = true;
+        }
+    }
+    return measured;
+}
+
 }  // namespace
 
 VlSSBillOutput::VlSSBillOutput() : m_host(new VlSSHostDlgHolder) {}
@@ -247,6 +264,6 @@ void VlSSBillOutput::setRowProperties(int& row)
         SSRemoveCellSpan(h, c, row);
     }
     double height = 0;
-    if (SSGetMaxTextRowHeight(h, row, &height))
+    if (maxTextRowHeight(h, row, cols, height))
         SSSetRowHeight(h, row, height);
 }
