@@ -14,7 +14,6 @@
 #include "BillPictures.h"
 #include "LayoutFixture.h"
 #include "TimeAndFileHelpers.h"
-#include "common/Trx_FileHelpers.h"
 #include "frame/ModuleFrame.h"
 #include "spreadsheet/Trx_Spread.h"
 #include "spreadsheet/VlSSBillOutput.h"
@@ -383,18 +382,6 @@ TEST_F(BillTest, APictureTakesTheRowAfterItsRowAndItsFileGoes)
 
 TEST_F(BillTest, APictureRowIsAsHighAsThePicture)
 {
-    int width = 0;
-    int height = 0;
-    Trx_String probe;
-    int p1 = 0, p2 = 0, p3 = 0;
-    bool f1 = false, f2 = false;
-    ASSERT_TRUE(createImage(texts({"probe"}), probe, p1, p2, p3, f1, f2, &pictures, &transaction));
-    getBitmapFileSize(CString(probe.c_str()), width, height);
-    deleteFile(probe);
-    if (height == 0)
-        GTEST_SKIP() << "the window stand-in's LoadImage reads LR_LOADFROMFILE names as machine paths, "
-                        "so bitmap sizes of library files cannot be had yet";
-
     VlSSBillOutput bill;
     ASSERT_EQ(init(bill, texts({"Pos", "Name"}), {3, 3}), Acad::eOk);
     bill.setVars(-1, 0, 0, true, true, &pictures, &transaction);
