@@ -14,6 +14,8 @@
 #include "BillPictures.h"
 #include "LayoutFixture.h"
 #include "TimeAndFileHelpers.h"
+#include "Trx_Settings.h"
+#include "trx_paths.h"
 #include "frame/ModuleFrame.h"
 #include "spreadsheet/Trx_Spread.h"
 #include "spreadsheet/VlSSBillOutput.h"
@@ -530,6 +532,37 @@ TEST_F(BillTest, ABillOfSomeHundredRowsIsSavedAndReloadsAsWritten)
     tag.readFromSheet(sheet.get());
     EXPECT_THAT(tag.varValues, ElementsAre("05 March, 2026 (14:07)", "Hall", "L:\\Bills\\Hall.ss", "Hall 3"));
     EXPECT_TRUE(std::filesystem::is_empty(machine("Pictures")));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The shipped example library ----------------------------------------------------------
+
+TEST_F(BillTest, TheExampleBillSettingsGiveFontMarginsAndBitmapsBesideTheSavedBill)
+{
+    gSettings.setLibraryFolder(TRX_SOURCE_DIR "/examples/library");
+    trx::paths::mount("B:\\", root_.string());
+    VlSSLayout example;
+    ASSERT_TRUE(example.load("Bill"));
+    EXPECT_EQ(example.defaultFont, "Arial");
+    EXPECT_EQ(example.marginLeft, 10);
+    EXPECT_FALSE(example.rowHeader);
+    EXPECT_THAT(example.varNames, ElementsAre("Company", "Checked"));
+
+    VlSSBillOutput bill;
+    ASSERT_EQ(init(bill, texts({"Pos", "Name"}), {1, 3}, "B:\\Bills\\Example.ss"), Acad::eOk);
+    bill.onAddRow(texts({"1", "beam"}));
+    ASSERT_EQ(bill.onEndFeed(), Acad::eOk);
+    EXPECT_TRUE(exists("Bills/BillHeader.bmp"));
+    EXPECT_TRUE(exists("Bills/BillFooter.bmp"));
+    VlSSLayout tag;
+    tag.readFromSheet(VlSSBillOutputAccess::sheet(bill));
+    EXPECT_EQ(tag.headerFile, "BillHeader.bmp");
+    EXPECT_EQ(tag.footerFile, "BillFooter.bmp");
+    EXPECT_EQ(tag.marginLeft, 10);
+    EXPECT_THAT(tag.varNames, ElementsAre("Date", "Title", "BillFilename", "Project"));
 }
 
 }  // namespace
