@@ -128,6 +128,9 @@ int Trx_String::find(const Trx_String& text, bool matchCase, int start) const
 bool Trx_String::findLastFrom(int start, const Trx_String& text, bool matchCase, int& pos) const
 {
     pos = -1;
+    // An empty text is found everywhere, at the end over and over: no last one.
+    if (text.isEmpty())
+        return false;
     for (int at = find(text, matchCase, start); at >= 0; at = find(text, matchCase, at + 1))
         pos = at;
     return pos >= 0;

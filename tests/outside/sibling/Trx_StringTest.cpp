@@ -82,6 +82,10 @@ TEST(Trx_String, FindLastFromStart)
     EXPECT_FALSE(s.findLastFrom(4, "\\", true, pos));
     EXPECT_EQ(pos, -1);
     EXPECT_EQ(s.find("\\", true, 2), 3);
+    // An empty text has no last place; answered at once, not searched forever.
+    pos = 7;
+    EXPECT_FALSE(s.findLastFrom(0, "", true, pos));
+    EXPECT_EQ(pos, -1);
 }
 
 TEST(Trx_StringArray, FindAndContainWithCaseFlag)
