@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <acutads.h>
 
@@ -134,13 +135,15 @@ void Trx_Array<T>::insertAt(int i, const T& value)
         return;
     }
     // Made before the table moves: value may be one of our own elements.
-    T* element = new T;
+    // Held until it is in its slot, so a throwing assignment or a failed
+    // growth frees it and leaves the array as it was.
+    std::unique_ptr<T> element(new T);
     *element = value;
     if (logicalLength == physicalLength)
         replaceTable(physicalLength + (growLength > 0 ? growLength : 1));
     for (int k = logicalLength; k > i; --k)
         items[k] = items[k - 1];
-    items[i] = element;
+    items[i] = element.release();
     ++logicalLength;
 }
 

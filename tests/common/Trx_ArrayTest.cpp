@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,41 @@ TEST(Trx_Array, CopyConstructionIsAssignmentToAnEmptyArray)
     EXPECT_EQ(values(copy), values(source));
     EXPECT_EQ(copy.physicalLength, 9);
     expectInvariants(copy);
+}
+
+// An element whose assignment refuses a source marked bad.
+struct Picky {
+    static int live;
+    bool bad = false;
+    Picky() { ++live; }
+    Picky(const Picky& o) : bad(o.bad) { ++live; }
+    Picky& operator=(const Picky& o)
+    {
+        if (o.bad)
+            throw std::runtime_error("refused");
+        bad = o.bad;
+        return *this;
+    }
+    ~Picky() { --live; }
+};
+int Picky::live = 0;
+
+TEST(Trx_Array, AThrowingAssignmentLeavesTheArrayAndFreesTheNewElement)
+{
+    {
+        Trx_Array<Picky> a;
+        a.append(Picky());
+        a.append(Picky());
+        Picky bad;
+        bad.bad = true;
+        for (int at : {0, 2}) {
+            EXPECT_THROW(a.insertAt(at, bad), std::runtime_error);
+            EXPECT_EQ(a.logicalLength, 2);
+            EXPECT_EQ(Picky::live, 3);  // the two elements and `bad`, nothing leaked
+        }
+        EXPECT_EQ(a.physicalLength, 8);
+    }
+    EXPECT_EQ(Picky::live, 0);
 }
 
 TEST(Trx_Array, NestedArraysFreeEverything)
