@@ -2,6 +2,9 @@
 // initialisation and the resource guard of the dialog starters.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <stdexcept>
 
 #include "frame/ModuleFrame.h"
@@ -53,6 +56,27 @@ TEST(ModuleFrame, InitialisationLoadsBothCheckBoxPictures)
     EXPECT_EQ(DllMain(instance, DLL_PROCESS_DETACH, nullptr), 1);
     gBmpChecked.DeleteObject();
     gBmpUnchecked.DeleteObject();
+}
+
+TEST(ModuleFrame, MissingPicturesLeaveTheBitmapsEmptyAndInitialisationSucceeds)
+{
+    // A module whose resources folder holds neither picture.
+    char folder[] = "/tmp/trx_frame_bare_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    HINSTANCE bare = trxwin::loadModule("bare", folder);
+    gBmpChecked.DeleteObject();
+    gBmpUnchecked.DeleteObject();
+    ASSERT_EQ(DllMain(bare, DLL_PROCESS_ATTACH, nullptr), 1);
+
+    int token = 0;
+    EXPECT_EQ(acrxEntryPoint(AcRx::kInitAppMsg, &token), AcRx::kRetOK);
+    EXPECT_EQ(gBmpChecked.GetSafeHandle(), nullptr);
+    EXPECT_EQ(gBmpUnchecked.GetSafeHandle(), nullptr);
+
+    EXPECT_EQ(acrxEntryPoint(AcRx::kUnloadAppMsg, &token), AcRx::kRetOK);
+    EXPECT_EQ(DllMain(bare, DLL_PROCESS_DETACH, nullptr), 1);
+    trxwin::unloadModule(bare);
+    rmdir(folder);
 }
 
 TEST(ModuleFrame, AttachFailsWhenTheExtensionModuleCannotStart)
