@@ -8,11 +8,14 @@ namespace {
 
 std::string bytesOf(const CString& s) { return std::string(static_cast<const char*>(s), static_cast<size_t>(s.GetLength())); }
 
-std::string lowerAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  return s;
+// The bytes of s as the searches compare them: lower-cased unless matchCase.
+std::string searchable(const CString& s, bool matchCase) {
+  std::string bytes = bytesOf(s);
+  if (!matchCase)
+    for (char& c : bytes)
+      if (c >= 'A' && c <= 'Z')
+        c = static_cast<char>(c - 'A' + 'a');
+  return bytes;
 }
 
 } // namespace
@@ -56,11 +59,7 @@ bool folderOfPath(const CString& path, CString& folder) {
 }
 
 int findInString(const CString& text_, const CString& part_, bool matchCase, int start) {
-  std::string t = bytesOf(text_), p = bytesOf(part_);
-  if (!matchCase) {
-    t = lowerAscii(t);
-    p = lowerAscii(p);
-  }
+  const std::string t = searchable(text_, matchCase), p = searchable(part_, matchCase);
   if (start < 0)
     start = 0;
   if (static_cast<size_t>(start) > t.size())
@@ -70,12 +69,9 @@ int findInString(const CString& text_, const CString& part_, bool matchCase, int
 }
 
 int reverseFindInString(const CString& text_, const CString& part_, bool matchCase, int start) {
-  std::string t = bytesOf(text_), p = bytesOf(part_);
+  std::string t = searchable(text_, matchCase);
+  const std::string p = searchable(part_, matchCase);
   const int absent = static_cast<int>(t.size()) + 1;
-  if (!matchCase) {
-    t = lowerAscii(t);
-    p = lowerAscii(p);
-  }
   if (start < 0)
     start = 0;
   if (static_cast<size_t>(start) > t.size())
