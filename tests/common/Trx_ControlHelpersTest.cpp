@@ -12,24 +12,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/common/BitmapFileBytes.h"
 #include "tests/common/resources/ControlHelpersTest_ids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bmpBytes(int width, int height) {
-  const int stride = (width * 3 + 3) & ~3;
-  const int pixels = stride * height;
-  std::string b;
-  auto u16 = [&](int v) { b += static_cast<char>(v & 0xFF); b += static_cast<char>((v >> 8) & 0xFF); };
-  auto u32 = [&](int v) { u16(v & 0xFFFF); u16((v >> 16) & 0xFFFF); };
-  b += "BM";
-  u32(14 + 40 + pixels); u16(0); u16(0); u32(14 + 40);
-  u32(40); u32(width); u32(height); u16(1); u16(24); u32(0); u32(pixels); u32(2835); u32(2835); u32(0); u32(0);
-  b.append(static_cast<size_t>(pixels), '\x40');
-  return b;
-}
 
 class ButtonsDialog : public CDialog {
 public:

@@ -10,25 +10,12 @@
 #include <iterator>
 
 #include "Trx_StringArray.h"
+#include "tests/common/BitmapFileBytes.h"
 #include "trx_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A bitmap file of width x height, 24 bits per pixel, bottom-up.
-std::string bmpBytes(int width, int height) {
-  const int stride = (width * 3 + 3) & ~3;
-  const int pixels = stride * height;
-  std::string b;
-  auto u16 = [&](int v) { b += static_cast<char>(v & 0xFF); b += static_cast<char>((v >> 8) & 0xFF); };
-  auto u32 = [&](int v) { u16(v & 0xFFFF); u16((v >> 16) & 0xFFFF); };
-  b += "BM";
-  u32(14 + 40 + pixels); u16(0); u16(0); u32(14 + 40);
-  u32(40); u32(width); u32(height); u16(1); u16(24); u32(0); u32(pixels); u32(2835); u32(2835); u32(0); u32(0);
-  b.append(static_cast<size_t>(pixels), '\x7F');
-  return b;
-}
 
 class FileHelpers : public testing::Test {
 protected:
@@ -108,7 +95,7 @@ TEST_F(FileHelpers, GetFileTimeOfReadsWholeSeconds) {
 }
 
 TEST_F(FileHelpers, BitmapFileSizeOrZeros) {
-  put("pic.bmp", bmpBytes(5, 3));
+  put("pic.bmp", bmpBytes(5, 3, '\x7F'));
   put("text.bmp", "not a bitmap");
   int w = -1, h = -1;
   for (const char* bad : {"T:\\text.bmp", "T:\\missing.bmp"}) {
