@@ -138,9 +138,7 @@ void DlgSpreadSize::readPreviewBack(bool columnPreview)
 
 void DlgSpreadSize::OnChangeColumns()
 {
-    CString text;
-    GetDlgItemText(IDC_SIZE_COLUMNS, text);
-    columns = std::atoi(text);
+    columns = numberIn(IDC_SIZE_COLUMNS);
     readPreviewBack(true);
     setUpColumnPreview();
     fillPreview(true);
@@ -148,9 +146,7 @@ void DlgSpreadSize::OnChangeColumns()
 
 void DlgSpreadSize::OnChangeRows()
 {
-    CString text;
-    GetDlgItemText(IDC_SIZE_ROWS, text);
-    rows = std::atoi(text);
+    rows = numberIn(IDC_SIZE_ROWS);
     readPreviewBack(false);
     setUpRowPreview();
     fillPreview(false);
@@ -158,20 +154,23 @@ void DlgSpreadSize::OnChangeRows()
 
 void DlgSpreadSize::OnChangeHeaderRowHeight()
 {
-    CString text;
-    GetDlgItemText(IDC_SIZE_ROW_HEIGHT, text);
-    headerRowHeight = std::atoi(text);
+    headerRowHeight = numberIn(IDC_SIZE_ROW_HEIGHT);
     if (columnPreview_)
         SSSetRowHeightInPixels(columnPreview_, 1, headerRowHeight);
 }
 
 void DlgSpreadSize::OnChangeHeaderColWidth()
 {
-    CString text;
-    GetDlgItemText(IDC_SIZE_COL_WIDTH, text);
-    headerColWidth = std::atoi(text);
+    headerColWidth = numberIn(IDC_SIZE_COL_WIDTH);
     if (rowPreview_)
         SSSetColWidthInPixels(rowPreview_, 1, headerColWidth);
+}
+
+int DlgSpreadSize::numberIn(int id)
+{
+    CString text;
+    GetDlgItemText(id, text);
+    return std::atoi(text);
 }
 
 bool DlgSpreadSize::fieldIsCount(int id)

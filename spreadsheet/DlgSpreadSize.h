@@ -35,6 +35,7 @@ private:
     void setUpRowPreview();
     void fillPreview(bool columnPreview);
     void readPreviewBack(bool columnPreview);
+    int numberIn(int id);  ///< the edit's text through atoi, as typed (0 when no number)
     bool fieldIsCount(int id);
 
     CStringArray editedColumnHeaders_;

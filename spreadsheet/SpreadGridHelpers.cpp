@@ -51,17 +51,6 @@ void setWidth(HWND h, int col, int pixels)
     SSSetColWidthInPixels(h, col, pixels);
 }
 
-Trx_String joinItems(const Trx_StringArray& items)
-{
-    Trx_String joined;
-    for (int i = 0; i < items.logicalLength; ++i) {
-        if (i > 0)
-            joined.append('\t');
-        joined.append(items[i]);
-    }
-    return joined;
-}
-
 bool isHeaderColumn(int col)
 {
     return col == 0 || col == SS_HEADER;
@@ -103,17 +92,10 @@ void fitColumnsByPercent(CWnd* sheet, int count, int percentage)
     const WidthFrame f = frameOf(h, false);
     if (f.cols < 1)
         return;
-    // A count beyond the sheet covers the sheet; a count of 0 fixes none.
+    // A count beyond the sheet covers the sheet; a count of 0 fixes none,
+    // and every column then shares the width.
     const int n = std::min(std::abs(count), f.cols);
-    if (n == 0) {
-        const int share = f.width / (f.cols + f.header);
-        for (int c = 1; c <= f.cols; ++c)
-            setWidth(h, c, share);
-        if (f.header == 1)
-            setWidth(h, 0, share);
-        return;
-    }
-    const int p = static_cast<int>(std::trunc(percentage * 0.01 * f.width / n));
+    const int p = n > 0 ? static_cast<int>(std::trunc(percentage * 0.01 * f.width / n)) : 0;
     const int first = count < 0 ? f.cols - n + 1 : 1;
     const int last = count < 0 ? f.cols : n;
     const int others = f.cols + f.header - n;
@@ -192,31 +174,52 @@ void setColumnWidthRange(CWnd* sheet, int from, int to, int width)
 
 // ---- Fonts and cell types on ranges ----------------------------------------------------
 
-void setRangeFont(CWnd* sheet, int col1, int row1, int col2, int row2, const std::string& face, int height,
-                  bool bold, bool textTips)
+HFONT createSheetFont(const std::string& face, int height, bool bold, LOGFONT& lf)
 {
-    HWND h = handleOf(sheet);
-    if (!h)
-        return;
-    LOGFONT lf{};
+    lf = LOGFONT{};
     lf.lfHeight = height;
     lf.lfWeight = bold ? 700 : 400;
     lf.lfCharSet = 1;
     lf.lfOutPrecision = 2;
     lf.lfClipPrecision = 1;
     std::strncpy(lf.lfFaceName, face.c_str(), sizeof(lf.lfFaceName) - 1);
-    HFONT font = CreateFontIndirect(&lf);
+    return CreateFontIndirect(&lf);
+}
+
+void setTextTipFont(HWND sheet, const LOGFONT& lf)
+{
+    WORD status = 0;
+    LONG delay = 0;
+    LOGFONT current{};
+    COLORREF back = 0;
+    COLORREF fore = 0;
+    SSGetTextTip(sheet, &status, &delay, &current, &back, &fore);
+    SSSetTextTip(sheet, 1, 0, &lf, back, fore);
+}
+
+Trx_String joinComboItems(const Trx_StringArray& items)
+{
+    Trx_String joined;
+    for (int i = 0; i < items.logicalLength; ++i) {
+        if (i > 0)
+            joined.append('\t');
+        joined.append(items[i]);
+    }
+    return joined;
+}
+
+void setRangeFont(CWnd* sheet, int col1, int row1, int col2, int row2, const std::string& face, int height,
+                  bool bold, bool textTips)
+{
+    HWND h = handleOf(sheet);
+    if (!h)
+        return;
+    LOGFONT lf;
+    HFONT font = createSheetFont(face, height, bold, lf);
     // The control copies the font's description, so the handle goes at once.
     SSSetFontRange(h, col1, row1, col2, row2, font, FALSE);
-    if (textTips) {
-        WORD status = 0;
-        LONG delay = 0;
-        LOGFONT tipFont{};
-        COLORREF back = 0;
-        COLORREF fore = 0;
-        SSGetTextTip(h, &status, &delay, &tipFont, &back, &fore);
-        SSSetTextTip(h, 1, 0, &lf, back, fore);
-    }
+    if (textTips)
+        setTextTipFont(h, lf);
     DeleteObject(font);
 }
 
@@ -237,7 +240,7 @@ void setRangeTypeCombo(CWnd* sheet, int col1, int row1, int col2, int row2, cons
     if (!h)
         return;
     SS_CELLTYPE ct;
-    SSSetTypeComboBox(h, &ct, flag ? 2 : 0, joinItems(items).c_str());
+    SSSetTypeComboBox(h, &ct, flag ? 2 : 0, joinComboItems(items).c_str());
     SSSetCellTypeRange(h, col1, row1, col2, row2, &ct);
 }
 
@@ -247,7 +250,7 @@ void setColumnTypeCombo(CWnd* sheet, int col, const Trx_StringArray& items)
     if (!h)
         return;
     SS_CELLTYPE ct;
-    SSSetTypeComboBox(h, &ct, 0x420000, joinItems(items).c_str());
+    SSSetTypeComboBox(h, &ct, 0x420000, joinComboItems(items).c_str());
     SSSetCellTypeRange(h, col, 1, col, SSGetMaxRows(h), &ct);
 }
 

@@ -34,6 +34,15 @@ TRX_EXPORT void setColumnWidthsByLists(CWnd* sheet, const AcArray<int>& columns,
 /// Pixel width of every column from..to.
 TRX_EXPORT void setColumnWidthRange(CWnd* sheet, int from, int to, int width);
 
+/// A new font of the sheets' kind: face and height, weight 700 when bold, else
+/// 400, character set 1, output precision 2, clipping precision 1; lf gets its
+/// description.
+HFONT createSheetFont(const std::string& face, int height, bool bold, LOGFONT& lf);
+/// The control's text tips show in that font, keeping their current colours.
+void setTextTipFont(HWND sheet, const LOGFONT& lf);
+/// Items of a combo cell as the control takes them: joined by tabs.
+Trx_String joinComboItems(const Trx_StringArray& items);
+
 /// A font of face and height (bold or normal) on the range; with textTips the
 /// text tips get it as well.
 TRX_EXPORT void setRangeFont(CWnd* sheet, int col1, int row1, int col2, int row2, const std::string& face,

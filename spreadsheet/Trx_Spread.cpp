@@ -4,7 +4,6 @@
 #include <fpspread.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "spreadsheet/DlgFindReplace.h"
 #include "spreadsheet/SpreadGridHelpers.h"
@@ -17,18 +16,6 @@ constexpr double kNumberMax = 99999999999999.0;
 
 // Static-text style given to header cells before their texts are measured.
 constexpr long kHeaderStaticStyle = 140;
-
-HFONT makeFont(const Trx_String& face, int size, bool bold, LOGFONT& lf)
-{
-    lf = LOGFONT{};
-    lf.lfHeight = size;
-    lf.lfWeight = bold ? 700 : 400;
-    lf.lfCharSet = 1;
-    lf.lfOutPrecision = 2;
-    lf.lfClipPrecision = 1;
-    std::strncpy(lf.lfFaceName, face.c_str(), sizeof(lf.lfFaceName) - 1);
-    return CreateFontIndirect(&lf);
-}
 
 }  // namespace
 
@@ -223,18 +210,11 @@ bool Trx_Spread::setFontRange(const int& col1, const int& row1, const int& col2,
     if (!created_)
         return false;
     LOGFONT lf;
-    HFONT font = makeFont(face, size, bold, lf);
+    HFONT font = createSheetFont(face.c_str(), size, bold, lf);
     // Handed over: the control deletes the font when the sheet goes.
     SSSetFontRange(m_hWnd, col1, row1, col2, row2, font, TRUE);
-    if (textTips) {
-        WORD status = 0;
-        LONG delay = 0;
-        LOGFONT tipFont{};
-        COLORREF back = 0;
-        COLORREF fore = 0;
-        SSGetTextTip(m_hWnd, &status, &delay, &tipFont, &back, &fore);
-        SSSetTextTip(m_hWnd, 1, 0, &lf, back, fore);
-    }
+    if (textTips)
+        setTextTipFont(m_hWnd, lf);
     return true;
 }
 

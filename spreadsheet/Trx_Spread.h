@@ -281,7 +281,9 @@ private:
     // Writes text as data or value; sets nothing else.
     bool putCell(const int& col, const int& row, const Trx_String& text, bool asValue);
     bool inSheet(const int& col, const int& row);
-    bool cellCounts(const int& col, const int& row, int& anchorCol);
+    // An editable cell: not locked, and in no span or in one whose anchor
+    // (returned; the cell itself outside spans) is not locked either.
+    bool cellCounts(const int& col, const int& row, int& anchorCol, int& anchorRow);
     void setChanged();
 
     bool created_ = false;

@@ -14,21 +14,27 @@ namespace {
 constexpr int kBitmapChecked = 8134;
 constexpr int kBitmapUnchecked = 8136;
 
-// AcArray<bool> keeps its flags packed, so an element is read by search.
-bool flagAt(const AcArray<bool>& flags, int i)
+// The texts of the list in order, for setColumn.
+template <class T, class ToText>
+Trx_StringArray textsOf(const AcArray<T>& values, ToText toText)
 {
-    return flags.find(true, i) == i;
+    Trx_StringArray texts;
+    for (int i = 0; i < values.length(); ++i)
+        texts.append(toText(values[i]));
+    return texts;
 }
 
-Trx_String joinItems(const Trx_StringArray& items)
+// The column's values, each converted, into a list emptied first.
+template <class T, class FromText>
+bool readColumn(Trx_Spread& sheet, const int& col, AcArray<T>& values, FromText fromText)
 {
-    Trx_String joined;
-    for (int i = 0; i < items.logicalLength; ++i) {
-        if (i > 0)
-            joined.append('\t');
-        joined.append(items[i]);
-    }
-    return joined;
+    values.removeAll();
+    Trx_StringArray texts;
+    if (!sheet.getColumn(col, texts))
+        return false;
+    for (int i = 0; i < texts.logicalLength; ++i)
+        values.append(fromText(texts[i]));
+    return true;
 }
 
 intptr_t bitmapHandle(CBitmap* bitmap)
@@ -64,35 +70,17 @@ bool Trx_Spread::setColumn(const int& col, const Trx_StringArray& texts, bool as
 
 bool Trx_Spread::setColumnInts(const int& col, const AcArray<int>& values)
 {
-    if (!created_ || col > getMaxCols())
-        return false;
-    const int n = std::min(values.length(), getMaxRows());
-    for (int i = 0; i < n; ++i)
-        putCell(col, i + 1, Trx_String(values[i]), false);
-    setChanged();
-    return true;
+    return setColumn(col, textsOf(values, [](int v) { return Trx_String(v); }), false);
 }
 
 bool Trx_Spread::setColumnDoubles(const int& col, const AcArray<double>& values)
 {
-    if (!created_ || col > getMaxCols())
-        return false;
-    const int n = std::min(values.length(), getMaxRows());
-    for (int i = 0; i < n; ++i)
-        putCell(col, i + 1, Trx_String(values[i], 2, false), false);
-    setChanged();
-    return true;
+    return setColumn(col, textsOf(values, [](double v) { return Trx_String(v, 2, false); }), false);
 }
 
 bool Trx_Spread::setColumnBools(const int& col, const AcArray<bool>& values)
 {
-    if (!created_ || col > getMaxCols())
-        return false;
-    const int n = std::min(values.length(), getMaxRows());
-    for (int i = 0; i < n; ++i)
-        putCell(col, i + 1, flagAt(values, i) ? "1" : "0", false);
-    setChanged();
-    return true;
+    return setColumn(col, textsOf(values, [](bool v) { return Trx_String(v ? "1" : "0"); }), false);
 }
 
 bool Trx_Spread::setColumnIndexes(const int& col, const AcArray<int>& values)
@@ -101,6 +89,7 @@ bool Trx_Spread::setColumnIndexes(const int& col, const AcArray<int>& values)
         return false;
     const int rows = getMaxRows();
     const int n = std::min(values.length(), rows);
+    Trx_StringArray texts;
     for (int i = 0; i < n; ++i) {
         // A combo cell is bounded by its own items, so that a valid position
         // past the row count (a one-row list showing its third item) is kept;
@@ -111,11 +100,9 @@ bool Trx_Spread::setColumnIndexes(const int& col, const AcArray<int>& values)
             const int items = ct.Text.empty() ? 0 : static_cast<int>(std::count(ct.Text.begin(), ct.Text.end(), '\t')) + 1;
             limit = items - 1;
         }
-        const int value = (values[i] < 0 || values[i] > limit) ? 0 : values[i];
-        putCell(col, i + 1, Trx_String(value), true);
+        texts.append(Trx_String((values[i] < 0 || values[i] > limit) ? 0 : values[i]));
     }
-    setChanged();
-    return true;
+    return setColumn(col, texts, true);
 }
 
 bool Trx_Spread::getColumnAs(const int& col, Trx_StringArray& texts, const int& kind)
@@ -144,13 +131,7 @@ bool Trx_Spread::getColumnData(const int& col, Trx_StringArray& texts)
 
 bool Trx_Spread::getColumnInts(const int& col, AcArray<int>& values)
 {
-    values.removeAll();
-    Trx_StringArray texts;
-    if (!getColumn(col, texts))
-        return false;
-    for (int i = 0; i < texts.logicalLength; ++i)
-        values.append(std::atoi(texts[i].c_str()));
-    return true;
+    return readColumn(*this, col, values, [](const Trx_String& t) { return std::atoi(t.c_str()); });
 }
 
 bool Trx_Spread::getColumnIndexes(const int& col, AcArray<int>& values)
@@ -160,24 +141,12 @@ bool Trx_Spread::getColumnIndexes(const int& col, AcArray<int>& values)
 
 bool Trx_Spread::getColumnDoubles(const int& col, AcArray<double>& values)
 {
-    values.removeAll();
-    Trx_StringArray texts;
-    if (!getColumn(col, texts))
-        return false;
-    for (int i = 0; i < texts.logicalLength; ++i)
-        values.append(std::atof(texts[i].c_str()));
-    return true;
+    return readColumn(*this, col, values, [](const Trx_String& t) { return std::atof(t.c_str()); });
 }
 
 bool Trx_Spread::getColumnBools(const int& col, AcArray<bool>& values)
 {
-    values.removeAll();
-    Trx_StringArray texts;
-    if (!getColumn(col, texts))
-        return false;
-    for (int i = 0; i < texts.logicalLength; ++i)
-        values.append(texts[i] == Trx_String("1"));
-    return true;
+    return readColumn(*this, col, values, [](const Trx_String& t) { return t == Trx_String("1"); });
 }
 
 bool Trx_Spread::setRow(const int& row, const Trx_StringArray& texts, bool asValue)
@@ -331,7 +300,7 @@ bool Trx_Spread::setComboType(const int& col1, const int& row1, const int& col2,
     if (!created_)
         return false;
     SS_CELLTYPE ct;
-    SSSetTypeComboBox(m_hWnd, &ct, editable ? 0x100002 : 0x100000, joinItems(items).c_str());
+    SSSetTypeComboBox(m_hWnd, &ct, editable ? 0x100002 : 0x100000, joinComboItems(items).c_str());
     return SSSetCellTypeRange(m_hWnd, col1, row1, col2, row2, &ct) != FALSE;
 }
 
@@ -390,7 +359,7 @@ void Trx_Spread::setCheckLabelPairs(const Trx_StringArray& labels, const AcArray
         if (created_)
             SSSetData(m_hWnd, 2 * i + 2, row, labels[i].c_str());
         if (i < flags.length())
-            setCheckValue(2 * i + 1, row, flagAt(flags, i));
+            setCheckValue(2 * i + 1, row, flags[i]);
     }
 }
 
@@ -478,15 +447,10 @@ bool Trx_Spread::isLastUnlockedCell(const int& col, const int& row)
         return true;
     for (int r = row; r <= rows; ++r) {
         for (int c = (r == row ? col + 1 : 1); c <= cols; ++c) {
-            if (SSGetLock(m_hWnd, c, r))
-                continue;
-            SS_COORD ac = 0;
-            SS_COORD ar = 0;
-            SS_COORD nc = 0;
-            SS_COORD nr = 0;
-            if (SSGetCellSpan(m_hWnd, c, r, &ac, &ar, &nc, &nr) == SS_SPAN_NO)
-                return false;
-            if (!SSGetLock(m_hWnd, ac, ar) && (ac > col || ar > row))
+            int anchorCol = c;
+            int anchorRow = r;
+            // A span anchored at or before (col, row) is where the user already is.
+            if (cellCounts(c, r, anchorCol, anchorRow) && (anchorCol > col || anchorRow > row))
                 return false;
         }
     }

@@ -289,9 +289,10 @@ bool Trx_Spread::focusIsSpread()
     return startsWith("SPR32") || startsWith("fpSpr");
 }
 
-bool Trx_Spread::cellCounts(const int& col, const int& row, int& anchorCol)
+bool Trx_Spread::cellCounts(const int& col, const int& row, int& anchorCol, int& anchorRow)
 {
     anchorCol = col;
+    anchorRow = row;
     if (SSGetLock(m_hWnd, col, row))
         return false;
     SS_COORD ac = 0;
@@ -303,6 +304,7 @@ bool Trx_Spread::cellCounts(const int& col, const int& row, int& anchorCol)
     if (SSGetLock(m_hWnd, ac, ar))
         return false;
     anchorCol = static_cast<int>(ac);
+    anchorRow = static_cast<int>(ar);
     return true;
 }
 
@@ -314,8 +316,9 @@ bool Trx_Spread::findFirstUnlockedCell(int& col, int& row)
     const int rows = getMaxRows();
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
-            int anchor = c;
-            if (cellCounts(c, r, anchor)) {
+            int anchorCol = c;
+            int anchorRow = r;
+            if (cellCounts(c, r, anchorCol, anchorRow)) {
                 col = c;
                 row = r;
                 return true;
@@ -333,9 +336,10 @@ bool Trx_Spread::findLastUnlockedCell(int& col, int& row)
     const int rows = getMaxRows();
     for (int r = rows; r >= 1; --r) {
         for (int c = cols; c >= 1; --c) {
-            int anchor = c;
-            if (cellCounts(c, r, anchor)) {
-                col = anchor;
+            int anchorCol = c;
+            int anchorRow = r;
+            if (cellCounts(c, r, anchorCol, anchorRow)) {
+                col = anchorCol;
                 row = r;
                 return true;
             }
