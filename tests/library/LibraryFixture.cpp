@@ -30,6 +30,22 @@ const char* kEnglishTexts =
 
 }  // namespace
 
+Trx_StringArray texts(const std::vector<std::string>& list)
+{
+    Trx_StringArray out;
+    for (const std::string& s : list)
+        out.append(Trx_String(s));
+    return out;
+}
+
+std::vector<std::string> plain(const Trx_StringArray& list)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < list.logicalLength; ++i)
+        out.push_back(list[i].str());
+    return out;
+}
+
 void LibraryFixture::SetUp()
 {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();

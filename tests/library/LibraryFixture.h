@@ -5,6 +5,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "Trx_StringArray.h"
+
+/// A list of texts from plain strings, and back, for comparing tables.
+Trx_StringArray texts(const std::vector<std::string>& list);
+std::vector<std::string> plain(const Trx_StringArray& list);
 
 /// A fresh library folder per test, mounted as the product's library:
 /// languages English, Deutsch, Nederlands and Francais with English texts for

@@ -17,22 +17,6 @@
 
 namespace {
 
-std::vector<std::string> plain(const Trx_StringArray& list)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < list.logicalLength; ++i)
-        out.push_back(list[i].str());
-    return out;
-}
-
-Trx_StringArray texts(const std::vector<std::string>& list)
-{
-    Trx_StringArray out;
-    for (const std::string& s : list)
-        out.append(Trx_String(s));
-    return out;
-}
-
 // The table HEA (100 active, 120 inactive, 140 active) in the library and,
 // with its user names, in the section tables; a combo in a window.
 class SectionHelpersTest : public LibraryFixture {

@@ -18,22 +18,6 @@ namespace {
 
 constexpr int kPlaceholder = 1196;
 
-Trx_StringArray texts(const std::vector<std::string>& list)
-{
-    Trx_StringArray out;
-    for (const std::string& s : list)
-        out.append(Trx_String(s));
-    return out;
-}
-
-std::vector<std::string> plain(const Trx_StringArray& list)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < list.logicalLength; ++i)
-        out.push_back(list[i].str());
-    return out;
-}
-
 // A window holding a placeholder, and the grid made in its place.
 class ProfValuesTableGridTest : public LibraryFixture {
 protected:
