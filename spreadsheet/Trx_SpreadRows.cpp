@@ -129,7 +129,9 @@ int Trx_Spread::deleteSelectedRow()
 
 bool Trx_Spread::moveRows(const int& first, const int& last, const int& to)
 {
-    if (!created_ || to < 1 || to > getMaxRows())
+    // Row 0 is the header row: a selection that starts there must not swap
+    // the column headers into the sheet.
+    if (!created_ || to < 1 || to > getMaxRows() || first < 1 || last < first || last > getMaxRows())
         return false;
     const int col = getSelectedCol();
     SSSwapRange(m_hWnd, 1, first, getMaxCols(), last, 1, to);

@@ -135,6 +135,26 @@ TEST_F(CoreTest, RaisingRowsCopiesTheLastRowOnlyWhenAsked)
     }
 }
 
+TEST_F(CoreTest, RaisingColumnsCopiesTheLastColumnWithItsHeaderAndFormatsTheNewOnes)
+{
+    makeSheet(2, 2);
+    SSSetData(h(), 2, 1, "last");
+    SSSetData(h(), 2, Trx_Spread::kHeader, "H");
+    ASSERT_TRUE(sheet->setMaxCols(4, true));
+    EXPECT_EQ(sheet->getMaxCols(), 4);
+    for (int c = 3; c <= 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(data(c, 1), "last");
+        EXPECT_EQ(data(c, Trx_Spread::kHeader), "H");
+        LOGFONT lf{};
+        ASSERT_TRUE(SSGetFont(h(), c, Trx_Spread::kHeader, &lf));
+        EXPECT_EQ(lf.lfWeight, 700);
+        ASSERT_TRUE(SSGetFont(h(), c, 2, &lf));
+        EXPECT_EQ(lf.lfWeight, 400);
+    }
+    EXPECT_TRUE(changed());
+}
+
 TEST_F(CoreTest, LoweringRowsOnlyChangesTheCount)
 {
     makeSheet(2, 6);

@@ -115,6 +115,32 @@ TEST_F(RowsTest, MovingRowsSwapsThemWithinTheSheet)
     EXPECT_FALSE(sheet->moveSelectedRowDown());
 }
 
+TEST_F(RowsTest, MovesStayOffTheHeaderRowAndWithinTheSheet)
+{
+    makeFilledSheet();
+    SSSetData(h(), 1, Trx_Spread::kHeader, "H1");
+    // A selection that starts on the header row would swap the headers down.
+    EXPECT_FALSE(sheet->moveRows(0, 0, 1));
+    EXPECT_FALSE(sheet->moveRows(3, 5, 1));
+    EXPECT_EQ(data(1, Trx_Spread::kHeader), "H1");
+    EXPECT_EQ(data(1, 1), "1,1");
+    EXPECT_EQ(data(1, 3), "1,3");
+    EXPECT_FALSE(changed());
+}
+
+TEST_F(RowsTest, TextsGoIntoTheRowInsertedBelowTheSelection)
+{
+    makeFilledSheet();
+    sheet->selectBlock(2, 2, 2, 2);
+    ASSERT_TRUE(sheet->insertRowWithTexts(stringArr("x", "y")));
+    EXPECT_EQ(sheet->getMaxRows(), 5);
+    EXPECT_EQ(data(1, 3), "x");
+    EXPECT_EQ(data(2, 3), "y");
+    // The rows pushed down keep their texts, the old last one too.
+    EXPECT_EQ(data(1, 4), "1,3");
+    EXPECT_EQ(data(1, 5), "1,4");
+}
+
 TEST_F(RowsTest, CheckAndUncheckTouchOnlyCheckCellsOfTheSelection)
 {
     makeFilledSheet();
