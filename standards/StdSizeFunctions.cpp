@@ -56,10 +56,15 @@ bool unreadable(const Trx_String& file, int readResult)
     return readResult != 0 && findDataFile(path);
 }
 
-double snap(const std::vector<double>& candidates, double step, double value, double down, double up)
+// Told before the size file is read, so also when that file then fails the formula.
+void checkTolerances(double down, double up)
 {
     if (!(down + up > 0))
         reportInvalidTolerances(down, up);
+}
+
+double snap(const std::vector<double>& candidates, double step, double value, double down, double up)
+{
     double picked = 0;
     if (pickStdValue(candidates, down, up, value, picked))
         return picked;
@@ -168,32 +173,35 @@ void reportInvalidTolerances(double down, double up)
     standardsMessageBox(text);
 }
 
-BOOL stdSizeWithToleranceFunc(LPSS_VALUE result, LPSS_VALUE args, short count)
+namespace {
+
+// The size and thickness functions: the same arguments, the first or the
+// second values of the size file as candidates.
+BOOL snapToListedValue(LPSS_VALUE result, LPSS_VALUE args, short count, bool secondValues)
 {
     ssValueSetEmpty(result);
     Trx_String file;
     double v[4];  // step, value, down, up
     if (!readArgs(args, count, 4, file, v))
         return FALSE;
-    std::vector<double> sizes, second;
-    if (unreadable(file, readStdSizes(file, sizes, second)))
+    checkTolerances(v[2], v[3]);
+    std::vector<double> first, second;
+    if (unreadable(file, readStdSizes(file, first, second)))
         return FALSE;
-    ssValueSetNumber(result, snap(sizes, v[0], v[1], v[2], v[3]));
+    ssValueSetNumber(result, snap(secondValues ? second : first, v[0], v[1], v[2], v[3]));
     return TRUE;
+}
+
+}  // namespace
+
+BOOL stdSizeWithToleranceFunc(LPSS_VALUE result, LPSS_VALUE args, short count)
+{
+    return snapToListedValue(result, args, count, false);
 }
 
 BOOL stdThicknessWithToleranceFunc(LPSS_VALUE result, LPSS_VALUE args, short count)
 {
-    ssValueSetEmpty(result);
-    Trx_String file;
-    double v[4];  // step, value, down, up
-    if (!readArgs(args, count, 4, file, v))
-        return FALSE;
-    std::vector<double> first, thicknesses;
-    if (unreadable(file, readStdSizes(file, first, thicknesses)))
-        return FALSE;
-    ssValueSetNumber(result, snap(thicknesses, v[0], v[1], v[2], v[3]));
-    return TRUE;
+    return snapToListedValue(result, args, count, true);
 }
 
 BOOL stdWidthWithToleranceFunc(LPSS_VALUE result, LPSS_VALUE args, short count)
@@ -203,6 +211,7 @@ BOOL stdWidthWithToleranceFunc(LPSS_VALUE result, LPSS_VALUE args, short count)
     double v[5];  // step, thickness, value, down, up
     if (!readArgs(args, count, 5, file, v))
         return FALSE;
+    checkTolerances(v[3], v[4]);
     std::vector<double> widths;
     if (unreadable(file, readStdWidths(file, v[1], widths)))
         return FALSE;

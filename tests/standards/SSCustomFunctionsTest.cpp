@@ -154,6 +154,12 @@ TEST_F(CustomFunctionCellTest, ToleranceMessageOnlyWhenEnabled)
     EXPECT_EQ(messageTexts().back(),
               "Invalid tolerances provided.\n DownTolerance is :0.00UpTolerance is :-1.00\n"
               "Adding both tolerances should result in a positive value.");
+
+    // The tolerances are told also when the size file then fails the formula.
+    const size_t before = messageTexts().size();
+    EXPECT_EQ(evaluate("STDWIDTHWITHTOLERANCE(\"folder.txt\",1,10,200,0,0)"), kError);
+    ASSERT_GT(messageTexts().size(), before);
+    EXPECT_NE(messageTexts().back().find("DownTolerance is :0.00UpTolerance is :0.00"), std::string::npos);
 }
 
 }  // namespace
