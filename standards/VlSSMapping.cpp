@@ -5,6 +5,7 @@
 
 #include "ObjectExportFiles.h"
 #include "Trx_StringArray.h"
+#include "standards/StandardsHelpers.h"
 #include "standards/VlDlgStandardsData.h"
 
 namespace {
@@ -70,22 +71,6 @@ bool hasInvalidFileNameChars(const Trx_String& name)
             return true;
     }
     return false;
-}
-
-// Indices of the names that repeat an earlier one (case ignored), ascending:
-// the first of each name stays.
-AcArray<int> getDuplicates(const Trx_StringArray& names)
-{
-    AcArray<int> dups;
-    for (int i = 1; i < names.logicalLength; ++i) {
-        for (int j = 0; j < i; ++j) {
-            if (names[i].equal(names[j], false)) {
-                dups.append(i);
-                break;
-            }
-        }
-    }
-    return dups;
 }
 
 }  // namespace
@@ -158,10 +143,11 @@ Acad::ErrorStatus VlSSMapping::setMappingToFile(const Trx_String& name, Trx_Stri
             varNames.append(varName);
         }
     }
-    AcArray<int> dups = getDuplicates(varNames);
-    for (int i = dups.length() - 1; i >= 0; --i) {
-        texts.removeAt(dups[i]);
-        varNames.removeAt(dups[i]);
+    // The first entry of each name stays.
+    const std::vector<int> dups = vlstd::getDuplicates(varNames);
+    for (auto it = dups.rbegin(); it != dups.rend(); ++it) {
+        texts.removeAt(*it);
+        varNames.removeAt(*it);
     }
     // Empty names would match everywhere when replaced in formulas.
     for (int i = 0; i < varNames.logicalLength;) {
