@@ -1,19 +1,18 @@
 // VlVarCells.cpp - a sheet's variables exchanged with a macro and the sheet.
 #include "standards/VlVarCells.h"
 
-#include <afxwin.h>
 #include <acutads.h>
 
-#include "Trx_Settings.h"
 #include "frame/StandardsTimers.h"
 #include "spreadsheet/Trx_Spread.h"
+#include "standards/StandardsMessages.h"
 #include "standards/VlDlgStandardsData.h"
 
 namespace {
 
 void reportUnreadVariable(const VlVarCell& cell, const VlDlgStandardsData& data)
 {
-    if (!gSettings.showStandardsErrors)
+    if (!standardsShowErrors())
         return;
     bool input = cell.isInput();
     Trx_String text = "The following ";
@@ -25,7 +24,7 @@ void reportUnreadVariable(const VlVarCell& cell, const VlDlgStandardsData& data)
         .append("\nMake sure the variable exists in the macro or module.\n")
         .append("Spreadsheet : ")
         .append(data.standardName);
-    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    standardsMessageBox(text);
 }
 
 }  // namespace
