@@ -33,7 +33,7 @@ DlgStandardsSS* VlSSDlgsMgr::getDlg()
 {
     for (int i = 0; i < m_dlgs.length(); ++i) {
         if (!m_inUse[i] && m_dlgs[i] != nullptr) {
-            m_inUse[i] = 1;
+            m_inUse[i] = true;
             return m_dlgs[i];
         }
     }
@@ -50,7 +50,7 @@ DlgStandardsSS* VlSSDlgsMgr::getDlg()
         return nullptr;
     }
     m_dlgs.append(dialog);
-    m_inUse.append(1);
+    m_inUse.append(true);
     return dialog;
 }
 
@@ -59,7 +59,7 @@ Acad::ErrorStatus VlSSDlgsMgr::releaseDlg(DlgStandardsSS* dialog)
     int index = m_dlgs.find(dialog);
     if (dialog == nullptr || index < 0)
         return Acad::eNotApplicable;
-    m_inUse[index] = 0;
+    m_inUse[index] = false;
     return Acad::eOk;
 }
 

@@ -31,16 +31,15 @@ public:
     void destroyAll();
 
     [[nodiscard]] int length() const { return m_dlgs.length(); }
-    [[nodiscard]] bool isInUse(int index) const { return m_inUse[index] != 0; }
+    [[nodiscard]] bool isInUse(int index) const { return m_inUse[index]; }
     [[nodiscard]] DlgStandardsSS* dialogAt(int index) const { return m_dlgs[index]; }
 
 private:
     Acad::ErrorStatus destroyDlg(int index);
 
     AcArray<DlgStandardsSS*> m_dlgs{0, 8};
-    /// In-use flags parallel to m_dlgs, held as ints: the host array keeps
-    /// its values in a std::vector, whose bool form hands out no references.
-    AcArray<int> m_inUse{0, 8};
+    /// In-use flags parallel to m_dlgs.
+    AcArray<bool> m_inUse{0, 8};
     bool m_ownsDialogs = true;
 };
 
