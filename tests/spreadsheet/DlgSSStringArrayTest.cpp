@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DialogSizes.h"
+#include "Trx_Texts.h"
 #include "SheetFixture.h"
 #include "frame/ModuleFrame.h"
 #include "resources/DlgSSStringArray_ids.h"
@@ -151,6 +152,20 @@ TEST_F(GridDialogTest, WithoutAddRemoveTheButtonsAreHidden)
     EXPECT_FALSE(addShown);
     EXPECT_FALSE(removeShown);
     EXPECT_EQ(rows.logicalLength, 1);
+}
+
+TEST_F(GridDialogTest, ButtonsShowTheirLanguageTexts)
+{
+    Trx_Array<Trx_StringArray> rows = table({{"a", "1"}});
+    std::vector<std::string> shown;
+    testkit::Script user;
+    user.inDialog([&](HWND d) {
+            for (int id : {IDOK, IDCANCEL, IDC_SS_STRINGARRAY_ADD, IDC_SS_STRINGARRAY_REMOVE})
+                shown.push_back(testkit::windowText(GetDlgItem(d, id)));
+        })
+        .click(IDOK);
+    ASSERT_TRUE(run(rows));
+    EXPECT_THAT(shown, ElementsAre(dialString(1), dialString(2), dialString(606), dialString(607)));
 }
 
 TEST_F(GridDialogTest, RowNamesShowTheRowHeaders)
