@@ -277,7 +277,10 @@ bool Trx_TypedPropertyList::fromString(const std::string& text) {
   clear();
   if (text.empty())
     return false;
-  readFields(text);
+  // A text that begins with the separator has no first key: reading it in
+  // triples would give every later key a value field and every value a key.
+  if (text[0] != kSeparator)
+    readFields(text);
   return true;
 }
 

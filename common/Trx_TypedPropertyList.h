@@ -95,6 +95,7 @@ public:
   bool readFromFile(const std::string& fileName);
   bool toString(std::string& text) const;
   /// Clears the list, then reads the text form; false for an empty text.
+  /// A text that begins with the separator reads nothing.
   bool fromString(const std::string& text);
   /// @}
 

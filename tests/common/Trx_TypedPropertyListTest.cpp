@@ -188,6 +188,9 @@ TEST(TypedPropertyListFromString, EmptyOrSeparatorlessTextReadsNothing) {
   EXPECT_TRUE(list.entries().empty());
   EXPECT_TRUE(list.fromString(S + "2" + S + "5" + S)); // begins with the separator: empty key
   EXPECT_TRUE(list.entries().empty());
+  // read in triples, this would give the entry "5" of kind "b" and then stop
+  EXPECT_TRUE(list.fromString(S + "a" + S + "2" + S + "5" + S + "b" + S + "2" + S + "7" + S));
+  EXPECT_TRUE(list.entries().empty());
 }
 
 TEST(TypedPropertyListFromString, OutOfRangeNumbersReadAsTheNearest32BitValue) {
