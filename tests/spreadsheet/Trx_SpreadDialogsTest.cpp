@@ -91,6 +91,24 @@ TEST_F(SizeDialogTest, PreviewShowsTheSheetAndKeepsTextsWhileTheCountChanges)
     EXPECT_EQ(data(3, 0), "typed");
 }
 
+TEST_F(SizeDialogTest, NonNumericCountEmptiesThePreviewUntilANumberReturns)
+{
+    testkit::Script user;
+    user.type(IDC_SIZE_COLUMNS, "x")
+        .inDialog([](HWND dlg) { EXPECT_EQ(SSGetMaxCols(GetDlgItem(dlg, IDC_SIZE_COLUMN_PREVIEW)), 0); })
+        .type(IDC_SIZE_COLUMNS, "3")
+        .inDialog([](HWND dlg) {
+            HWND preview = GetDlgItem(dlg, IDC_SIZE_COLUMN_PREVIEW);
+            EXPECT_EQ(SSGetMaxCols(preview), 3);
+            char text[8] = {};
+            SSGetData(preview, 3, 1, text, sizeof(text));
+            EXPECT_STREQ(text, "C");
+        })
+        .click(IDCANCEL);
+    EXPECT_FALSE(editSheetSizeAndHeaders(sheet.get()));
+    expectSheetUnchanged();
+}
+
 TEST_F(SizeDialogTest, CancelLeavesTheSheet)
 {
     testkit::Script user;
@@ -338,6 +356,37 @@ TEST_F(FindTest, FindNextWalksTheHitsAndWrapsOnlyOnYes)
     EXPECT_EQ(testkit::messageBoxes().size(), 2u);
 }
 
+TEST_F(FindTest, FindNextGoesOnInsideTheCellBeforeTheNextOne)
+{
+    SSSetData(h(), 1, 1, "bc-bc");
+    DlgFindReplace* w = open("BC");
+    ASSERT_NE(w, nullptr);
+    press(w, IDOK);
+    EXPECT_EQ(active(), std::make_pair(1L, 1L));
+    EXPECT_EQ(selection(), std::make_pair(0, 2));
+    press(w, IDOK);
+    EXPECT_EQ(active(), std::make_pair(1L, 1L));
+    EXPECT_EQ(selection(), std::make_pair(3, 5));
+    press(w, IDOK);
+    EXPECT_EQ(active(), std::make_pair(2L, 2L));
+    EXPECT_EQ(selection(), std::make_pair(1, 3));
+
+    // Nothing left to find: Yes starts again at the top and says it found nothing.
+    SSSetEditMode(h(), FALSE);
+    SSSetData(h(), 1, 1, "none");
+    SSSetData(h(), 2, 2, "none");
+    testkit::Script user;
+    user.answerMessageBox(IDYES).answerMessageBox(IDOK);
+    EXPECT_FALSE(w->findNext(true));
+    const auto& boxes = testkit::messageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "#1142\n#1143\n");
+    EXPECT_EQ(boxes[0].caption, "#1144");
+    EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(boxes[1].text, "#1145");
+    EXPECT_EQ(boxes[1].caption, "#1146");
+}
+
 TEST_F(FindTest, ReplaceRewritesOnlyATextItFound)
 {
     SSSetData(h(), 2, 2, "");
@@ -352,6 +401,25 @@ TEST_F(FindTest, ReplaceRewritesOnlyATextItFound)
     EXPECT_FALSE(w->replace(true));
     SSSetEditMode(h(), FALSE);
     EXPECT_EQ(data(1, 1), "aXd");
+}
+
+TEST_F(FindTest, ReplaceGoesOnAfterTheTextItInserted)
+{
+    // The replacement holds the find text: each Replace moves on instead of
+    // finding its own insertion again.
+    SSSetData(h(), 1, 1, "a a");
+    SSSetData(h(), 2, 2, "");
+    DlgFindReplace* w = open("A", "aa");
+    ASSERT_NE(w, nullptr);
+    testkit::Script user;
+    user.answerMessageBox(IDNO);
+    ASSERT_TRUE(w->replace(true));
+    EXPECT_EQ(selection(), std::make_pair(0, 2));
+    ASSERT_TRUE(w->replace(true));
+    EXPECT_FALSE(w->replace(true));
+    SSSetEditMode(h(), FALSE);
+    EXPECT_EQ(data(1, 1), "aa aa");
+    EXPECT_EQ(testkit::messageBoxes().size(), 1u);
 }
 
 TEST_F(FindTest, ReplaceAllCountsChangedCellsAndLeavesFormulas)
@@ -380,6 +448,7 @@ TEST_F(FindTest, NothingToReplaceReportsNone)
     EXPECT_EQ(w->replaceAll(), 0);
     EXPECT_EQ(testkit::messageTexts()[0], "#1147 0 #1148");
     EXPECT_EQ(data(1, 1), "abcd");
+    EXPECT_TRUE(changed());
 }
 
 TEST_F(FindTest, AnEmptyFindTextIsRefused)
@@ -416,6 +485,8 @@ TEST_F(FindTest, ClosingRestoresTheEditModeItFound)
         press(w, IDCANCEL);
         EXPECT_EQ(sheet->findWindow(), nullptr);
         EXPECT_EQ(SSGetBool(h(), SSB_EDITMODEPERMANENT), before);
+        // Moving the active cell on focus stays off after the window.
+        EXPECT_FALSE(SSGetBool(h(), SSB_MOVEACTIVEONFOCUS));
     }
 }
 
