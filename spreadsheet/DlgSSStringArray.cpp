@@ -120,6 +120,12 @@ void DlgSSStringArray::fillGrid()
 
 void DlgSSStringArray::OnOK()
 {
+    // Without a grid nothing was shown to edit: the caller's rows must not be
+    // replaced by an empty table.
+    if (!grid_.isCreated()) {
+        EndDialog(IDCANCEL);
+        return;
+    }
     rows.setLogicalLength(0);
     const int cols = grid_.getMaxCols();
     const int count = grid_.getMaxRows();

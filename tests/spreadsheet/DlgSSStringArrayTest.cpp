@@ -11,6 +11,7 @@
 #include "Trx_Texts.h"
 #include "SheetFixture.h"
 #include "frame/ModuleFrame.h"
+#include "resources/DlgFormulas_ids.h"
 #include "resources/DlgSSStringArray_ids.h"
 #include "spreadsheet/DlgSSStringArray.h"
 
@@ -187,6 +188,19 @@ TEST_F(GridDialogTest, RowNamesShowTheRowHeaders)
     EXPECT_TRUE(shownWith);
     EXPECT_EQ(second, "second");
     EXPECT_FALSE(shownWithout);
+}
+
+TEST_F(GridDialogTest, OkWithoutAGridKeepsTheRows)
+{
+    // A template without the grid's placeholder: the grid cannot be made.
+    DlgSSStringArray dialog;
+    dialog.m_lpszTemplateName = MAKEINTRESOURCE(IDD_DLG_FORMULAS);
+    dialog.columnNames = list({"Name", "Size"});
+    dialog.rows = table({{"IPE 200", "200"}});
+    testkit::Script user;
+    user.click(IDOK);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(plain(dialog.rows), (Rows{{"IPE 200", "200"}}));
 }
 
 TEST_F(GridDialogTest, NoColumnNamesShowsNothing)
