@@ -15,12 +15,21 @@ VlSSDlgsMgr::VlSSDlgsMgr(const VlSSDlgsMgr& other)
 
 VlSSDlgsMgr& VlSSDlgsMgr::operator=(const VlSSDlgsMgr& other)
 {
-    if (this != &other) {
-        destroyAll();
-        m_dlgs = other.m_dlgs;
-        m_inUse = other.m_inUse;
-        m_ownsDialogs = false;
+    if (this == &other)
+        return *this;
+    // A copy of this pool handed back lists our own dialogs: they must stay
+    // alive and ours. Our dialogs that the other does not list go.
+    bool ownsAll = m_ownsDialogs;
+    if (m_ownsDialogs) {
+        for (int i = m_dlgs.length() - 1; i >= 0; --i)
+            if (!other.m_dlgs.contains(m_dlgs[i]))
+                destroyDlg(i);
+        for (int i = 0; i < other.m_dlgs.length(); ++i)
+            ownsAll = ownsAll && m_dlgs.contains(other.m_dlgs[i]);
     }
+    m_dlgs = other.m_dlgs;
+    m_inUse = other.m_inUse;
+    m_ownsDialogs = ownsAll;
     return *this;
 }
 

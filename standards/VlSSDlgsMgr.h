@@ -14,7 +14,9 @@ class DlgStandardsSS;
 ///
 /// The module's one pool, gSSDlgsMgr, owns its dialogs and destroys them.
 /// A copy lists the same dialogs but does not own them: destroying or
-/// emptying a copy leaves the dialogs alone.
+/// emptying a copy leaves the dialogs alone. A pool assigned a copy of
+/// itself keeps its dialogs and their ownership; assigned any other list it
+/// first destroys its own dialogs that the list does not hold.
 class TRX_EXPORT VlSSDlgsMgr {
 public:
     VlSSDlgsMgr();

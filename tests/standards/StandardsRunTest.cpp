@@ -195,7 +195,21 @@ TEST_F(ChildStandardsTest, PoolReusesDialogsAndGrowsForChildren)
     }
     EXPECT_EQ(gSSDlgsMgr.length(), 2);
     EXPECT_NE(gSSDlgsMgr.dialogAt(0)->GetSafeHwnd(), nullptr) << "a copy does not destroy the pool's dialogs";
+
+    // A copy handed back to the pool leaves its dialogs alive and owned.
+    {
+        VlSSDlgsMgr saved(gSSDlgsMgr);
+        gSSDlgsMgr = saved;
+        VlSSDlgsMgr view;
+        view = gSSDlgsMgr;
+    }
+    ASSERT_EQ(gSSDlgsMgr.length(), 2);
+    const HWND first = gSSDlgsMgr.dialogAt(0)->GetSafeHwnd();
+    EXPECT_TRUE(IsWindow(first));
+    EXPECT_TRUE(StartDlgStandardsSS(parent));
+    EXPECT_EQ(gSSDlgsMgr.length(), 2);
     gSSDlgsMgr.destroyAll();
+    EXPECT_FALSE(IsWindow(first)) << "the pool still owns the dialogs it made";
 }
 
 TEST_F(ChildStandardsTest, DialogWithoutWindowIsNotPooled)
