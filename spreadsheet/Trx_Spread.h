@@ -12,6 +12,7 @@
 
 class DlgFindReplace;
 class Trx_PopupMenu;
+struct SS_CELLTYPE;
 
 /// A spreadsheet control made in place of a placeholder control of a dialog,
 /// with the operations the dialogs need, addressed by column and row.
@@ -281,6 +282,8 @@ private:
     // Writes text as data or value; sets nothing else.
     bool putCell(const int& col, const int& row, const Trx_String& text, bool asValue);
     bool inSheet(const int& col, const int& row);
+    // The check-box type with the sheet's two bitmaps, loaded on first use.
+    void makeCheckBoxType(SS_CELLTYPE& ct);
     // An editable cell: not locked, and in no span or in one whose anchor
     // (returned; the cell itself outside spans) is not locked either.
     bool cellCounts(const int& col, const int& row, int& anchorCol, int& anchorRow);

@@ -316,17 +316,22 @@ bool Trx_Spread::setComboColumn(const int& col, const Trx_StringArray& items, bo
     return setComboType(col, 1, col, getMaxRows(), items, editable);
 }
 
-bool Trx_Spread::setCheckBoxColumn(const int& col, bool border, bool headerSpan)
+void Trx_Spread::makeCheckBoxType(SS_CELLTYPE& ct)
 {
-    if (!created_)
-        return false;
     loadBitmapOnce(checkedPicture_, kBitmapChecked);
     loadBitmapOnce(uncheckedPicture_, kBitmapUnchecked);
     const intptr_t off = bitmapHandle(uncheckedPicture_);
     const intptr_t on = bitmapHandle(checkedPicture_);
-    SS_CELLTYPE ct;
     SSSetTypeCheckBox(m_hWnd, &ct, 0x300, "", off, SS_PICT_HANDLE_BITMAP, on, SS_PICT_HANDLE_BITMAP, off,
                       SS_PICT_HANDLE_BITMAP, on, SS_PICT_HANDLE_BITMAP);
+}
+
+bool Trx_Spread::setCheckBoxColumn(const int& col, bool border, bool headerSpan)
+{
+    if (!created_)
+        return false;
+    SS_CELLTYPE ct;
+    makeCheckBoxType(ct);
     const int rows = getMaxRows();
     SSSetCellTypeRange(m_hWnd, col, 1, col, rows, &ct);
     if (border)
@@ -340,13 +345,8 @@ bool Trx_Spread::setCheckBoxCell(const int& col, const int& row, bool border)
 {
     if (!created_)
         return false;
-    loadBitmapOnce(checkedPicture_, kBitmapChecked);
-    loadBitmapOnce(uncheckedPicture_, kBitmapUnchecked);
-    const intptr_t off = bitmapHandle(uncheckedPicture_);
-    const intptr_t on = bitmapHandle(checkedPicture_);
     SS_CELLTYPE ct;
-    SSSetTypeCheckBox(m_hWnd, &ct, 0x300, "", off, SS_PICT_HANDLE_BITMAP, on, SS_PICT_HANDLE_BITMAP, off,
-                      SS_PICT_HANDLE_BITMAP, on, SS_PICT_HANDLE_BITMAP);
+    makeCheckBoxType(ct);
     SSSetCellType(m_hWnd, col, row, &ct);
     if (border)
         SSSetBorder(m_hWnd, col, row, 2, 6, 0);
