@@ -122,5 +122,6 @@ const std::vector<trxwin::FileDialogRecord>& fileDialogs();
 const std::vector<trxwin::FolderDialogRecord>& folderDialogs();
 const std::vector<trxwin::TrackRecord>& tracks();
 const std::vector<trxwin::DialogRecord>& dialogsShown();
+const std::vector<trxwin::ThreadInputRecord>& threadInputs();
 
 }  // namespace testkit

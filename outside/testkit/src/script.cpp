@@ -304,5 +304,6 @@ const std::vector<trxwin::FileDialogRecord>& fileDialogs() { return trxwin::file
 const std::vector<trxwin::FolderDialogRecord>& folderDialogs() { return trxwin::folderDialogs(); }
 const std::vector<trxwin::TrackRecord>& tracks() { return trxwin::tracks(); }
 const std::vector<trxwin::DialogRecord>& dialogsShown() { return trxwin::dialogsShown(); }
+const std::vector<trxwin::ThreadInputRecord>& threadInputs() { return trxwin::threadInputs(); }
 
 }  // namespace testkit

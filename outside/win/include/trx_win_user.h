@@ -81,6 +81,11 @@ struct TrackRecord {
   bool answered = false;
   POINT end{};
 };
+struct ThreadInputRecord {
+  DWORD attach = 0;
+  DWORD attachTo = 0;
+  bool doAttach = false;  // false: the queues were parted
+};
 
 const std::vector<MessageBoxRecord>& messageBoxes();
 const std::vector<MenuRecord>& menusShown();
@@ -92,6 +97,8 @@ const std::vector<DialogRecord>& dialogsShown();
 void recordDialog(const DialogRecord& record);
 // Cursor shapes set with SetCursor (the IDC_ ids of LoadCursor), in order.
 const std::vector<int>& cursorsSet();
+// AttachThreadInput calls, in order, so that every join can be matched with its parting.
+const std::vector<ThreadInputRecord>& threadInputs();
 void clearRecords();
 
 // ---- the virtual clock ---------------------------------------------------------

@@ -19,6 +19,7 @@ struct Records {
   std::vector<TrackRecord> tracks;
   std::vector<DialogRecord> dialogs;
   std::vector<int> cursors;
+  std::vector<ThreadInputRecord> threadInputs;
 };
 Records& records() {
   static auto* r = new Records;
@@ -208,6 +209,7 @@ void clearRecords() {
   r.tracks.clear();
   r.dialogs.clear();
   r.cursors.clear();
+  r.threadInputs.clear();
 }
 
 // For the tracker: records a tracking loop and asks the script for its end.
@@ -230,7 +232,16 @@ bool trackEnd(const std::string& kind, POINT start, POINT& end) {
 
 void recordCursor(int id) { records().cursors.push_back(id); }
 
+const std::vector<ThreadInputRecord>& threadInputs() { return records().threadInputs; }
+
 }  // namespace trxwin
+
+// One thread: joining input queues changes nothing here, but callers must part
+// what they join, so every call is kept.
+BOOL AttachThreadInput(DWORD attach, DWORD attachTo, BOOL doAttach) {
+  records().threadInputs.push_back(ThreadInputRecord{attach, attachTo, doAttach != FALSE});
+  return TRUE;
+}
 
 // ---- message boxes ----------------------------------------------------------------
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {

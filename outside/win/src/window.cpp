@@ -965,7 +965,6 @@ DWORD GetWindowThreadProcessId(HWND, LPDWORD processId) {
 }
 DWORD GetCurrentThreadId() { return 1; }
 DWORD GetCurrentProcessId() { return 1; }
-BOOL AttachThreadInput(DWORD, DWORD, BOOL) { return TRUE; }
 BOOL FlashWindow(HWND, BOOL) { return TRUE; }
 
 // ---- painting (headless: nothing is drawn on screen) -------------------------------------

@@ -78,3 +78,20 @@ TEST(Script, GenericStepsRunInOrderInsideTheLoop) {
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
   DestroyWindow(w);
 }
+
+TEST(Recorders, ThreadInputJoinsAndPartingsAreKeptInOrderFromTheScriptsStart) {
+  AttachThreadInput(5, 6, TRUE);  // before the script: not its business
+  testkit::Script user;
+  DWORD self = GetCurrentThreadId();
+  DWORD other = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+  EXPECT_TRUE(AttachThreadInput(self, other, TRUE));
+  EXPECT_TRUE(AttachThreadInput(self, other, FALSE));
+  const auto& calls = testkit::threadInputs();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].attach, self);
+  EXPECT_EQ(calls[0].attachTo, other);
+  EXPECT_TRUE(calls[0].doAttach);
+  EXPECT_EQ(calls[1].attach, self);
+  EXPECT_EQ(calls[1].attachTo, other);
+  EXPECT_FALSE(calls[1].doAttach);
+}
