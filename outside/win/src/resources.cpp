@@ -551,16 +551,23 @@ class ScriptReader {
     }
   }
 
+  // Two numbers "a, b".
+  void pair(int& a, int& b) {
+    a = (int)number();
+    comma();
+    b = (int)number();
+  }
+  // A rectangle in dialog units: "x, y, cx, cy".
+  void rectangle(int& x, int& y, int& cx, int& cy) {
+    pair(x, y);
+    comma();
+    pair(cx, cy);
+  }
+
   void dialog(const std::string& key, bool ex) {
     ResourceEntry e;
     DialogTemplate& d = e.dialog;
-    d.x = (int)number();
-    comma();
-    d.y = (int)number();
-    comma();
-    d.cx = (int)number();
-    comma();
-    d.cy = (int)number();
+    rectangle(d.x, d.y, d.cx, d.cy);
     if (ex && isPunct(",")) {
       ++m_pos;
       number();
@@ -654,13 +661,7 @@ class ScriptReader {
       }
       it.id = (int)number();
       comma();
-      it.x = (int)number();
-      comma();
-      it.y = (int)number();
-      comma();
-      it.cx = (int)number();
-      comma();
-      it.cy = (int)number();
+      rectangle(it.x, it.y, it.cx, it.cy);
       it.style = base | p.style;
       if (isPunct(",")) {
         ++m_pos;
@@ -686,15 +687,11 @@ class ScriptReader {
       comma();
       it.id = (int)number();
       comma();
-      it.x = (int)number();
-      comma();
-      it.y = (int)number();
+      pair(it.x, it.y);
       it.style = base | SS_ICON;
       if (isPunct(",")) {
         ++m_pos;
-        it.cx = (int)number();
-        comma();
-        it.cy = (int)number();
+        pair(it.cx, it.cy);
         if (isPunct(",")) {
           ++m_pos;
           it.style = styleWith(it.style);
@@ -721,13 +718,7 @@ class ScriptReader {
       comma();
       it.style = styleWith(base);
       comma();
-      it.x = (int)number();
-      comma();
-      it.y = (int)number();
-      comma();
-      it.cx = (int)number();
-      comma();
-      it.cy = (int)number();
+      rectangle(it.x, it.y, it.cx, it.cy);
       if (isPunct(",")) {
         ++m_pos;
         it.exStyle = (DWORD)number();
