@@ -83,7 +83,9 @@ int readStdSizes(const Trx_String& file, std::vector<double>& first, std::vector
         return 3;
     for (int i = 0; i < lines.logicalLength; ++i) {
         Trx_String line = vlstd::removeLineComment(vlstd::removeComments(lines[i]));
-        if (line.isEmpty())
+        // A line left with blanks only (an indented comment) lists no size;
+        // read as a number it would offer 0 as a size.
+        if (line.str().find_first_not_of(" \t") == std::string::npos)
             continue;
         Trx_String a, b;
         if (splitStringAtSymbol(line, "x", a, b, true)) {

@@ -43,6 +43,7 @@ protected:
         std::filesystem::create_directories(standardsMachinePath("Data/folder.dat"));
         std::filesystem::create_directories(standardsMachinePath("Data/folder.txt"));
         writeStandardsFile("Data/sizes.txt", "8\n10 // ten\n12\n");
+        writeStandardsFile("Data/indented.txt", "8\n    // an indented note\n\t\n10\n");
         writeStandardsFile("Data/widths.txt", "200 x 10\n250 x 12\n/* any thickness */ 300\n");
         writeStandard("Empty.vls", {{1, 1, "Input"}, {1, 2, "Output"}, {1, 3, "Calc"}});
         ASSERT_EQ(sheet().loadFile("Empty"), Acad::eOk);
@@ -108,6 +109,7 @@ const FormulaCase kFunctionCases[] = {
     {"StdSizeMissingFileRounds", "STDSIZEWITHTOLERANCE(\"nothere.txt\",5,11,2,2)", "10", true},
     {"StdSizeUnreadableFileFails", "STDSIZEWITHTOLERANCE(\"folder.txt\",5,11,2,2)", kError, false},
     {"StdWidthUnreadableFileFails", "STDWIDTHWITHTOLERANCE(\"folder.txt\",5,10,11,2,2)", kError, false},
+    {"StdSizeBlankLinesListNoSize", "STDSIZEWITHTOLERANCE(\"indented.txt\",1,3,5,5)", "8", true},
     {"StdSizeWrongKind", "STDSIZEWITHTOLERANCE(\"sizes.txt\",\"1\",9,1,1)", kError, false},
     {"StdThickness", "STDTHICKNESSWITHTOLERANCE(\"widths.txt\",1,11.6,1,1)", "12", true},
     {"StdWidthForThickness", "STDWIDTHWITHTOLERANCE(\"widths.txt\",10,12,210,20,50)", "250", true},
