@@ -159,6 +159,22 @@ TEST_F(CellsTest, CheckColumnLocksItsTarget)
     EXPECT_TRUE(locked(2, 2));
 }
 
+TEST_F(CellsTest, OtherCheckColumnsLeaveTheLinkedTargetAlone)
+{
+    makeSheet(3, 2);
+    sheet->setCheckBoxColumn(1, false, false);
+    sheet->setCheckBoxColumn(3, false, false);
+    ASSERT_TRUE(sheet->linkCheckColumn(1, 2));
+    ASSERT_TRUE(locked(2, 1));
+    // A box outside the linked column neither unlocks the target nor moves on.
+    ASSERT_TRUE(fpspread_user::ToggleCheck(h(), 3, 1));
+    EXPECT_TRUE(locked(2, 1));
+    SS_COORD col = 0;
+    SS_COORD row = 0;
+    SSGetActiveCell(h(), &col, &row);
+    EXPECT_EQ(col, 3);
+}
+
 TEST_F(CellsTest, EqualValuesMergeIntoSpans)
 {
     makeSheet(1, 8);
