@@ -44,6 +44,33 @@ TEST_F(CellsTest, ColumnListsStopAtTheLastRow)
     EXPECT_EQ(back[5], 6);
 }
 
+TEST_F(CellsTest, IntAndFlagListsAreWrittenAsDataAndReadBack)
+{
+    makeSheet(2, 3);
+    clearChanged();
+    ASSERT_TRUE(sheet->setColumnInts(1, ints({-4, 0, 12, 99})));
+    EXPECT_EQ(data(1, 1), "-4");
+    EXPECT_EQ(data(1, 3), "12");
+    EXPECT_TRUE(changed());
+    AcArray<bool> flags;
+    flags.append(true);
+    flags.append(false);
+    ASSERT_TRUE(sheet->setColumnBools(2, flags));
+    EXPECT_EQ(data(2, 1), "1");
+    EXPECT_EQ(data(2, 2), "0");
+    EXPECT_EQ(data(2, 3), "");
+    AcArray<bool> back;
+    ASSERT_TRUE(sheet->getColumnBools(2, back));
+    ASSERT_EQ(back.length(), 3);
+    EXPECT_TRUE(back[0]);
+    EXPECT_FALSE(back[1]);
+    EXPECT_FALSE(sheet->setColumnInts(3, ints({1})));
+    AcArray<double> reals;
+    reals.append(7.0);
+    EXPECT_FALSE(sheet->getColumnDoubles(3, reals));
+    EXPECT_EQ(reals.length(), 0);
+}
+
 TEST_F(CellsTest, RowsAreWrittenReadAndCleared)
 {
     makeSheet(3, 2);
