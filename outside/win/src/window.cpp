@@ -891,7 +891,9 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     SendMessage(hwnd, WM_ENABLE, TRUE, 0);
   } else if (!enable && !wasDisabled) {
     w->style |= WS_DISABLED;
-    if (tree().focus == hwnd) SetFocus(nullptr);
+    // A disabled window keeps no focus, nor do the windows inside it (a
+    // combo's inner edit).
+    if (isSelfOrDescendant(hwnd, tree().focus)) SetFocus(nullptr);
     if (find(hwnd)) SendMessage(hwnd, WM_ENABLE, FALSE, 0);
   }
   return wasDisabled ? TRUE : FALSE;

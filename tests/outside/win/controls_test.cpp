@@ -332,3 +332,53 @@ TEST(SilentChange, ListViewStatesAndTreeSelectionByMessage) {
 }
 INSTANTIATE_TEST_SUITE_P(Controls, SilentChange, ::testing::ValuesIn(kSilentCases),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// ---- behaviour every control shares: every focus move is told ------------------------------
+struct FocusKind {
+  const char* name;
+  const char* cls;
+  DWORD style;
+  int setCode, killCode;
+};
+// How the focus leaves the control: another window takes it, or the control
+// is disabled, hidden or destroyed while it holds it.
+enum class Leave { OtherWindow, Disabled, Hidden, Destroyed };
+
+const FocusKind kFocusKinds[] = {
+    {"Edit", "Edit", 0, EN_SETFOCUS, EN_KILLFOCUS},
+    {"NotifyingButton", "Button", BS_NOTIFY, BN_SETFOCUS, BN_KILLFOCUS},
+    {"DropList", "ComboBox", CBS_DROPDOWNLIST, CBN_SETFOCUS, CBN_KILLFOCUS},
+    {"DropDownThroughItsInnerEdit", "ComboBox", CBS_DROPDOWN, CBN_SETFOCUS, CBN_KILLFOCUS},
+    {"NotifyingListBox", "ListBox", LBS_NOTIFY, LBN_SETFOCUS, LBN_KILLFOCUS},
+};
+const Leave kLeaves[] = {Leave::OtherWindow, Leave::Disabled, Leave::Hidden, Leave::Destroyed};
+
+class FocusNotices : public ::testing::TestWithParam<std::tuple<FocusKind, Leave>> {};
+
+TEST_P(FocusNotices, ArriveOnceForTheFocusComingAndOnceForItGoing) {
+  const auto& [kind, leave] = GetParam();
+  Parent p;
+  HWND other = p.child("Static", 0, 2);
+  HWND c = p.child(kind.cls, kind.style, 1);
+  p.notes.clear();
+  SetFocus(c);
+  ASSERT_THAT(p.notes, ElementsAre("cmd:" + std::to_string(kind.setCode)));
+  // Focusing it again, or its own inner edit, is no move.
+  SetFocus(GetFocus());
+  EXPECT_EQ(p.notes.size(), 1u);
+  switch (leave) {
+    case Leave::OtherWindow: SetFocus(other); break;
+    case Leave::Disabled: EnableWindow(c, FALSE); break;
+    case Leave::Hidden: ShowWindow(c, SW_HIDE); break;
+    case Leave::Destroyed: DestroyWindow(c); break;
+  }
+  EXPECT_THAT(p.notes, ElementsAre("cmd:" + std::to_string(kind.setCode), "cmd:" + std::to_string(kind.killCode)));
+  EXPECT_NE(GetFocus(), c);
+}
+std::string focusCaseName(const ::testing::TestParamInfo<std::tuple<FocusKind, Leave>>& i) {
+  static const char* leaves[] = {"OtherWindow", "Disabled", "Hidden", "Destroyed"};
+  return std::string(std::get<0>(i.param).name) + "Left" + leaves[(int)std::get<1>(i.param)];
+}
+INSTANTIATE_TEST_SUITE_P(Controls, FocusNotices,
+                         ::testing::Combine(::testing::ValuesIn(kFocusKinds), ::testing::ValuesIn(kLeaves)),
+                         focusCaseName);
