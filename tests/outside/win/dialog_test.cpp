@@ -94,6 +94,25 @@ TEST_F(WinTest, NestedDialogCancelledByARunOutScriptLeavesItsOpenerRunning) {
   EXPECT_EQ(dlg.childResult, IDCANCEL);
 }
 
+TEST_F(WinTest, AModalDialogOpeningEndsTheOpenersEditAndGivesTheFocusBackAfter) {
+  testkit::Script user;
+  NameDlg dlg;
+  int killsWhileChildOpen = -1;
+  // The steps after the opening one play into the child until it closes.
+  user.typeInto(IDC_NAME, "x")
+      .inDialog([&](HWND d) {
+        ChildDlg child(CWnd::FromHandle(d));  // as a key would open it: the edit still has the focus
+        child.DoModal();
+      })
+      .inDialog([&](HWND) { killsWhileChildOpen = count(dlg.log, "name-kill"); })  // inside the child
+      .click(IDOK)                                                                // the child's
+      .inDialog([](HWND d) { EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_NAME)); })
+      .key(VK_RETURN);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(killsWhileChildOpen, 1);
+  EXPECT_EQ(dlg.name, "x");
+}
+
 TEST_F(WinTest, SizeArrivesBeforeInitDialogAndDestroyReachesTheParentFirst) {
   NameDlg dlg;
   dlg.DoModal();

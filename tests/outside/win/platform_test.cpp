@@ -36,6 +36,24 @@ TEST(Timers, WindowlessTimerFiresOnlyAfterTheClockPassesItAndNeverAfterKill) {
   EXPECT_FALSE(KillTimer(nullptr, id));
 }
 
+namespace {
+UINT_PTR gSelfKilling = 0;
+void CALLBACK killOnFirstTick(HWND, UINT, UINT_PTR id, DWORD) {
+  ++gFired;
+  KillTimer(nullptr, id);
+}
+}  // namespace
+
+TEST(Timers, ATimerKilledInsideItsOwnCallbackNeverFiresAgainAsTheClockJumps) {
+  gFired = 0;
+  gSelfKilling = SetTimer(nullptr, 0, 100, &killOnFirstTick);
+  UINT_PTR other = SetTimer(nullptr, 0, 100, &countTick);
+  trxwin::advanceClock(1000);  // ten periods in one jump
+  EXPECT_EQ(gFired, 1 + 10);
+  EXPECT_FALSE(KillTimer(nullptr, gSelfKilling));
+  EXPECT_TRUE(KillTimer(nullptr, other));
+}
+
 // A window that counts its timer messages.
 struct Ticker : CWnd {
   std::vector<UINT_PTR> ticks;
@@ -443,6 +461,38 @@ TEST(Windows, ChildrenInZOrderAndDeferredMoves) {
   EXPECT_EQ(r.right - r.left, 40);
   DestroyWindow(p);
   EXPECT_FALSE(IsWindow(a));
+}
+
+// Windows that log their last messages by their text into one sequence.
+namespace {
+std::vector<std::string> gGoing;
+LRESULT CALLBACK logGoing(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_DESTROY || m == WM_NCDESTROY) {
+    char t[16];
+    GetWindowText(h, t, sizeof t);
+    gGoing.push_back(std::string(m == WM_DESTROY ? "destroy:" : "ncdestroy:") + t);
+  }
+  return DefWindowProc(h, m, w, l);
+}
+}  // namespace
+
+TEST(Windows, DestroyReachesParentsBeforeChildrenAndNcDestroyChildrenFirst) {
+  WNDCLASS wc{};
+  wc.lpszClassName = "TrxTestGoing";
+  wc.lpfnWndProc = &logGoing;
+  RegisterClass(&wc);
+  auto make = [](const char* text, HWND parent) {
+    return CreateWindowEx(0, "TrxTestGoing", text, parent ? WS_CHILD : WS_POPUP, 0, 0, 10, 10, parent, nullptr,
+                          nullptr, nullptr);
+  };
+  HWND top = make("top", nullptr);
+  HWND a = make("a", top);
+  make("a1", a);
+  make("b", top);
+  gGoing.clear();
+  DestroyWindow(top);
+  EXPECT_THAT(gGoing, ElementsAre("destroy:top", "destroy:a", "destroy:a1", "destroy:b", "ncdestroy:a1",
+                                  "ncdestroy:a", "ncdestroy:b", "ncdestroy:top"));
 }
 
 // A modeless dialog that destroys and deletes itself inside its own handler.
