@@ -1,10 +1,9 @@
 // VlSSLayoutSheet.cpp - layout settings applied to a sheet, and a sheet saved with its layout.
 #include <fpspread.h>
 
-#include <cstring>
-
 #include "common/Trx_FileHelpers.h"
 #include "common/Trx_PathHelpers.h"
+#include "spreadsheet/SpreadGridHelpers.h"
 #include "spreadsheet/Trx_Spread.h"
 #include "spreadsheet/VlSSEditorSettings.h"
 #include "spreadsheet/VlSSLayout.h"
@@ -13,18 +12,6 @@ namespace {
 
 constexpr int kLayoutCols = 6;
 constexpr int kLayoutRows = 11;
-
-HFONT makeLayoutFont(const std::string& face, int height, int weight)
-{
-    LOGFONT lf{};
-    lf.lfHeight = height;
-    lf.lfWeight = weight;
-    lf.lfCharSet = 1;
-    lf.lfOutPrecision = 2;
-    lf.lfClipPrecision = 1;
-    std::strncpy(lf.lfFaceName, face.c_str(), sizeof(lf.lfFaceName) - 1);
-    return CreateFontIndirect(&lf);
-}
 
 // The named settings, or the registry's default settings when those cannot
 // be loaded, or the defaults.
@@ -47,10 +34,11 @@ void applyLayoutFonts(HWND h, const VlSSLayout& layout)
     const SS_COORD cols = SSGetMaxCols(h);
     const SS_COORD rows = SSGetMaxRows(h);
     // The control copies the font's description, so the handles go at once.
-    HFONT normal = makeLayoutFont(layout.defaultFont, layout.defaultTextHeight, 400);
+    LOGFONT lf;
+    HFONT normal = createSheetFont(layout.defaultFont, layout.defaultTextHeight, false, lf);
     SSSetFontRange(h, 1, 1, cols, rows, normal, FALSE);
     DeleteObject(normal);
-    HFONT bold = makeLayoutFont(layout.defaultFont, layout.defaultTextHeight, 700);
+    HFONT bold = createSheetFont(layout.defaultFont, layout.defaultTextHeight, true, lf);
     SSSetFontRange(h, 0, 0, 0, rows, bold, FALSE);
     SSSetFontRange(h, 0, 0, cols, 0, bold, FALSE);
     DeleteObject(bold);
