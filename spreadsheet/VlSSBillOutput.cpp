@@ -55,22 +55,10 @@ bool maxTextRowHeight(HWND h, int row, int cols, double& height)
 
 VlSSBillOutput::VlSSBillOutput() : m_host(new VlSSHostDlgHolder) {}
 
-VlSSBillOutput::VlSSBillOutput(const VlSSBillOutput& other)
-    : Trx_ListOutputCallback(other),
-      m_imageParam1(other.m_imageParam1),
-      m_imageParam2(other.m_imageParam2),
-      m_imageParam3(other.m_imageParam3),
-      m_imageFlag1(other.m_imageFlag1),
-      m_imageFlag2(other.m_imageFlag2),
-      m_bill(other.m_bill),
-      m_transaction(other.m_transaction),
-      m_host(new VlSSHostDlgHolder),
-      m_currentRow(other.m_currentRow),
-      m_columnKinds(other.m_columnKinds),
-      m_fileName(other.m_fileName),
-      m_varNames(other.m_varNames),
-      m_varValues(other.m_varValues)
+// A copy starts with a host of its own, not yet created, and takes the rest.
+VlSSBillOutput::VlSSBillOutput(const VlSSBillOutput& other) : VlSSBillOutput()
 {
+    *this = other;
 }
 
 VlSSBillOutput& VlSSBillOutput::operator=(const VlSSBillOutput& other)
@@ -78,6 +66,7 @@ VlSSBillOutput& VlSSBillOutput::operator=(const VlSSBillOutput& other)
     if (this == &other)
         return *this;
     // Everything but the host: this object keeps its own.
+    Trx_ListOutputCallback::operator=(other);
     m_imageParam1 = other.m_imageParam1;
     m_imageParam2 = other.m_imageParam2;
     m_imageParam3 = other.m_imageParam3;
