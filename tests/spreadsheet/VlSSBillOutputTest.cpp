@@ -474,6 +474,25 @@ TEST_F(BillTest, FailedSaveIsReported)
     EXPECT_EQ(blocked.onEndFeed(), Acad::eNotApplicable) << "a folder stands where the file goes";
 }
 
+TEST_F(BillTest, VariablesTheLayoutCannotHoldAreReported)
+{
+    // The layout's text form separates its fields with 0xA4: a value holding
+    // it cannot be kept, whether the caller's or the bill's own title.
+    VlSSBillOutput bill;
+    AcArray<int> kinds;
+    kinds.append(3);
+    ASSERT_EQ(bill.init("L:\\Bills\\Hall.ss", texts({"Pos"}), AcArray<int>(), kinds, "Bill", texts({"Project"}),
+                        texts({"Hall \xA4 3"})),
+              Acad::eOk);
+    bill.onAddRow(texts({"1"}));
+    EXPECT_EQ(bill.onEndFeed(), Acad::eNotApplicable);
+    EXPECT_TRUE(exists("Bills/Hall.ss")) << "the rows are saved all the same";
+
+    VlSSBillOutput titled;
+    ASSERT_EQ(init(titled, texts({"Pos"}), {3}, "L:\\Bills\\Hall \xA4 3.ss"), Acad::eOk);
+    EXPECT_EQ(titled.onEndFeed(), Acad::eNotApplicable);
+}
+
 TEST_F(BillTest, ABillOfSomeHundredRowsIsSavedAndReloadsAsWritten)
 {
     VlSSBillOutput bill;

@@ -479,6 +479,24 @@ TEST_F(VlSSLayoutSaveTest, UpToDateCopyBesideChangesNothingAnOlderOneIsRefreshed
     EXPECT_EQ(tagged().footerFile, "logo.bmp");
 }
 
+TEST_F(VlSSLayoutSaveTest, AHeaderOneLevelUpIsTakenFromAboveTheSheetThenFromAboveTheLayoutFolder)
+{
+    writeFile("Jobs/logo.bmp", "job logo");
+    writeFile("logo.bmp", "library logo");
+    std::filesystem::create_directories(machine("Jobs/A"));
+    tagHeaderFooter("..\\logo.bmp", "");
+    ASSERT_TRUE(saveSpreadWithLayout(sheet.get(), "L:\\Jobs\\A\\bill.ss"));
+    EXPECT_EQ(readFile("Jobs/A/logo.bmp"), "job logo");
+    EXPECT_EQ(tagged().headerFile, "logo.bmp");
+
+    std::filesystem::create_directories(machine("Jobs/B"));
+    std::filesystem::remove(machine("Jobs/logo.bmp"));
+    tagHeaderFooter("..\\logo.bmp", "");
+    ASSERT_TRUE(saveSpreadWithLayout(sheet.get(), "L:\\Jobs\\B\\bill.ss"));
+    EXPECT_EQ(readFile("Jobs/B/logo.bmp"), "library logo");
+    EXPECT_EQ(tagged().headerFile, "logo.bmp");
+}
+
 TEST_F(VlSSLayoutSaveTest, MissingBitmapsLeaveTheEntriesAsTheyAre)
 {
     tagHeaderFooter("gone.bmp", "C:\\elsewhere\\gone.bmp");
