@@ -101,6 +101,8 @@ class Script : public trxwin::UserDriver {
     std::function<void(HWND)> act;
   };
   Script& action(std::string what, std::function<void(HWND)> act);
+  // An action on the control of an id in the open window; a missing control fails the test.
+  Script& onControl(std::string what, int id, std::function<void(HWND control)> act);
   Script& addAnswer(std::string kind, std::string payload);
   HWND control(HWND active, int id, const std::string& what);
 

@@ -136,108 +136,85 @@ void Script::play(HWND window) {
 }
 
 // ---- actions -----------------------------------------------------------------------------
+Script& Script::onControl(std::string what, int id, std::function<void(HWND)> act) {
+  return action(what, [this, id, what, act = std::move(act)](HWND a) {
+    if (HWND h = control(a, id, what)) act(h);
+  });
+}
+
 Script& Script::type(int id, const std::string& text) {
-  std::string what = "type(" + number(id) + ", \"" + text + "\")";
-  return action(what, [this, id, text, what](HWND a) {
-    if (HWND h = control(a, id, what)) {
-      trxwin::clickWindow(h);
-      trxwin::typeText(h, text);
-      trxwin::pressKey(VK_TAB);
-    }
+  return onControl("type(" + number(id) + ", \"" + text + "\")", id, [text](HWND h) {
+    trxwin::clickWindow(h);
+    trxwin::typeText(h, text);
+    trxwin::pressKey(VK_TAB);
   });
 }
 
 Script& Script::typeInto(int id, const std::string& text) {
-  std::string what = "typeInto(" + number(id) + ", \"" + text + "\")";
-  return action(what, [this, id, text, what](HWND a) {
-    if (HWND h = control(a, id, what)) {
-      trxwin::clickWindow(h);
-      trxwin::typeText(h, text);
-    }
+  return onControl("typeInto(" + number(id) + ", \"" + text + "\")", id, [text](HWND h) {
+    trxwin::clickWindow(h);
+    trxwin::typeText(h, text);
   });
 }
 
 Script& Script::click(int id) {
-  std::string what = "click(" + number(id) + ")";
-  return action(what, [this, id, what](HWND a) {
-    if (HWND h = control(a, id, what)) trxwin::clickWindow(h);
-  });
+  return onControl("click(" + number(id) + ")", id, [](HWND h) { trxwin::clickWindow(h); });
 }
 
 Script& Script::doubleClick(int id) {
-  std::string what = "doubleClick(" + number(id) + ")";
-  return action(what, [this, id, what](HWND a) {
-    if (HWND h = control(a, id, what)) trxwin::clickWindow(h, false, true);
-  });
+  return onControl("doubleClick(" + number(id) + ")", id, [](HWND h) { trxwin::clickWindow(h, false, true); });
 }
 
 Script& Script::rightClick(int id) {
-  std::string what = "rightClick(" + number(id) + ")";
-  return action(what, [this, id, what](HWND a) {
-    if (HWND h = control(a, id, what)) trxwin::clickWindow(h, true);
-  });
+  return onControl("rightClick(" + number(id) + ")", id, [](HWND h) { trxwin::clickWindow(h, true); });
 }
 
 Script& Script::clickAt(int id, POINT pt, bool right) {
-  std::string what = "clickAt(" + number(id) + ")";
-  return action(what, [this, id, pt, right, what](HWND a) {
-    if (HWND h = control(a, id, what)) trxwin::clickAt(h, pt, right);
-  });
+  return onControl("clickAt(" + number(id) + ")", id, [pt, right](HWND h) { trxwin::clickAt(h, pt, right); });
 }
 
 Script& Script::drag(int id, POINT from, POINT to) {
-  std::string what = "drag(" + number(id) + ")";
-  return action(what, [this, id, from, to, what](HWND a) {
-    if (HWND h = control(a, id, what)) trxwin::dragAt(h, from, to);
-  });
+  return onControl("drag(" + number(id) + ")", id, [from, to](HWND h) { trxwin::dragAt(h, from, to); });
 }
 
 Script& Script::check(int id, int state) {
   std::string what = "check(" + number(id) + ", " + number(state) + ")";
-  return action(what, [this, id, state, what](HWND a) {
-    HWND h = control(a, id, what);
-    for (int i = 0; h && i < 3 && SendMessage(h, BM_GETCHECK, 0, 0) != state; ++i) trxwin::clickWindow(h);
-    if (h && IsWindow(h) && SendMessage(h, BM_GETCHECK, 0, 0) != state)
+  return onControl(what, id, [state, what](HWND h) {
+    for (int i = 0; i < 3 && SendMessage(h, BM_GETCHECK, 0, 0) != state; ++i) trxwin::clickWindow(h);
+    if (IsWindow(h) && SendMessage(h, BM_GETCHECK, 0, 0) != state)
       ADD_FAILURE() << "step " << what << ": the button does not take that state";
   });
 }
 
 Script& Script::choose(int id, const std::string& text, bool dbl) {
   std::string what = "choose(" + number(id) + ", \"" + text + "\")";
-  return action(what, [this, id, text, dbl, what](HWND a) {
-    if (HWND h = control(a, id, what))
-      if (!trxwin::chooseItemText(h, text, dbl)) ADD_FAILURE() << "step " << what << ": no such item to choose";
+  return onControl(what, id, [text, dbl, what](HWND h) {
+    if (!trxwin::chooseItemText(h, text, dbl)) ADD_FAILURE() << "step " << what << ": no such item to choose";
   });
 }
 
 Script& Script::choose(int id, int index, bool dbl) {
   std::string what = "choose(" + number(id) + ", " + number(index) + ")";
-  return action(what, [this, id, index, dbl, what](HWND a) {
-    if (HWND h = control(a, id, what))
-      if (!trxwin::chooseItem(h, index, dbl)) ADD_FAILURE() << "step " << what << ": no such item to choose";
+  return onControl(what, id, [index, dbl, what](HWND h) {
+    if (!trxwin::chooseItem(h, index, dbl)) ADD_FAILURE() << "step " << what << ": no such item to choose";
   });
 }
 
 Script& Script::expand(int id, const std::string& path, bool open) {
   std::string what = "expand(" + number(id) + ", \"" + path + "\")";
-  return action(what, [this, id, path, open, what](HWND a) {
-    if (HWND h = control(a, id, what))
-      if (!trxwin::expandTreeItem(h, path, open)) ADD_FAILURE() << "step " << what << ": no such tree item";
+  return onControl(what, id, [path, open, what](HWND h) {
+    if (!trxwin::expandTreeItem(h, path, open)) ADD_FAILURE() << "step " << what << ": no such tree item";
   });
 }
 
 Script& Script::spin(int id, int direction) {
-  std::string what = "spin(" + number(id) + ")";
-  return action(what, [this, id, direction, what](HWND a) {
-    if (HWND h = control(a, id, what)) trxwin::spin(h, direction);
-  });
+  return onControl("spin(" + number(id) + ")", id, [direction](HWND h) { trxwin::spin(h, direction); });
 }
 
 Script& Script::toolbar(int id, int buttonId) {
   std::string what = "toolbar(" + number(id) + ", " + number(buttonId) + ")";
-  return action(what, [this, id, buttonId, what](HWND a) {
-    if (HWND h = control(a, id, what))
-      if (!trxwin::clickToolbarButton(h, buttonId)) ADD_FAILURE() << "step " << what << ": no enabled button";
+  return onControl(what, id, [buttonId, what](HWND h) {
+    if (!trxwin::clickToolbarButton(h, buttonId)) ADD_FAILURE() << "step " << what << ": no enabled button";
   });
 }
 
@@ -254,10 +231,7 @@ Script& Script::key(int vk, unsigned modifiers) {
 }
 
 Script& Script::focus(int id) {
-  std::string what = "focus(" + number(id) + ")";
-  return action(what, [this, id, what](HWND a) {
-    if (HWND h = control(a, id, what)) SetFocus(h);
-  });
+  return onControl("focus(" + number(id) + ")", id, [](HWND h) { SetFocus(h); });
 }
 
 Script& Script::resize(int width, int height) {
