@@ -44,24 +44,6 @@ void setEditText(HWND h, const std::string& text) {
   SendMessage(edit, EM_SETSEL, 0, -1);
 }
 
-bool prefixNoCase(const std::string& item, const std::string& prefix) {
-  return item.size() >= prefix.size() && equalsNoCase(item.substr(0, prefix.size()), prefix);
-}
-
-// Searches from the item after `start` round to `start` itself.
-int search(ComboState* st, WPARAM start, const char* text, bool exact) {
-  if (!text) return CB_ERR;
-  int n = (int)st->items.size();
-  if (n == 0) return CB_ERR;
-  int from = ((int)(INT_PTR)start < -1 || (int)(INT_PTR)start >= n) ? -1 : (int)(INT_PTR)start;
-  for (int k = 1; k <= n; ++k) {
-    int i = (from + k) % n;
-    const std::string& t = st->items[(size_t)i].text;
-    if (exact ? equalsNoCase(t, text) : prefixNoCase(t, text)) return i;
-  }
-  return CB_ERR;
-}
-
 // A drop-down combo's window is one line high; the height it is given is
 // the dropped list's.
 constexpr int kLineHeight = 24;
@@ -94,11 +76,7 @@ LRESULT onCreate(HWND h) {
 
 LRESULT onAddString(HWND h, ComboState* st, const char* text) {
   ComboItem it{text ? text : "", 0};
-  int at = (int)st->items.size();
-  if (GetWindowLongPtr(h, GWL_STYLE) & CBS_SORT) {
-    at = 0;
-    while (at < (int)st->items.size() && lstrcmpi(st->items[(size_t)at].text.c_str(), it.text.c_str()) <= 0) ++at;
-  }
+  int at = (GetWindowLongPtr(h, GWL_STYLE) & CBS_SORT) ? sortedPlace(st->items, it.text) : (int)st->items.size();
   st->items.insert(st->items.begin() + at, it);
   if (st->sel >= at) ++st->sel;
   return at;
@@ -274,10 +252,10 @@ LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case CB_SETCURSEL: return onSetCurSel(h, st, wParam);
     case CB_GETLBTEXT: return onGetLbText(st, wParam, lParam);
     case CB_GETLBTEXTLEN: return onGetLbText(st, wParam, 0);
-    case CB_FINDSTRING: return search(st, wParam, reinterpret_cast<const char*>(lParam), false);
-    case CB_FINDSTRINGEXACT: return search(st, wParam, reinterpret_cast<const char*>(lParam), true);
+    case CB_FINDSTRING: return findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), false);
+    case CB_FINDSTRINGEXACT: return findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), true);
     case CB_SELECTSTRING: {
-      int i = search(st, wParam, reinterpret_cast<const char*>(lParam), false);
+      int i = findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), false);
       return i == CB_ERR ? CB_ERR : onSetCurSel(h, st, (WPARAM)i);
     }
     case CB_GETITEMDATA: {
@@ -327,7 +305,7 @@ LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CUT: case WM_COPY: case WM_PASTE: case WM_CLEAR:
       return st->edit ? SendMessage(st->edit, msg, wParam, lParam) : 0;
     case TRXM_USERCHOOSE: return onUserChoose(h, st, wParam, lParam);
-    case TRXM_FINDITEM: return search(st, (WPARAM)-1, reinterpret_cast<const char*>(lParam), true);
+    case TRXM_FINDITEM: return findItem(st->items, (WPARAM)-1, reinterpret_cast<const char*>(lParam), true);
     default: return DefWindowProc(h, msg, wParam, lParam);
   }
 }

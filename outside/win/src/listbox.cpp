@@ -24,25 +24,8 @@ DWORD styleOf(HWND h) { return (DWORD)GetWindowLongPtr(h, GWL_STYLE); }
 bool multi(HWND h) { return (styleOf(h) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
 bool valid(ListBoxState* st, WPARAM i) { return (int)(INT_PTR)i >= 0 && (int)(INT_PTR)i < (int)st->items.size(); }
 
-int search(ListBoxState* st, WPARAM start, const char* text, bool exact) {
-  if (!text) return LB_ERR;
-  int n = (int)st->items.size();
-  int from = ((int)(INT_PTR)start < -1 || (int)(INT_PTR)start >= n) ? -1 : (int)(INT_PTR)start;
-  std::string t = text;
-  for (int k = 1; k <= n; ++k) {
-    int i = (from + k) % n;
-    const std::string& s = st->items[(size_t)i].text;
-    if (exact ? equalsNoCase(s, t) : (s.size() >= t.size() && equalsNoCase(s.substr(0, t.size()), t))) return i;
-  }
-  return LB_ERR;
-}
-
 LRESULT onAddString(HWND h, ListBoxState* st, const char* text) {
-  int at = (int)st->items.size();
-  if (styleOf(h) & LBS_SORT) {
-    at = 0;
-    while (at < (int)st->items.size() && lstrcmpi(st->items[(size_t)at].text.c_str(), text ? text : "") <= 0) ++at;
-  }
+  int at = (styleOf(h) & LBS_SORT) ? sortedPlace(st->items, text ? text : "") : (int)st->items.size();
   st->items.insert(st->items.begin() + at, ListItem{text ? text : "", 0, false});
   if (st->sel >= at) ++st->sel;
   return at;
@@ -150,10 +133,10 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case LB_GETSELITEMS: return multi(h) ? onGetSelItems(st, wParam, lParam) : LB_ERR;
     case LB_GETTEXT: return onGetText(st, wParam, lParam);
     case LB_GETTEXTLEN: return onGetText(st, wParam, 0);
-    case LB_FINDSTRING: return search(st, wParam, reinterpret_cast<const char*>(lParam), false);
-    case LB_FINDSTRINGEXACT: return search(st, wParam, reinterpret_cast<const char*>(lParam), true);
+    case LB_FINDSTRING: return findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), false);
+    case LB_FINDSTRINGEXACT: return findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), true);
     case LB_SELECTSTRING: {
-      int i = search(st, wParam, reinterpret_cast<const char*>(lParam), false);
+      int i = findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), false);
       return i == LB_ERR ? LB_ERR : onSetCurSel(h, st, (WPARAM)i);
     }
     case LB_GETITEMDATA: return valid(st, wParam) ? (LRESULT)st->items[wParam].data : LB_ERR;
@@ -175,7 +158,7 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       SetFocus(h);
       return 0;
     case TRXM_USERCHOOSE: return onUserChoose(h, st, wParam, lParam);
-    case TRXM_FINDITEM: return search(st, (WPARAM)-1, reinterpret_cast<const char*>(lParam), true);
+    case TRXM_FINDITEM: return findItem(st->items, (WPARAM)-1, reinterpret_cast<const char*>(lParam), true);
     default: return DefWindowProc(h, msg, wParam, lParam);
   }
 }

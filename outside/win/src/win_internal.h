@@ -117,6 +117,32 @@ LRESULT notifyParentHdr(HWND control, NMHDR* hdr, UINT code);
 std::string lower(std::string s);
 bool equalsNoCase(const std::string& a, const std::string& b);
 
+// Item lists of combo and list boxes (items with a `text`).
+// Win32's search: from the item after `start` (-1: the first) round to
+// `start` itself, by the whole text or its beginning, ignoring case; -1 when
+// no item matches.
+template <class Items>
+int findItem(const Items& items, WPARAM start, const char* text, bool exact) {
+  if (!text) return -1;
+  int n = (int)items.size();
+  int from = ((int)(INT_PTR)start < -1 || (int)(INT_PTR)start >= n) ? -1 : (int)(INT_PTR)start;
+  const std::string want = text;
+  for (int k = 1; k <= n; ++k) {
+    int i = (from + k) % n;
+    const std::string& t = items[(size_t)i].text;
+    if (exact ? equalsNoCase(t, want) : (t.size() >= want.size() && equalsNoCase(t.substr(0, want.size()), want)))
+      return i;
+  }
+  return -1;
+}
+// Where a sorted list places a new text: after every item not greater, ignoring case.
+template <class Items>
+int sortedPlace(const Items& items, const std::string& text) {
+  int at = 0;
+  while (at < (int)items.size() && lstrcmpi(items[(size_t)at].text.c_str(), text.c_str()) <= 0) ++at;
+  return at;
+}
+
 // Private messages through which the scripted user acts on controls as a
 // person would (clicking an item, a spin arrow, a toolbar button).
 #define TRXM_USERCHOOSE 0xBF00   // wParam: item index (tree: HTREEITEM), lParam: 1 for a double click

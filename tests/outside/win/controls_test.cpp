@@ -83,6 +83,20 @@ TEST_P(ComboMatch, MatchesAsWin32Does) {
     EXPECT_EQ(SendMessage(c, CB_GETCURSEL, 0, 0), k.want == CB_ERR ? 1 : k.want);
   }
 }
+// A list box searches its items by the same rules.
+TEST_P(ComboMatch, ListBoxMatchesTheSameWay) {
+  Parent p;
+  HWND l = p.child("ListBox", 0);
+  for (const char* s : {"Beam", "column", "Brace"}) SendMessage(l, LB_ADDSTRING, 0, (LPARAM)s);
+  SendMessage(l, LB_SETCURSEL, 1, 0);
+  const ComboCase& k = GetParam();
+  UINT message = k.message == CB_SELECTSTRING ? LB_SELECTSTRING
+                 : k.message == CB_FINDSTRINGEXACT ? LB_FINDSTRINGEXACT : LB_FINDSTRING;
+  EXPECT_EQ(SendMessage(l, message, (WPARAM)(INT_PTR)k.start, (LPARAM)k.text), k.want);
+  if (message == LB_SELECTSTRING) {
+    EXPECT_EQ(SendMessage(l, LB_GETCURSEL, 0, 0), k.want == LB_ERR ? 1 : k.want);
+  }
+}
 INSTANTIATE_TEST_SUITE_P(Combo, ComboMatch, ::testing::ValuesIn(kComboCases),
                          [](const auto& i) { return std::string(i.param.name); });
 
