@@ -2,6 +2,7 @@
 #include <afxwin.h>
 
 #include <map>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CButton, CWnd)
@@ -10,6 +11,22 @@ IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 IMPLEMENT_DYNAMIC(CMenu, CObject)
+
+namespace {
+// An item's text of a combo or list box, read by its length and text messages;
+// empty for an item that is not there.
+void itemText(const CWnd& box, UINT lengthMessage, UINT textMessage, int i, CString& out) {
+  int n = (int)box.SendMessage(lengthMessage, (WPARAM)(INT_PTR)i);
+  if (n < 0) {
+    out.Empty();
+    return;
+  }
+  std::string s((size_t)n + 1, '\0');
+  box.SendMessage(textMessage, (WPARAM)(INT_PTR)i, (LPARAM)s.data());
+  s.resize((size_t)n);
+  out = CString(s);
+}
+}  // namespace
 
 // ---- CStatic ---------------------------------------------------------------------
 BOOL CStatic::Create(LPCTSTR text, DWORD style, const RECT& r, CWnd* parent, UINT id) {
@@ -92,17 +109,7 @@ int CComboBox::FindStringExact(int s, LPCTSTR t) const {
 }
 int CComboBox::SelectString(int s, LPCTSTR t) { return (int)SendMessage(CB_SELECTSTRING, (WPARAM)(INT_PTR)s, (LPARAM)t); }
 int CComboBox::GetLBText(int i, LPTSTR b) const { return (int)SendMessage(CB_GETLBTEXT, (WPARAM)(INT_PTR)i, (LPARAM)b); }
-void CComboBox::GetLBText(int i, CString& t) const {
-  int n = GetLBTextLen(i);
-  if (n < 0) {
-    t.Empty();
-    return;
-  }
-  std::string s((size_t)n + 1, '\0');
-  GetLBText(i, s.data());
-  s.resize((size_t)n);
-  t = CString(s);
-}
+void CComboBox::GetLBText(int i, CString& t) const { itemText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, i, t); }
 int CComboBox::GetLBTextLen(int i) const { return (int)SendMessage(CB_GETLBTEXTLEN, (WPARAM)(INT_PTR)i); }
 DWORD_PTR CComboBox::GetItemData(int i) const { return (DWORD_PTR)SendMessage(CB_GETITEMDATA, (WPARAM)(INT_PTR)i); }
 int CComboBox::SetItemData(int i, DWORD_PTR d) { return (int)SendMessage(CB_SETITEMDATA, (WPARAM)(INT_PTR)i, (LPARAM)d); }
@@ -137,17 +144,7 @@ int CListBox::FindStringExact(int s, LPCTSTR t) const {
 }
 int CListBox::SelectString(int s, LPCTSTR t) { return (int)SendMessage(LB_SELECTSTRING, (WPARAM)(INT_PTR)s, (LPARAM)t); }
 int CListBox::GetText(int i, LPTSTR b) const { return (int)SendMessage(LB_GETTEXT, (WPARAM)(INT_PTR)i, (LPARAM)b); }
-void CListBox::GetText(int i, CString& t) const {
-  int n = GetTextLen(i);
-  if (n < 0) {
-    t.Empty();
-    return;
-  }
-  std::string s((size_t)n + 1, '\0');
-  GetText(i, s.data());
-  s.resize((size_t)n);
-  t = CString(s);
-}
+void CListBox::GetText(int i, CString& t) const { itemText(*this, LB_GETTEXTLEN, LB_GETTEXT, i, t); }
 int CListBox::GetTextLen(int i) const { return (int)SendMessage(LB_GETTEXTLEN, (WPARAM)(INT_PTR)i); }
 DWORD_PTR CListBox::GetItemData(int i) const { return (DWORD_PTR)SendMessage(LB_GETITEMDATA, (WPARAM)(INT_PTR)i); }
 int CListBox::SetItemData(int i, DWORD_PTR d) { return (int)SendMessage(LB_SETITEMDATA, (WPARAM)(INT_PTR)i, (LPARAM)d); }
