@@ -174,9 +174,14 @@ HWND GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous) {
     // From a window that is no tab stop, start at its place in the order.
     auto pos = std::find(all.begin(), all.end(), ctl);
     if (pos == all.end()) return previous ? stops.back() : stops.front();
-    for (auto p = pos; p != all.end(); ++p)
-      if (!previous && isTabStop(*p) && *p != ctl) return *p;
-    return previous ? stops.back() : stops.front();
+    if (previous) {
+      for (auto p = pos; p != all.begin();)
+        if (isTabStop(*--p)) return *p;
+      return stops.back();
+    }
+    for (auto p = pos + 1; p != all.end(); ++p)
+      if (isTabStop(*p)) return *p;
+    return stops.front();
   }
   if (previous) return it == stops.begin() ? stops.back() : *(it - 1);
   return (it + 1 == stops.end()) ? stops.front() : *(it + 1);

@@ -227,6 +227,18 @@ TEST_F(WinTest, TabAndShiftTabMoveTheFocusThroughTheTabStops) {
   EXPECT_EQ(count(dlg.log, "name-kill"), 2);  // leaving by Tab, and the end of the dialog
 }
 
+TEST_F(WinTest, TabFromAControlThatIsNoTabStopGoesToTheStopsBesideIt) {
+  testkit::Script user;
+  user.focus(IDC_RADIO1)
+      .key(VK_TAB, testkit::kShift)
+      .inDialog([](HWND d) { EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_THREE)); })
+      .focus(IDC_RADIO1)
+      .key(VK_TAB)
+      .inDialog([](HWND d) { EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_OPEN_CHILD)); });
+  NameDlg dlg;
+  dlg.DoModal();
+}
+
 TEST_F(WinTest, CloseBoxCancels) {
   testkit::Script user;
   user.close();
