@@ -367,6 +367,34 @@ TEST_F(MappingPageTest, RowsMoveAndAreAddedAndRemoved)
     EXPECT_EQ(data_.mappingKeys[2], Trx_String("Module.BoltGroup"));
 }
 
+TEST_F(MappingPageTest, AMoveSavesTheChoicesFirstAndTheKeyTravelsWithItsStandard)
+{
+    MappingPageHost host(data_, moduleResources_);
+    testkit::Script user;
+    int gapChoice = -1;
+    user.inDialog([&](HWND dialog) {
+        gapChoice = itemIndex(preview(dialog), 2, kGapRow, "Plates.w");
+        EXPECT_TRUE(fpspread_user::ChooseInCombo(preview(dialog), 2, kGapRow, gapChoice));
+    });
+    testkit::spread::clickCell(user, IDC_MAPPING_LIST, 1, 1);
+    user.click(IDC_MAPPING_DOWN);
+    user.inDialog([&](HWND dialog) {
+        EXPECT_EQ(cellData(list(dialog), 1, 2), "Endplate");
+        ASSERT_EQ(data_.mappingKeys[1].length(), 24) << "saved before the rows were exchanged";
+        EXPECT_EQ(readStandardsFile("Endplate.map"),
+                  kHeader + data_.mappingKeys[1].str() + "=gap\x83Plates\x95" "Distance w\r\n");
+        EXPECT_EQ(host.page.currentIndex(), 1);
+        EXPECT_EQ(shownValue(preview(dialog), 2, kGapRow), std::to_string(gapChoice))
+            << "the moved standard shows its saved choice";
+    });
+    user.click(IDC_HOST_OK);
+    EXPECT_EQ(run(host), IDOK);
+    EXPECT_EQ(data_.mappingKeys[0], Trx_String("Module.Plates"));
+    EXPECT_EQ(data_.standardNames[0], Trx_String("Sub\\Other"));
+    std::string file = readStandardsFile("Endplate.map");
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 2) << "OK found the same choice stored";
+}
+
 TEST_F(MappingPageTest, AnEmptyListTakesAnAddedRow)
 {
     data_.standardNames.setLogicalLength(0);
