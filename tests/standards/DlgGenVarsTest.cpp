@@ -173,6 +173,32 @@ TEST_F(GenVarsTest, PickedDrawingsBelowTheMacrosFolderAreAppended)
     EXPECT_FALSE(shown[1].answered);
 }
 
+TEST_F(GenVarsTest, PickedDrawingsGoIntoTheDrawingsCellOfThePressedRow)
+{
+    VlAutoStandardsData data;
+    data.upperNames = list({"g", "h"});
+    data.upperValues = list({"1", "2"});
+    data.upperDrawings = list({"", "old.dwg"});
+    data.lowerNames = list({"s", "t"});
+    data.lowerValues = list({"9", "8"});
+    data.lowerColumn3 = list({"std", "std2"});
+    data.lowerDrawings = list({"", "keep.dwg"});
+
+    testkit::Script user;
+    testkit::spread::pressButton(user, IDC_GENVARS_UPPER_GRID, 4, 1);
+    user.answer("files", "L:\\Macros\\one.dwg");
+    testkit::spread::pressButton(user, IDC_GENVARS_LOWER_GRID, 5, 2);
+    user.answer("files", "L:\\Macros\\B\\\nL:\\Macros\\two.dwg");
+    user.click(IDOK);
+    ASSERT_TRUE(StartDlgGenVars(data));
+
+    EXPECT_THAT(items(data.upperDrawings), ElementsAre("one.dwg", "old.dwg"))
+        << "no separator before the first item";
+    EXPECT_THAT(items(data.lowerDrawings), ElementsAre("", "keep.dwg;B\\;two.dwg"));
+    EXPECT_THAT(items(data.lowerColumn3), ElementsAre("std", "std2"));
+    EXPECT_THAT(items(data.lowerValues), ElementsAre("9", "8"));
+}
+
 TEST_F(GenVarsTest, CancelLeavesTheData)
 {
     VlAutoStandardsData data;
