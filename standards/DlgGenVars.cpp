@@ -3,6 +3,8 @@
 
 #include <fpspread.h>
 
+#include <string>
+
 #include <DialogSizes.h>
 #include <DlgOpenMulti.h>
 #include <Trx_Settings.h>
@@ -151,9 +153,10 @@ void DlgGenVars::readTable(Trx_Spread& grid, Trx_StringArray* const* columns, in
     for (int col = 0; col < count; ++col)
         columns[col]->setLogicalLength(0);
     // A row without a name would give a general variable of the empty name,
-    // which matches everywhere it is replaced.
+    // which matches everywhere it is replaced; a name of blanks only looks
+    // just as empty and would replace the blanks between operators.
     for (int row = 0; row < read[0].logicalLength; ++row) {
-        if (read[0][row].isEmpty())
+        if (read[0][row].str().find_first_not_of(' ') == std::string::npos)
             continue;
         for (int col = 0; col < count; ++col)
             columns[col]->append(row < read[col].logicalLength ? read[col][row] : Trx_String());

@@ -96,6 +96,20 @@ TEST_F(GenVarsTest, EmptyTablesShowOneRowAndGiveNoNamelessVariables)
     EXPECT_THAT(items(data.lowerDrawings), IsEmpty());
 }
 
+TEST_F(GenVarsTest, RowsWhoseNameHoldsOnlyBlanksAreNotReturned)
+{
+    VlAutoStandardsData data;
+    data.upperNames = list({"a", "", " ", "   ", " b"});
+    data.upperValues = list({"1", "2", "3", "4", "5"});
+    data.upperDrawings = list({"", "", "", "", ""});
+    testkit::Script user;
+    user.click(IDOK);
+    ASSERT_TRUE(StartDlgGenVars(data));
+    EXPECT_THAT(items(data.upperNames), ElementsAre("a", " b"));
+    EXPECT_THAT(items(data.upperValues), ElementsAre("1", "5"));
+    EXPECT_THAT(items(data.upperDrawings), ElementsAre("", ""));
+}
+
 TEST_F(GenVarsTest, RowsAreEditedAddedRemovedAndMoved)
 {
     VlAutoStandardsData data;
