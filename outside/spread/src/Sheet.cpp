@@ -91,6 +91,7 @@ Sheet::~Sheet() {
 }
 
 void Sheet::replaceData(SheetData&& d) {
+  layoutChanged();
   d_ = std::move(d);
   ++generation_;
   rootsDirty_ = true;
@@ -122,9 +123,19 @@ bool Sheet::normRange(SS_COORD& col, SS_COORD& row, SS_COORD& col2, SS_COORD& ro
   return col >= 0 && row >= 0 && col2 <= d_.maxCols && row2 <= d_.maxRows;
 }
 
-Cell* Sheet::find(SS_COORD col, SS_COORD row) {
-  auto it = d_.cells.find(keyOf(norm(col), norm(row)));
-  return it == d_.cells.end() ? nullptr : &it->second;
+Cell* Sheet::find(SS_COORD col, SS_COORD row) { return lookup(keyOf(norm(col), norm(row))); }
+
+Cell* Sheet::lookup(Key k) {
+  LookupSlot& slot = lookup_[lookupSlot(k)];
+  if (slot.cell && slot.key == k) return slot.cell;
+  auto it = d_.cells.find(k);
+  if (it == d_.cells.end()) return nullptr;
+  slot = {k, &it->second};
+  return slot.cell;
+}
+
+void Sheet::forgetLookups() {
+  for (LookupSlot& slot : lookup_) slot = LookupSlot();
 }
 
 const Cell* Sheet::find(SS_COORD col, SS_COORD row) const {
@@ -132,13 +143,20 @@ const Cell* Sheet::find(SS_COORD col, SS_COORD row) const {
   return it == d_.cells.end() ? nullptr : &it->second;
 }
 
-Cell& Sheet::at(SS_COORD col, SS_COORD row) { return d_.cells[keyOf(norm(col), norm(row))]; }
+Cell& Sheet::at(SS_COORD col, SS_COORD row) {
+  const auto [it, added] = d_.cells.try_emplace(keyOf(norm(col), norm(row)));
+  if (added) ++layoutEpoch_;
+  return it->second;
+}
 
 void Sheet::dropIfBlank(SS_COORD col, SS_COORD row) {
   // Cells are kept while a recalculation may hold their address.
   if (calcDepth_ > 0) return;
   auto it = d_.cells.find(keyOf(norm(col), norm(row)));
-  if (it != d_.cells.end() && it->second.blank()) d_.cells.erase(it);
+  if (it != d_.cells.end() && it->second.blank()) {
+    layoutChanged();
+    d_.cells.erase(it);
+  }
 }
 
 const SS_CELLTYPE* Sheet::typeOf(const Cell* c) const {
@@ -369,8 +387,8 @@ void Sheet::changed() {
 
 void Sheet::collectFormulaCells(const RangeAddr& r, std::vector<Cell*>& out) {
   auto take = [&](Key k) {
-    auto it = d_.cells.find(k);
-    if (it != d_.cells.end() && it->second.formula) out.push_back(&it->second);
+    Cell* c = lookup(k);
+    if (c && c->formula) out.push_back(c);
   };
   if (r.first == r.last) {
     take(keyOf(r.first.col, r.first.row));
@@ -399,11 +417,29 @@ bool Sheet::collectBlock(const RangeAddr& r, std::vector<Cell*>& out) {
     collectFormulaCells(r, out);
     return false;
   }
+  // Found once and kept until a cell is added or erased, within a budget
+  // of a few times the sheet's cells.
+  if (blockListsEpoch_ != layoutEpoch_) {
+    blockLists_.clear();
+    blockListCells_ = 0;
+    blockListsEpoch_ = layoutEpoch_;
+  }
+  const BlockKey key{r};
+  if (auto it = blockLists_.find(key); it != blockLists_.end()) {
+    out.insert(out.end(), it->second.begin(), it->second.end());
+    return true;
+  }
+  const size_t from = out.size();
   for (int32_t row = r.first.row; row <= r.last.row; ++row)
     for (int32_t col = r.first.col; col <= r.last.col; ++col) {
       auto it = d_.cells.find(keyOf(col, row));
       if (it != d_.cells.end()) out.push_back(&it->second);
     }
+  const size_t found = out.size() - from;
+  if (blockListCells_ + found <= std::max<size_t>(4 * d_.cells.size(), 4096)) {
+    blockListCells_ += found;
+    blockLists_.emplace(key, std::vector<Cell*>(out.begin() + static_cast<std::ptrdiff_t>(from), out.end()));
+  }
   return true;
 }
 
@@ -533,6 +569,8 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots) {
 }
 
 void Sheet::rebuildFormulaSet() {
+  // Called after every change that moves or erases cells.
+  layoutChanged();
   rootsDirty_ = true;
   d_.formulas.clear();
   for (const auto& [k, c] : d_.cells)
@@ -662,6 +700,7 @@ bool Sheet::copyRange(SS_COORD c1, SS_COORD r1, SS_COORD c2, SS_COORD r2, SS_COO
       }
   };
   auto src = grab(c1, r1);
+  layoutChanged();
   if (swap) {
     auto dst = grab(dc, dr);
     put(c1, r1, dst);
@@ -682,9 +721,8 @@ const Span* Sheet::spanAt(SS_COORD col, SS_COORD row) const {
 Value Sheet::cellValue(CellAddr a) {
   if (a.col < 1 || a.row < 1 || a.col > d_.maxCols || a.row > d_.maxRows)
     return Value::error_(ssformula::ErrorCode::Ref);
-  auto it = d_.cells.find(keyOf(a.col, a.row));
-  if (it == d_.cells.end()) return Value();
-  return valueOfCell(it->second);
+  const Cell* c = lookup(keyOf(a.col, a.row));
+  return c ? valueOfCell(*c) : Value();
 }
 
 Value Sheet::valueOfCell(const Cell& c) const {
@@ -694,8 +732,14 @@ Value Sheet::valueOfCell(const Cell& c) const {
   if (!c.dataNumeric) return Value::string_(c.data);
   const SS_CELLTYPE* t = typeOf(&c);
   if (t && (isNumericType(t->Type) || t->Type == SS_TYPE_CHECKBOX)) return Value::number_(c.dataNumber);
-  // Text cells keep text, even when it reads as a number.
-  return Value::numericString_(c.data, c.dataNumber);
+  // Text cells keep text, even when it reads as a number; built in place,
+  // so the text is copied once.
+  Value v;
+  v.kind = ssformula::ValueKind::String;
+  v.text = c.data;
+  v.number = c.dataNumber;
+  v.numericText = true;
+  return v;
 }
 
 bool Sheet::forEachInRange(const RangeAddr& r, const std::function<bool(const Value&)>& visit) {

@@ -223,6 +223,48 @@ class Sheet : public ssformula::ModelContext {
   void trimToCounts();
   void shift(bool cols, SS_COORD at, int delta);
 
+  /// Recently found cells by address, so formulas reading the same inputs
+  /// over and over (the fan-in of a large sheet) skip the hash map. Holds
+  /// only cells that exist; emptied whenever a cell may be erased.
+  struct LookupSlot {
+    Key key = 0;
+    Cell* cell = nullptr;
+  };
+  static constexpr size_t kLookupSlots = 64;
+  static size_t lookupSlot(Key k) { return (colOf(k) * 37u + static_cast<uint32_t>(rowOf(k))) & (kLookupSlots - 1); }
+  Cell* lookup(Key k);
+  void forgetLookups();
+  LookupSlot lookup_[kLookupSlots];
+
+  /// Cells were added or erased: what was found by address may be stale.
+  void layoutChanged() {
+    forgetLookups();
+    ++layoutEpoch_;
+  }
+  uint64_t layoutEpoch_ = 0;
+
+  /// The cells of each block a formula reads, in row order (collectBlock):
+  /// a sheet whose formulas sum long columns then walks no addresses on
+  /// recalculation.
+  struct BlockKey {
+    RangeAddr r;
+    friend bool operator==(const BlockKey& a, const BlockKey& b) {
+      return a.r.first == b.r.first && a.r.last == b.r.last;
+    }
+  };
+  struct BlockKeyHash {
+    size_t operator()(const BlockKey& k) const noexcept {
+      uint64_t h = static_cast<uint32_t>(k.r.first.col);
+      h = h * 0x9E3779B97F4A7C15ull + static_cast<uint32_t>(k.r.first.row);
+      h = h * 0x9E3779B97F4A7C15ull + static_cast<uint32_t>(k.r.last.col);
+      h = h * 0x9E3779B97F4A7C15ull + static_cast<uint32_t>(k.r.last.row);
+      return static_cast<size_t>(h ^ (h >> 29));
+    }
+  };
+  std::unordered_map<BlockKey, std::vector<Cell*>, BlockKeyHash> blockLists_;
+  size_t blockListCells_ = 0;
+  uint64_t blockListsEpoch_ = 0;
+
   HWND owner_;
   SheetData d_;
   std::unordered_map<std::string, CustomFunction> customs_;

@@ -106,7 +106,12 @@ Value fnRound(Args a, ModelContext&) {
   double x, digits = 0; Value f;
   if (!number(a[0], x, f)) return f;
   if (a.size() > 1 && !number(a[1], digits, f)) return f;
-  const double scale = std::pow(10.0, std::trunc(digits));
+  // Powers of ten up to 1e22 are exact doubles, the same pow gives; a
+  // table spares the call on every rounding.
+  static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const double whole = std::trunc(digits);
+  const double scale = whole >= 0 && whole <= 22 ? kTens[static_cast<int>(whole)] : std::pow(10.0, whole);
   const double ax = std::fabs(x) * scale;
   double r;
   if constexpr (R == Round::Nearest) r = std::floor(ax + 0.5 + 1e-9 * std::max(1.0, ax) * 1e-6);

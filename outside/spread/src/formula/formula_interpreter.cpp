@@ -26,10 +26,20 @@ bool isNumeric(const Value& v) {
   return v.kind == ValueKind::Number || v.kind == ValueKind::Bool || v.kind == ValueKind::Empty || v.numericText;
 }
 
+// Turns a value into a number or boolean where it lies.
+void become(Value& v, ValueKind kind, double d) {
+  v.kind = kind;
+  v.error = ErrorCode::None;
+  v.numericText = false;
+  v.number = d;
+  v.text.clear();
+  v.range = RangeAddr();
+}
+
 // Compares as numbers when both sides read as numbers (cells keep numbers
 // as text, so numeric text counts), else as text ignoring case; an empty
 // cell is 0 against a number and "" against text.
-Value compare(OpCode code, const Value& a, const Value& b) {
+bool compare(OpCode code, const Value& a, const Value& b) {
   int c;
   double x, y;
   auto asNumber = [](const Value& v, double& d) {
@@ -43,12 +53,12 @@ Value compare(OpCode code, const Value& a, const Value& b) {
     c = compareText(toTextValue(a).text, toTextValue(b).text);
   }
   switch (code) {
-    case OpCode::Equal: return Value::bool_(c == 0);
-    case OpCode::NotEqual: return Value::bool_(c != 0);
-    case OpCode::Less: return Value::bool_(c < 0);
-    case OpCode::LessEqual: return Value::bool_(c <= 0);
-    case OpCode::Greater: return Value::bool_(c > 0);
-    default: return Value::bool_(c >= 0);
+    case OpCode::Equal: return c == 0;
+    case OpCode::NotEqual: return c != 0;
+    case OpCode::Less: return c < 0;
+    case OpCode::LessEqual: return c <= 0;
+    case OpCode::Greater: return c > 0;
+    default: return c >= 0;
   }
 }
 
@@ -68,13 +78,21 @@ Value Interpreter::popResolved() {
 }
 
 void Interpreter::binary(OpCode code) {
-  Value b = popResolved();
-  Value& a = stack_.back();
+  // Both operands are worked on where they lie; the result replaces the
+  // left one and the right one is dropped.
+  Value& b = stack_.back();
+  Value& a = stack_[stack_.size() - 2];
+  if (b.kind == ValueKind::Ref) b = model_.cellValue(b.range.first);
+  else if (b.kind == ValueKind::Range) b = Value::error_(ErrorCode::Value);
   if (a.kind == ValueKind::Ref) a = model_.cellValue(a.range.first);
   else if (a.kind == ValueKind::Range) a = Value::error_(ErrorCode::Value);
-  // The result replaces the left operand in place.
+  arithmetic(code, a, b);
+  stack_.pop_back();
+}
+
+void Interpreter::arithmetic(OpCode code, Value& a, const Value& b) {
   if (a.isError()) return;
-  if (b.isError()) { a = std::move(b); return; }
+  if (b.isError()) { a = b; return; }
   if (code == OpCode::Concat) {
     Value ta = toTextValue(a), tb = toTextValue(b);
     ta.text += tb.text;
@@ -83,7 +101,7 @@ void Interpreter::binary(OpCode code) {
     return;
   }
   if (code >= OpCode::Equal) {
-    a = compare(code, a, b);
+    become(a, ValueKind::Bool, compare(code, a, b) ? 1 : 0);
     return;
   }
   double x, y;
@@ -104,7 +122,7 @@ void Interpreter::binary(OpCode code) {
     default: r = std::pow(x, y); break;
   }
   if (!std::isfinite(r)) { a = Value::error_(ErrorCode::Value); return; }
-  if (a.kind != ValueKind::Number) a = Value::number_(r);
+  if (a.kind != ValueKind::Number) become(a, ValueKind::Number, r);
   else a.number = r;
 }
 
@@ -178,6 +196,14 @@ Value Interpreter::run(const Formula& f) {
       case OpCode::CallBuiltin: callBuiltin(op); break;
       case OpCode::CallNamed: callNamed(f, op); break;
       case OpCode::JumpIfFalse: {
+        Value& top = stack_.back();
+        if (top.kind == ValueKind::Bool || top.kind == ValueKind::Number) {
+          // The common case, a comparison's result: no copy.
+          const bool jump = top.number == 0;
+          stack_.pop_back();
+          if (jump) pc += op.index;
+          break;
+        }
         Value c = toBoolValue(popResolved());
         if (c.isError()) {
           // The error is the result of the whole IF: skip both branches.

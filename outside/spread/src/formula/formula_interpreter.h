@@ -27,6 +27,7 @@ class Interpreter {
   Value pop();
   Value popResolved();  // a Ref as its cell's value
   void binary(OpCode code);
+  void arithmetic(OpCode code, Value& a, const Value& b);
   void callBuiltin(const FormulaOp& op);
   void callNamed(const Formula& f, const FormulaOp& op);
 

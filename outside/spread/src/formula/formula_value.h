@@ -35,6 +35,35 @@ struct Value {
   std::string text;
   RangeAddr range;  // Ref: range.first
 
+  // Most values are numbers: copying and moving them leaves the empty text
+  // alone instead of copying its buffer.
+  Value() = default;
+  Value(const Value& o)
+      : kind(o.kind), error(o.error), numericText(o.numericText), number(o.number), range(o.range) {
+    if (!o.text.empty()) text = o.text;
+  }
+  Value(Value&& o) noexcept
+      : kind(o.kind), error(o.error), numericText(o.numericText), number(o.number), range(o.range) {
+    if (!o.text.empty()) text = std::move(o.text);
+  }
+  Value& operator=(const Value& o) {
+    if (this != &o) {
+      copyHead(o);
+      if (o.text.empty()) text.clear();
+      else text = o.text;
+    }
+    return *this;
+  }
+  Value& operator=(Value&& o) noexcept {
+    if (this != &o) {
+      copyHead(o);
+      if (o.text.empty()) text.clear();
+      else text = std::move(o.text);
+    }
+    return *this;
+  }
+  ~Value() = default;
+
   static Value number_(double d) { Value v; v.kind = ValueKind::Number; v.number = d; return v; }
   static Value string_(std::string s) { Value v; v.kind = ValueKind::String; v.text = std::move(s); return v; }
   static Value bool_(bool b) { Value v; v.kind = ValueKind::Bool; v.number = b ? 1 : 0; return v; }
@@ -43,6 +72,17 @@ struct Value {
   static Value range_(RangeAddr r) { Value v; v.kind = ValueKind::Range; v.range = r; return v; }
 
   bool isError() const { return kind == ValueKind::Error; }
+
+ private:
+  void copyHead(const Value& o) {
+    kind = o.kind;
+    error = o.error;
+    numericText = o.numericText;
+    number = o.number;
+    range = o.range;
+  }
+
+ public:
   /// A String that reads as a number, its number already known.
   static Value numericString_(std::string s, double d) {
     Value v = string_(std::move(s));
