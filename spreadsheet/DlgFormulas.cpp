@@ -35,6 +35,7 @@ BEGIN_MESSAGE_MAP(DlgFormulas, CDialog)
     ON_BN_CLICKED(IDC_FORMULAS_AUTOCALC, &DlgFormulas::OnAutoCalculate)
     ON_BN_CLICKED(IDC_FORMULAS_RECALC, &DlgFormulas::OnRecalculate)
     ON_CONTROL(SSN_CHANGE, IDC_FORMULAS_SHEET, &DlgFormulas::OnSheetChange)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 DlgFormulas::DlgFormulas(CWnd* parent) : CDialog(IDD_DLG_FORMULAS, parent) {}
@@ -70,8 +71,11 @@ BOOL DlgFormulas::OnInitDialog()
         return TRUE;
     }
 
-    // Everything FROMTABLE reaches from here on is this sheet's doing.
-    CallingSheetScope scope(&sheet_);
+    // Every FROMTABLE call from here on, also one of an automatic
+    // recalculation after a user's edit, is this sheet's doing until the
+    // dialog goes. Modal dialogs end in the reverse order of their start, so
+    // the previous calling sheet is back when this one closes.
+    sheetScope_ = std::make_unique<CallingSheetScope>(&sheet_);
     if (mode == EvaluateCell) {
         SSReCalcCell(h, evalCol, evalRow);
         evaluatedText = dataText(&sheet_, evalCol, evalRow);
@@ -193,3 +197,9 @@ void DlgFormulas::OnRecalculate()
 void DlgFormulas::OnOK() { CDialog::OnOK(); }
 
 void DlgFormulas::OnSheetChange() {}
+
+void DlgFormulas::OnDestroy()
+{
+    sheetScope_.reset();
+    CDialog::OnDestroy();
+}

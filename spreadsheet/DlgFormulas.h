@@ -4,6 +4,7 @@
 #include <afxwin.h>
 #include <fpspread.h>
 
+#include <memory>
 #include <string>
 
 #include "Trx_String.h"
@@ -16,6 +17,8 @@
 /// a value up for the FROMTABLE function, 4 reads a file into the caller's
 /// lists and closes at once. Mode 3 only creates the sheet. The caller sets
 /// the public fields before DoModal and reads them back afterwards.
+class CallingSheetScope;
+
 class DlgFormulas : public CDialog {
 public:
     explicit DlgFormulas(CWnd* parent = nullptr);
@@ -58,6 +61,7 @@ protected:
     afx_msg void OnAutoCalculate();
     afx_msg void OnRecalculate();
     afx_msg void OnSheetChange();
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -74,6 +78,8 @@ private:
 
     Trx_Spread sheet_;
     bool loaded_ = false;  ///< the last load into the sheet succeeded
+    /// This sheet is the calling sheet while the dialog is open.
+    std::unique_ptr<CallingSheetScope> sheetScope_;
 };
 
 /// Registers FROMTABLE on the sheet (2 to 5 arguments, cell references

@@ -286,6 +286,31 @@ TEST_F(EvaluatorTest, RecalculateAfterSetUpStillHasItsCallingSheet)
     EXPECT_EQ(trxwin::dialogsShown().size(), 3u) << trx::host::commandLineText();
 }
 
+TEST_F(EvaluatorTest, AutomaticRecalculationAfterAnEditHasItsCallingSheet)
+{
+    writeTable();
+    writeCaller("FROMTABLE(\"C:\\tables\\Profiles.ss\",\"Name\",\"Weight\",B1)");
+
+    std::string first;
+    std::string afterEdit;
+    testkit::Script user;
+    user.click(IDOK)  // the table's evaluator of the set-up
+        .inDialog([&](HWND d) { first = cellData(GetDlgItem(d, IDC_FORMULAS_SHEET), 1, 1); })
+        .check(IDC_FORMULAS_AUTOCALC);
+    // The key typed by the user recalculates the look-up by itself.
+    testkit::spread::typeIntoCell(user, IDC_FORMULAS_SHEET, 2, 1, "steel");
+    user.click(IDOK)  // the table's evaluator of that recalculation
+        .inDialog([&](HWND d) { afterEdit = cellData(GetDlgItem(d, IDC_FORMULAS_SHEET), 1, 1); })
+        .click(IDCANCEL);
+    DlgFormulas dialog;
+    dialog.fileName = kCaller;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(first, "16.7");
+    EXPECT_EQ(afterEdit, "1.5") << trx::host::commandLineText();
+    EXPECT_EQ(CallingSheetScope::current(), nullptr);
+    EXPECT_EQ(trxwin::dialogsShown().size(), 3u);
+}
+
 // ---- The dialog itself ------------------------------------------------------------------------
 
 TEST_F(EvaluatorTest, EvaluateSSShowsItsTestFileAndTheButtonsWork)
