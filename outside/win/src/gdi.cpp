@@ -730,37 +730,25 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
   return old;
 }
 
-COLORREF SetTextColor(HDC dc, COLORREF c) {
+namespace {
+// Sets one attribute of a device context and answers the one it had (0 for a bad DC).
+template <class T>
+T exchangeAttribute(HDC dc, T DC::*attribute, T value) {
   DC* d = get<DC>(dc);
-  if (!d) return 0;
-  COLORREF o = d->text;
-  d->text = c;
-  return o;
+  if (!d) return T{};
+  T old = d->*attribute;
+  d->*attribute = value;
+  return old;
 }
+}  // namespace
+
+COLORREF SetTextColor(HDC dc, COLORREF c) { return exchangeAttribute(dc, &DC::text, c); }
 COLORREF GetTextColor(HDC dc) { DC* d = get<DC>(dc); return d ? d->text : 0; }
-COLORREF SetBkColor(HDC dc, COLORREF c) {
-  DC* d = get<DC>(dc);
-  if (!d) return 0;
-  COLORREF o = d->bk;
-  d->bk = c;
-  return o;
-}
+COLORREF SetBkColor(HDC dc, COLORREF c) { return exchangeAttribute(dc, &DC::bk, c); }
 COLORREF GetBkColor(HDC dc) { DC* d = get<DC>(dc); return d ? d->bk : 0; }
-int SetBkMode(HDC dc, int mode) {
-  DC* d = get<DC>(dc);
-  if (!d) return 0;
-  int o = d->bkMode;
-  d->bkMode = mode;
-  return o;
-}
+int SetBkMode(HDC dc, int mode) { return exchangeAttribute(dc, &DC::bkMode, mode); }
 int GetBkMode(HDC dc) { DC* d = get<DC>(dc); return d ? d->bkMode : 0; }
-int SetROP2(HDC dc, int mode) {
-  DC* d = get<DC>(dc);
-  if (!d) return 0;
-  int o = d->rop2;
-  d->rop2 = mode;
-  return o;
-}
+int SetROP2(HDC dc, int mode) { return exchangeAttribute(dc, &DC::rop2, mode); }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF c) {
   Bitmap* b = targetOf(dc);
