@@ -355,6 +355,10 @@ TEST_F(MappingPageTest, RowsMoveAndAreAddedAndRemoved)
     });
     testkit::spread::clickCell(user, IDC_MAPPING_LIST, 1, 1);
     user.click(IDC_MAPPING_REMOVE);
+    user.inDialog([&](HWND dialog) {
+        EXPECT_EQ(host.page.currentIndex(), 0) << "the row that took the removed one's place";
+        EXPECT_EQ(SSGetMaxRows(preview(dialog)), 7) << "Endplate's preview";
+    });
     user.click(IDC_HOST_OK);
     EXPECT_EQ(run(host), IDOK);
     EXPECT_TRUE(host.changed);
@@ -393,6 +397,30 @@ TEST_F(MappingPageTest, AMoveSavesTheChoicesFirstAndTheKeyTravelsWithItsStandard
     EXPECT_EQ(data_.standardNames[0], Trx_String("Sub\\Other"));
     std::string file = readStandardsFile("Endplate.map");
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 2) << "OK found the same choice stored";
+}
+
+TEST_F(MappingPageTest, RemovingTheLastRowSelectsTheOneBefore)
+{
+    data_.mappingKeys = list({"", ""});
+    MappingPageHost host(data_, moduleResources_);
+    testkit::Script user;
+    testkit::spread::clickCell(user, IDC_MAPPING_LIST, 1, 2);
+    user.click(IDC_MAPPING_REMOVE);
+    user.inDialog([&](HWND dialog) {
+        EXPECT_EQ(SSGetMaxRows(list(dialog)), 1);
+        EXPECT_EQ(host.page.currentIndex(), 0);
+        EXPECT_EQ(SSGetMaxRows(preview(dialog)), 7) << "Endplate's preview";
+    });
+    user.click(IDC_MAPPING_REMOVE);
+    user.inDialog([&](HWND dialog) {
+        EXPECT_EQ(SSGetMaxRows(list(dialog)), 0);
+        EXPECT_EQ(SSGetMaxRows(preview(dialog)), 0);
+    });
+    user.click(IDC_HOST_OK);
+    EXPECT_EQ(run(host), IDOK);
+    EXPECT_EQ(data_.standardNames.logicalLength, 0);
+    EXPECT_EQ(data_.mappingKeys.logicalLength, 0);
+    EXPECT_TRUE(host.changed);
 }
 
 TEST_F(MappingPageTest, AnEmptyListTakesAnAddedRow)
