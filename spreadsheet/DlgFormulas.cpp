@@ -10,13 +10,6 @@
 
 namespace {
 
-std::string dataText(CWnd* sheet, int col, int row)
-{
-    std::string text;
-    getCellStdText(sheet, col, row, text, 0);
-    return text;
-}
-
 std::string formulaText(CWnd* sheet, int col, int row)
 {
     std::string text;
@@ -37,6 +30,13 @@ BEGIN_MESSAGE_MAP(DlgFormulas, CDialog)
     ON_CONTROL(SSN_CHANGE, IDC_FORMULAS_SHEET, &DlgFormulas::OnSheetChange)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
+
+std::string DlgFormulas::dataText(CWnd* sheet, SS_COORD col, SS_COORD row)
+{
+    std::string text;
+    getCellStdText(sheet, static_cast<int>(col), static_cast<int>(row), text, 0);
+    return text;
+}
 
 DlgFormulas::DlgFormulas(CWnd* parent) : CDialog(IDD_DLG_FORMULAS, parent) {}
 

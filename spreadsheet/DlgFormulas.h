@@ -65,6 +65,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    /// The data text of a cell of any sheet.
+    static std::string dataText(CWnd* sheet, SS_COORD col, SS_COORD row);
     void bringToForeground();
     void setUpSheet();
     void setReferenceStyle(short style);

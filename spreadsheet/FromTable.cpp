@@ -7,7 +7,6 @@
 #include <string>
 
 #include "spreadsheet/DlgFormulas.h"
-#include "spreadsheet/SpreadGridHelpers.h"
 
 namespace {
 
@@ -48,13 +47,6 @@ std::string globalText(HGLOBAL block)
     std::string result(text, strnlen(text, GlobalSize(block)));
     GlobalUnlock(block);
     return result;
-}
-
-std::string dataText(HWND sheet, SS_COORD col, SS_COORD row)
-{
-    std::string text;
-    getCellStdText(CWnd::FromHandle(sheet), static_cast<int>(col), static_cast<int>(row), text, 0);
-    return text;
 }
 
 class OpenTable {
@@ -136,7 +128,7 @@ void DlgFormulas::evaluateFromTable()
         const SS_VALUE& last = args[argCount - 1];
         if (last.Type == SS_VALUE_TYPE_CELL && callingSheet->GetSafeHwnd())
             SSSetData(callingSheet->GetSafeHwnd(), last.Val.ValCell.Col, last.Val.ValCell.Row,
-                      dataText(h, col, row).c_str());
+                      dataText(&sheet_, col, row).c_str());
         return;
     }
     readTableValue(col, row);
@@ -164,7 +156,7 @@ bool DlgFormulas::argumentText(int index, std::string& text)
     case SS_VALUE_TYPE_CELL:
         if (!callingSheet || !callingSheet->GetSafeHwnd())
             return false;
-        text = dataText(callingSheet->GetSafeHwnd(), arg.Val.ValCell.Col, arg.Val.ValCell.Row);
+        text = dataText(callingSheet, arg.Val.ValCell.Col, arg.Val.ValCell.Row);
         return true;
     default:
         return false;
@@ -193,7 +185,7 @@ bool DlgFormulas::findTarget(SS_COORD& col, SS_COORD& row)
     SS_COORD keyCol = 0;
     SS_COORD valueCol = 0;
     for (SS_COORD c = 1; c <= maxCols; ++c) {
-        const std::string header = dataText(h, c, SS_HEADER);
+        const std::string header = dataText(&sheet_, c, SS_HEADER);
         if (keyCol == 0 && equalNoCase(header, keyHeader))
             keyCol = c;
         if (valueCol == 0 && equalNoCase(header, valueHeader))
@@ -202,7 +194,7 @@ bool DlgFormulas::findTarget(SS_COORD& col, SS_COORD& row)
     if (keyCol == 0 || valueCol == 0)
         return false;
     for (SS_COORD r = 1; r <= maxRows; ++r) {
-        if (equalNoCase(dataText(h, keyCol, r), key)) {
+        if (equalNoCase(dataText(&sheet_, keyCol, r), key)) {
             col = valueCol;
             row = r;
             return true;
@@ -214,7 +206,7 @@ bool DlgFormulas::findTarget(SS_COORD& col, SS_COORD& row)
 void DlgFormulas::readTableValue(SS_COORD col, SS_COORD row)
 {
     HWND h = sheet_.m_hWnd;
-    const std::string text = dataText(h, col, row);
+    const std::string text = dataText(&sheet_, col, row);
     SS_CELLTYPE type;
     const short kind = SSGetCellType(h, col, row, &type) ? type.Type : SS_TYPE_EDIT;
     result->Status = SS_VALUE_STATUS_OK;
