@@ -921,6 +921,13 @@ HWND SetFocus(HWND hwnd) {
   if (!find(old)) old = nullptr;
   if (hwnd == old) return old;
   DispatchScope scope;
+  // A dialog the focus leaves remembers where it was, so that it gives the
+  // focus back there (not to its first tab stop) when it gets it again.
+  if (old) {
+    HWND top = GetAncestor(old, GA_ROOT);
+    Window* d = find(top);
+    if (d && d->isDialog && top != old && !isSelfOrDescendant(top, hwnd)) d->savedFocus = old;
+  }
   t.focus = hwnd;
   if (hwnd) t.active = GetAncestor(hwnd, GA_ROOT);
   if (old) SendMessage(old, WM_KILLFOCUS, (WPARAM)hwnd, 0);

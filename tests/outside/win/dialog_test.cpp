@@ -113,6 +113,24 @@ TEST_F(WinTest, AModalDialogOpeningEndsTheOpenersEditAndGivesTheFocusBackAfter) 
   EXPECT_EQ(dlg.name, "x");
 }
 
+TEST_F(WinTest, ANestedDialogClosingGivesTheFocusBackWithoutPassingTheFirstField) {
+  testkit::Script user;
+  NameDlg dlg;
+  int killsAfterChild = -1;
+  user.focus(IDC_KIND)  // the name field, the first tab stop, loses the focus here
+      .inDialog([](HWND d) {
+        ChildDlg child(CWnd::FromHandle(d));
+        child.DoModal();
+      })
+      .click(IDOK)  // the child's
+      .inDialog([&](HWND d) {
+        killsAfterChild = count(dlg.log, "name-kill");
+        EXPECT_EQ(GetParent(GetFocus()), GetDlgItem(d, IDC_KIND));
+      });
+  dlg.DoModal();
+  EXPECT_EQ(killsAfterChild, 1);
+}
+
 TEST_F(WinTest, SizeArrivesBeforeInitDialogAndDestroyReachesTheParentFirst) {
   NameDlg dlg;
   dlg.DoModal();
