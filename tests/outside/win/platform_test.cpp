@@ -654,3 +654,36 @@ TEST_F(WinTest, OwnerDeletedFromItsPagesPreTranslateMessageIsClean) {
   EXPECT_TRUE(gone);
   EXPECT_FALSE(IsWindow(h));
 }
+
+// A dialog that removes a button it made at run time when that button is
+// clicked: the button's own procedure is still running below the handler.
+class DrawnButtonDlg : public CDialog {
+ public:
+  DrawnButtonDlg() : CDialog(IDD_CHILD) {}
+  CButton* drawn = nullptr;
+  bool removed = false;
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    drawn = new CButton;
+    drawn->Create("Drawn", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 40, 20), this, 777);
+    return TRUE;
+  }
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    if (LOWORD(wParam) == 777 && HIWORD(wParam) == BN_CLICKED && drawn) {
+      drawn->DestroyWindow();
+      delete drawn;
+      drawn = nullptr;
+      removed = true;
+      return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+  }
+};
+
+TEST_F(WinTest, AControlDeletedInsideItsOwnClickNoticeIsClean) {
+  testkit::Script user;
+  user.click(777).inDialog([](HWND d) { EXPECT_EQ(GetDlgItem(d, 777), nullptr); });
+  DrawnButtonDlg dlg;
+  dlg.DoModal();
+  EXPECT_TRUE(dlg.removed);
+}
