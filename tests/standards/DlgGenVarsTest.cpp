@@ -156,6 +156,39 @@ TEST_F(GenVarsTest, RowsAreEditedAddedRemovedAndMoved)
     EXPECT_THAT(items(data.lowerDrawings), ElementsAre("Folder"));
 }
 
+TEST_F(GenVarsTest, EqualNamesAreJoinedAgainAfterEveryRowOperation)
+{
+    VlAutoStandardsData data;
+    data.upperNames = list({"a", "a", "b"});
+    data.upperValues = list({"1", "2", "3"});
+    data.upperDrawings = list({"", "", ""});
+    auto spanAt = [](HWND grid, SS_COORD row) {
+        SS_COORD anchorCol = 0, anchorRow = 0, cols = 0, rows = 0;
+        const int kind = SSGetCellSpan(grid, 1, row, &anchorCol, &anchorRow, &cols, &rows);
+        return kind == SS_SPAN_NO ? std::string("-") : std::to_string(anchorRow) + "+" + std::to_string(rows);
+    };
+    testkit::Script user;
+    testkit::spread::clickCell(user, IDC_GENVARS_UPPER_GRID, 2, 3);
+    user.click(IDC_GENVARS_UPPER_UP);  // a, b, a: nothing to join
+    user.inDialog([&](HWND dialog) {
+        EXPECT_EQ(spanAt(upper(dialog), 1), "-");
+        EXPECT_EQ(spanAt(upper(dialog), 2), "-");
+    });
+    // The moved row stays selected for the next button.
+    user.click(IDC_GENVARS_UPPER_UP);  // b, a, a
+    user.inDialog([&](HWND dialog) {
+        EXPECT_EQ(spanAt(upper(dialog), 1), "-");
+        EXPECT_EQ(spanAt(upper(dialog), 2), "2+2");
+        EXPECT_EQ(spanAt(upper(dialog), 3), "2+2");
+    });
+    user.click(IDC_GENVARS_UPPER_REMOVE);  // a, a
+    user.inDialog([&](HWND dialog) { EXPECT_EQ(spanAt(upper(dialog), 1), "1+2"); });
+    user.click(IDOK);
+    ASSERT_TRUE(StartDlgGenVars(data));
+    EXPECT_THAT(items(data.upperNames), ElementsAre("a", "a"));
+    EXPECT_THAT(items(data.upperValues), ElementsAre("1", "2"));
+}
+
 TEST_F(GenVarsTest, PickedDrawingsBelowTheMacrosFolderAreAppended)
 {
     VlAutoStandardsData data;
