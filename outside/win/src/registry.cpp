@@ -115,6 +115,7 @@ void save() {
   {
     std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
     f << out.str();
+    f.close();  // a failure of the last write shows only here
     if (!f) {
       std::remove(tmp.c_str());
       return;
