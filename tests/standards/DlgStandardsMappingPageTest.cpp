@@ -16,6 +16,8 @@
 #include "StandardsSheetFixture.h"
 #include "resources/DlgStandardsMappingPage_ids.h"
 #include "standards/DlgStandardsMappingPage.h"
+#include "standards/VlMappingRow.h"
+#include "standards/VlMappingTypes.h"
 #include "tests/standards/resources/MappingPageHost_ids.h"
 
 namespace {
@@ -469,6 +471,38 @@ const SelectionNotice kSelectionNotices[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Notices, MappingPageSelectionTest, testing::ValuesIn(kSelectionNotices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ComboTextCase {
+    const char* name;
+    const char* object;
+    const char* property;
+    int kind;
+    const char* dimension;
+    const char* text;
+};
+
+class MappingRowComboText : public testing::TestWithParam<ComboTextCase> {};
+
+TEST_P(MappingRowComboText, JoinsObjectPropertyKindAndDimension)
+{
+    VlObjectMap candidate;
+    candidate.objectName = GetParam().object;
+    candidate.property = GetParam().property;
+    candidate.kind = GetParam().kind;
+    candidate.dimensionName = GetParam().dimension;
+    EXPECT_EQ(VlMappingRow::comboText(candidate).str(), GetParam().text);
+}
+
+const ComboTextCase kComboTexts[] = {
+    {"DistanceHasNoKind", "Plates", "t", VlKindDistance, "", "Plates.t"},
+    {"NoObjectNoLeadingDot", "", "gap", VlKindGenVar, "", "gap.GenVar"},
+    {"NoPropertyNoDots", "Bolts", "", VlKindBoltsDiameter, "", "BoltsBoltsDiameter"},
+    {"SectionSizeWithDimension", "", "Prof0;1", VlKindMemberSectionSize, "b", "Prof0;1b"},
+    {"CutKind", "Plates", "Notch", VlKindCutRadius, "", "Plates.Notch.CutRadius"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Candidates, MappingRowComboText, testing::ValuesIn(kComboTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MappingPageDump, ListsEveryEntry)
