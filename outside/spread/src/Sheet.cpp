@@ -581,7 +581,7 @@ void Sheet::rebuildFormulaSet() {
 // what leaves 1..count is dropped.
 void Sheet::shift(bool cols, SS_COORD at, int delta) {
   const SS_COORD limit = cols ? d_.maxCols : d_.maxRows;
-  std::unordered_map<Key, Cell, KeyHash> moved;
+  CellMap moved;
   moved.reserve(d_.cells.size());
   for (auto& [k, c] : d_.cells) {
     int64_t col = colOf(k), row = rowOf(k);

@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "CellPool.h"
 #include "formula/formula_name_resolver.h"
 #include "formula/formula_tokens.h"
 #include "formula/model_context.h"
@@ -66,6 +67,9 @@ struct Cell {
   }
 };
 
+/// A sheet's cells; their nodes lie side by side in the map's pool.
+using CellMap = std::unordered_map<Key, Cell, KeyHash, std::equal_to<Key>, CellAllocator<std::pair<const Key, Cell>>>;
+
 struct Span {
   SS_COORD col, row, numCols, numRows;
 };
@@ -81,7 +85,7 @@ struct CustomFunction {
 struct SheetData {
   SS_COORD maxCols = 500;
   SS_COORD maxRows = 500;
-  std::unordered_map<Key, Cell, KeyHash> cells;
+  CellMap cells;
   std::unordered_set<Key, KeyHash> formulas;  // cells with a formula
   std::vector<SS_CELLTYPE> types;
   std::vector<LOGFONT> fonts;
