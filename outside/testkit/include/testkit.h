@@ -9,8 +9,9 @@
 // else to do, against its dialog (ids are looked up in the dialog and its pages,
 // then in the visible windows it owns);
 // answer steps answer the next question of their kind. When the steps run out
-// the dialog is cancelled as Escape would. Steps left over at the end, and steps
-// that find no control, fail the test.
+// the dialog is cancelled as Escape would. Steps left over at the end, steps
+// that find no control, and a message-box answer naming a button the box does
+// not have, fail the test.
 #pragma once
 
 #include <windows.h>
@@ -91,6 +92,7 @@ class Script : public trxwin::UserDriver {
   // UserDriver
   bool step(HWND active) override;
   bool answer(const std::string& kind, const std::string& question, std::string& out) override;
+  void misfit(const std::string& kind, const std::string& question, const std::string& answer) override;
 
  private:
   struct Step {

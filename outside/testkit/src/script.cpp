@@ -127,6 +127,10 @@ bool Script::answer(const std::string& kind, const std::string&, std::string& ou
   return true;
 }
 
+void Script::misfit(const std::string& kind, const std::string& question, const std::string& answer) {
+  ADD_FAILURE() << "scripted answer " << kind << "(" << answer << ") does not fit \"" << question << "\"";
+}
+
 void Script::play(HWND window) {
   while (!m_steps.empty() && !m_steps.front().isAnswer) {
     HWND target = window ? window : GetActiveWindow();

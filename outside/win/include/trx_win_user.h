@@ -24,6 +24,9 @@ class UserDriver {
   // When the next step answers a question of this kind, takes it and fills
   // `answer`; false leaves the question to its default.
   virtual bool answer(const std::string& kind, const std::string& question, std::string& answer) = 0;
+  // The answer taken for a question did not fit it (a button the message box
+  // does not have): the question took its default instead.
+  virtual void misfit(const std::string& /*kind*/, const std::string& /*question*/, const std::string& /*answer*/) {}
 };
 // The driver that modal loops and questions consult (null: none).
 void setUserDriver(UserDriver* driver);

@@ -259,7 +259,10 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   std::string answer;
   if (trxwin::askUser("messagebox", rec.text, answer)) {
     int b = parseButton(answer);
-    if (std::find(buttons.begin(), buttons.end(), b) != buttons.end()) result = b;
+    if (std::find(buttons.begin(), buttons.end(), b) != buttons.end())
+      result = b;
+    else if (trxwin::UserDriver* d = trxwin::userDriver())
+      d->misfit("messagebox", rec.text, answer);
   }
   rec.result = result;
   records().boxes.push_back(rec);

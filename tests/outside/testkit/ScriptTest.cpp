@@ -54,6 +54,18 @@ TEST(Script, AnAnswerNobodyAskedForFailsTheTest) {
   DestroyWindow(w);
 }
 
+TEST(Script, AMessageBoxAnswerWithoutItsButtonFailsTheTest) {
+  int result = 0;
+  EXPECT_NONFATAL_FAILURE(
+      {
+        testkit::Script user;
+        user.answerMessageBox(IDNO);
+        result = MessageBox(nullptr, "Saved.", "Save", MB_OK);
+      },
+      "does not fit \"Saved.\"");
+  EXPECT_EQ(result, IDOK);
+}
+
 TEST(Script, AnswersGoOnlyToQuestionsOfTheirKind) {
   testkit::Script user;
   user.chooseFile("C:\\a.txt");
