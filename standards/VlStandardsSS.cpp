@@ -19,6 +19,14 @@ bool isWordChar(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+bool isBlankName(const Trx_String& name)
+{
+    for (char c : name.str())
+        if (c != ' ' && c != '\t')
+            return false;
+    return true;
+}
+
 // Position of name in text at or after start, ASCII case ignored; -1 when none.
 int findIgnoringCase(const std::string& text, const std::string& name, int start)
 {
@@ -196,8 +204,9 @@ bool VlStandardsSS::replaceWholeWords(Trx_String& text, const Trx_StringArray& n
     const int count = std::min(names.logicalLength, values.logicalLength);
     for (int i = 0; i < count; ++i) {
         const Trx_String& name = names[i];
-        // An empty name would match between any two characters.
-        if (name.isEmpty())
+        // An empty name would match between any two characters, a blank one
+        // at every blank between two operators.
+        if (isBlankName(name))
             continue;
         Trx_String value = values[i];
         if (quote && !isNumber(value))

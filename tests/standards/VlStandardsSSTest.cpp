@@ -106,6 +106,7 @@ const ReplaceCase kReplaceCases[] = {
     {"LaterNameSeesEarlierResult", "a", {"a", "C1"}, {"C1", "D4"}, false, "D4"},
     {"EmptyNameSkipped", "(a+b)*(c-d)", {"", "b"}, {"C1", "C2"}, false, "(a+C2)*(c-d)"},
     {"EmptyNameWithTextValueSkipped", "", {""}, {"abc"}, true, ""},
+    {"BlankNameSkipped", "(a + b) * (c - d)", {" ", "b"}, {"C1", "C2"}, false, "(a + C2) * (c - d)"},
     {"ShorterListBounds", "a+b", {"a", "b"}, {"1"}, false, "1+b"},
 };
 
