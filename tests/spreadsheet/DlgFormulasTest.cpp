@@ -265,6 +265,30 @@ TEST_F(EvaluatorTest, TableThatCallsItselfIsRefusedAtTheNestingBound)
     EXPECT_EQ(CallingSheetScope::current(), nullptr);
 }
 
+TEST_F(EvaluatorTest, ForegroundJoinIsPartedAtOnce)
+{
+    writeTable();
+    writeCaller("FROMTABLE(\"C:\\tables\\Profiles.ss\",A3)");
+
+    testkit::Script user;
+    user.click(IDOK).click(IDOK);  // the table's evaluator, then the caller's
+    DlgFormulas dialog;
+    dialog.mode = DlgFormulas::EvaluateCell;
+    dialog.fileName = kCaller;
+    dialog.DoModal();
+
+    // Each evaluator joins the foreground thread's input to take the
+    // foreground, and parts again before anything else happens.
+    const auto& inputs = trxwin::threadInputs();
+    ASSERT_EQ(inputs.size(), 4u);
+    for (size_t i = 0; i < inputs.size(); i += 2) {
+        EXPECT_TRUE(inputs[i].doAttach) << i;
+        EXPECT_FALSE(inputs[i + 1].doAttach) << i;
+        EXPECT_EQ(inputs[i + 1].attach, inputs[i].attach) << i;
+        EXPECT_EQ(inputs[i + 1].attachTo, inputs[i].attachTo) << i;
+    }
+}
+
 TEST_F(EvaluatorTest, RecalculateAfterSetUpStillHasItsCallingSheet)
 {
     writeTable();
