@@ -25,8 +25,7 @@ struct BenchLibrary {
         gSettings.setLibraryFolder(root.string());
         table.name = "OI";
         table.shape = "6";
-        for (const char* h : {"SysName", "I/O", "EN", "DE", "NL", "FR", "h", "b", "tw", "tf",
-                              "r1", "r2", "e", "f"})
+        for (const char* h : {"SysName", "I/O", "EN", "DE", "NL", "FR", "h", "b", "tw", "tf", "r1", "r2", "e", "f"})
             table.headers.append(h);
         for (int r = 0; r < rows; ++r) {
             Trx_StringArray row;

@@ -52,8 +52,7 @@ void BM_WriteAndSaveBill(benchmark::State& state)
         kinds.append(kind);
     for (auto _ : state) {
         VlSSBillOutput bill;
-        bill.init("L:\\Bills\\Large.ss", headers, AcArray<int>(), kinds, "Bill", Trx_StringArray(),
-                  Trx_StringArray());
+        bill.init("L:\\Bills\\Large.ss", headers, AcArray<int>(), kinds, "Bill", Trx_StringArray(), Trx_StringArray());
         bill.onStartFeed();
         for (int r = 1; r <= kRows; ++r) {
             const std::string pos = std::to_string(r);

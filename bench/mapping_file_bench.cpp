@@ -30,7 +30,10 @@ public:
         for (int l = 0; l < lines; ++l) {
             out << "K" << l << "=";
             for (int e = 0; e < entries; ++e)
-                out << (e ? "\xBF" : "") << "var" << e << "\x83Group" << e % 4 << "\x95" "Distance d" << e;
+                out << (e ? "\xBF" : "") << "var" << e << "\x83Group" << e % 4
+                    << "\x95"
+                       "Distance d"
+                    << e;
             out << "\r\n";
         }
     }

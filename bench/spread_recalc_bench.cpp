@@ -8,41 +8,46 @@ namespace {
 
 constexpr int kCells = 100000;
 
-HWND makeSheet() {
-  HWND h = CreateWindowEx(0, SS_CLASSNAME, "", 0, 0, 0, 600, 400, nullptr, nullptr, nullptr, nullptr);
-  SSSetBool(h, SSB_AUTOCALC, FALSE);
-  SSSetMaxRows(h, kCells + 1);
-  SSSetMaxCols(h, 4);
-  return h;
+HWND makeSheet()
+{
+    HWND h = CreateWindowEx(0, SS_CLASSNAME, "", 0, 0, 0, 600, 400, nullptr, nullptr, nullptr, nullptr);
+    SSSetBool(h, SSB_AUTOCALC, FALSE);
+    SSSetMaxRows(h, kCells + 1);
+    SSSetMaxCols(h, 4);
+    return h;
 }
 
 // A chain: each cell reads the one above it, so the order is forced.
-void BM_RecalcChain(benchmark::State& state) {
-  HWND h = makeSheet();
-  SSSetData(h, 1, 1, "1");
-  for (int r = 2; r <= kCells + 1; ++r)
-    SSSetFormula(h, 1, r, ("A" + std::to_string(r - 1) + "*1.0001+1").c_str(), TRUE);
-  for (auto _ : state) SSReCalc(h);
-  state.SetItemsProcessed(state.iterations() * kCells);
-  DestroyWindow(h);
+void BM_RecalcChain(benchmark::State& state)
+{
+    HWND h = makeSheet();
+    SSSetData(h, 1, 1, "1");
+    for (int r = 2; r <= kCells + 1; ++r)
+        SSSetFormula(h, 1, r, ("A" + std::to_string(r - 1) + "*1.0001+1").c_str(), TRUE);
+    for (auto _ : state)
+        SSReCalc(h);
+    state.SetItemsProcessed(state.iterations() * kCells);
+    DestroyWindow(h);
 }
 BENCHMARK(BM_RecalcChain)->Unit(benchmark::kMillisecond);
 
 // Fan-in, as in a large standard: many formulas read a few inputs, and a
 // few sums read them all.
-void BM_RecalcFanIn(benchmark::State& state) {
-  HWND h = makeSheet();
-  SSSetData(h, 2, 1, "2.5");
-  SSSetData(h, 3, 1, "4");
-  for (int r = 2; r <= kCells - 2; ++r)
-    SSSetFormula(h, 1, r, ("IF(B1>C1,B1,C1*" + std::to_string(r) + ")-ROUND(B1/3,2)").c_str(), TRUE);
-  const std::string all = "A2:A" + std::to_string(kCells - 2);
-  SSSetFormula(h, 2, 2, ("SUM(" + all + ")").c_str(), TRUE);
-  SSSetFormula(h, 2, 3, ("MAX(" + all + ")").c_str(), TRUE);
-  SSSetFormula(h, 2, 4, "B2/B3", TRUE);
-  for (auto _ : state) SSReCalc(h);
-  state.SetItemsProcessed(state.iterations() * kCells);
-  DestroyWindow(h);
+void BM_RecalcFanIn(benchmark::State& state)
+{
+    HWND h = makeSheet();
+    SSSetData(h, 2, 1, "2.5");
+    SSSetData(h, 3, 1, "4");
+    for (int r = 2; r <= kCells - 2; ++r)
+        SSSetFormula(h, 1, r, ("IF(B1>C1,B1,C1*" + std::to_string(r) + ")-ROUND(B1/3,2)").c_str(), TRUE);
+    const std::string all = "A2:A" + std::to_string(kCells - 2);
+    SSSetFormula(h, 2, 2, ("SUM(" + all + ")").c_str(), TRUE);
+    SSSetFormula(h, 2, 3, ("MAX(" + all + ")").c_str(), TRUE);
+    SSSetFormula(h, 2, 4, "B2/B3", TRUE);
+    for (auto _ : state)
+        SSReCalc(h);
+    state.SetItemsProcessed(state.iterations() * kCells);
+    DestroyWindow(h);
 }
 BENCHMARK(BM_RecalcFanIn)->Unit(benchmark::kMillisecond);
 

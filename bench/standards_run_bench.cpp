@@ -113,8 +113,8 @@ void writeSyntheticStandards()
     std::filesystem::create_directories(folder);
     trx::paths::setDriveRoot('T', folder.string());
 
-    std::vector<Cell> cells = {{1, 1, "Input"}, {1, 2, "Double x"}, {1, 3, "Output"}, {1, 4, "Double y"},
-                               {1, 5, "Local"}};
+    std::vector<Cell> cells = {
+        {1, 1, "Input"}, {1, 2, "Double x"}, {1, 3, "Output"}, {1, 4, "Double y"}, {1, 5, "Local"}};
     const int localRows = kLocals / kColumns;
     for (int i = 0; i < kLocals; ++i)
         cells.push_back({1 + i % kColumns, 6 + i / kColumns, "Double v" + std::to_string(i + 1)});
@@ -122,16 +122,20 @@ void writeSyntheticStandards()
     cells.push_back({1, calcMarker, "Calc"});
     for (int i = 0; i < kLocals; ++i) {
         std::string previous = i == 0 ? "x" : "v" + std::to_string(i);
-        cells.push_back({1 + i % kColumns, calcMarker + 1 + i / kColumns,
-                         "v" + std::to_string(i + 1) + "=" + previous + "+1"});
+        cells.push_back(
+            {1 + i % kColumns, calcMarker + 1 + i / kColumns, "v" + std::to_string(i + 1) + "=" + previous + "+1"});
     }
     const int lastRow = calcMarker + 1 + localRows;
     cells.push_back({1, lastRow, "CallChild(\"SynthChild.vls\", v" + std::to_string(kLocals) + ", y)"});
     if (!saveStandard("T:\\Synth.vls", cells, kColumns, lastRow))
         std::abort();
     if (!saveStandard("T:\\SynthChild.vls",
-                      {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double b"},
-                       {1, 5, "Calc"}, {1, 6, "b=a*2"}},
+                      {{1, 1, "Input"},
+                       {1, 2, "Double a"},
+                       {1, 3, "Output"},
+                       {1, 4, "Double b"},
+                       {1, 5, "Calc"},
+                       {1, 6, "b=a*2"}},
                       2, 6))
         std::abort();
 }

@@ -11,22 +11,22 @@
 /// edit is hidden and the dialog is a message with two buttons.
 class DlgTextInput : public CDialog {
 public:
-  enum { IDD = 8069 };
+    enum { IDD = 8069 };
 
-  explicit DlgTextInput(CWnd* parent = nullptr);
+    explicit DlgTextInput(CWnd* parent = nullptr);
 
-  std::string caption;    ///< window title
-  std::string prompt;     ///< text above the edit
-  std::string text;       ///< in: the edit's first content; out: what was confirmed
-  std::string okText;     ///< label of the OK button
-  std::string cancelText; ///< label of the Cancel button
-  bool showEdit = true;
-  bool accepted = false;  ///< set when the dialog ends through OK
+    std::string caption;     ///< window title
+    std::string prompt;      ///< text above the edit
+    std::string text;        ///< in: the edit's first content; out: what was confirmed
+    std::string okText;      ///< label of the OK button
+    std::string cancelText;  ///< label of the Cancel button
+    bool showEdit = true;
+    bool accepted = false;  ///< set when the dialog ends through OK
 
 protected:
-  BOOL OnInitDialog() override;
-  /// An empty shown edit keeps the dialog open.
-  void OnOK() override;
+    BOOL OnInitDialog() override;
+    /// An empty shown edit keeps the dialog open.
+    void OnOK() override;
 };
 
-#endif // TRX_COMMON_DLGTEXTINPUT_H
+#endif  // TRX_COMMON_DLGTEXTINPUT_H

@@ -21,4 +21,4 @@ void setupBitmapButton(CWnd* dialog, CButtonST* button, int id, const CString& f
 /// Enables or disables the dialog's control `id`; false without a dialog or control.
 bool enableDlgItem(CWnd* dialog, const int& id, const int& enable);
 
-#endif // TRX_COMMON_TRX_CONTROLHELPERS_H
+#endif  // TRX_COMMON_TRX_CONTROLHELPERS_H

@@ -25,4 +25,4 @@ bool getFileTimeOf(const CString& path, CTime& time);
 /// the result is whether a copy was made.
 bool copyIfNewer(const CString& source, const CString& target);
 
-#endif // TRX_COMMON_TRX_FILEHELPERS_H
+#endif  // TRX_COMMON_TRX_FILEHELPERS_H

@@ -29,4 +29,4 @@ void ensureTrailingBackslash(CString& path);
 /// path without a backslash before its end is left as it is.
 void dropLastPathPart(CString& path);
 
-#endif // TRX_COMMON_TRX_PATHHELPERS_H
+#endif  // TRX_COMMON_TRX_PATHHELPERS_H

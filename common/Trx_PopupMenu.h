@@ -12,8 +12,8 @@
 /// sub-menu holding the following items of the next level, 7 no item but one
 /// command id used up.
 struct Trx_PopupMenuItem {
-  std::string text;
-  int kind = 1;
+    std::string text;
+    int kind = 1;
 };
 
 /// Builds a menu tree from parallel lists of levels (1 for the root) and items
@@ -22,29 +22,29 @@ struct Trx_PopupMenuItem {
 /// the tenth id are dropped.
 class Trx_PopupMenu {
 public:
-  Trx_PopupMenu();
-  Trx_PopupMenu(const Trx_PopupMenu&) = delete;
-  Trx_PopupMenu& operator=(const Trx_PopupMenu&) = delete;
-  virtual ~Trx_PopupMenu();
+    Trx_PopupMenu();
+    Trx_PopupMenu(const Trx_PopupMenu&) = delete;
+    Trx_PopupMenu& operator=(const Trx_PopupMenu&) = delete;
+    virtual ~Trx_PopupMenu();
 
-  /// Builds the tree and shows the root at (x, y); the chosen command reaches
-  /// `owner` as a command message. The result of the menu's tracking.
-  BOOL track(UINT flags, int x, int y, CWnd* owner, const std::vector<int>& levels,
-             const std::vector<Trx_PopupMenuItem>& items);
-  /// Builds the tree without showing it.
-  void create(const std::vector<int>& levels, const std::vector<Trx_PopupMenuItem>& items);
-  /// The text of a command of the built menu; empty when there is none.
-  std::string getMenuText(UINT commandId) const;
+    /// Builds the tree and shows the root at (x, y); the chosen command reaches
+    /// `owner` as a command message. The result of the menu's tracking.
+    BOOL track(UINT flags, int x, int y, CWnd* owner, const std::vector<int>& levels,
+               const std::vector<Trx_PopupMenuItem>& items);
+    /// Builds the tree without showing it.
+    void create(const std::vector<int>& levels, const std::vector<Trx_PopupMenuItem>& items);
+    /// The text of a command of the built menu; empty when there is none.
+    std::string getMenuText(UINT commandId) const;
 
-  [[nodiscard]] const std::vector<UINT>& commandIds() const { return commandIds_; }
-  [[nodiscard]] CMenu* rootMenu() const { return rootMenu_; }
+    [[nodiscard]] const std::vector<UINT>& commandIds() const { return commandIds_; }
+    [[nodiscard]] CMenu* rootMenu() const { return rootMenu_; }
 
 private:
-  void release();
+    void release();
 
-  CMenu* rootMenu_ = nullptr;
-  std::vector<CMenu*> subMenus_;
-  std::vector<UINT> commandIds_;
+    CMenu* rootMenu_ = nullptr;
+    std::vector<CMenu*> subMenus_;
+    std::vector<UINT> commandIds_;
 };
 
-#endif // TRX_COMMON_TRX_POPUPMENU_H
+#endif  // TRX_COMMON_TRX_POPUPMENU_H

@@ -19,4 +19,4 @@ int getRegString(HKEY root, const CString& key, const CString& name, CString& va
 int setRegString(HKEY root, const CString& keyAndName, const CString& text);
 int setRegString(HKEY root, const CString& key, const CString& name, const CString& text);
 
-#endif // TRX_COMMON_TRX_REGISTRYHELPERS_H
+#endif  // TRX_COMMON_TRX_REGISTRYHELPERS_H

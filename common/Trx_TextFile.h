@@ -13,4 +13,4 @@ bool readTextFile(const std::string& fileName, std::string& text);
 /// whole. False when any step fails.
 bool writeTextFile(const std::string& fileName, const std::string& text);
 
-#endif // TRX_COMMON_TRX_TEXTFILE_H
+#endif  // TRX_COMMON_TRX_TEXTFILE_H

@@ -100,19 +100,19 @@ extern "C" BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId)
 {
     switch (message) {
-    case AcRx::kInitAppMsg:
-        // Results are not looked at: the module runs either way.
-        if (AcRxDynamicLinker* linker = dynamicLinker())
-            linker->unlockApplication(appId);
-        if (AcRxDynamicLinker* linker = dynamicLinker())
-            linker->registerAppMDIAware(appId);
-        loadModuleBitmaps();
-        break;
-    case AcRx::kUnloadAppMsg:
-        unloadApp();
-        break;
-    default:
-        break;
+        case AcRx::kInitAppMsg:
+            // Results are not looked at: the module runs either way.
+            if (AcRxDynamicLinker* linker = dynamicLinker())
+                linker->unlockApplication(appId);
+            if (AcRxDynamicLinker* linker = dynamicLinker())
+                linker->registerAppMDIAware(appId);
+            loadModuleBitmaps();
+            break;
+        case AcRx::kUnloadAppMsg:
+            unloadApp();
+            break;
+        default:
+            break;
     }
     return AcRx::kRetOK;
 }

@@ -3,7 +3,9 @@
 
 #include "frame/ModuleFrame.h"
 
-VlTempResourceGuard::VlTempResourceGuard() : switched_(gTempResourceOverride.SetDefaultResource()) {}
+VlTempResourceGuard::VlTempResourceGuard() : switched_(gTempResourceOverride.SetDefaultResource())
+{
+}
 
 VlTempResourceGuard::~VlTempResourceGuard()
 {

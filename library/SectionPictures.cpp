@@ -65,8 +65,7 @@ Trx_String getSectionImageFile(const Trx_String& shape, const Trx_String& sectio
     bool userSection = shape.isEmpty();
     Trx_String base;
     if (!userSection) {
-        base = isNotDwgFile(shape) ? getProfSectionImageName(std::atoi(shape.c_str()))
-                                   : withoutExtension(shape);
+        base = isNotDwgFile(shape) ? getProfSectionImageName(std::atoi(shape.c_str())) : withoutExtension(shape);
     } else {
         base = userSectionBaseName(sectionName);
     }

@@ -49,8 +49,7 @@ const ShapeType kShapes[kLastSectionType] = {
     {"ProfSectionQ", 734, false, {{H}, {B}, {T}, {O}}, 4},
     {"ProfSectionCuttedI", 735, false, {{H}, {B}, {Tw}, {Tf}, {R2}}, 5},
     {"ProfSectionSigma", 1677, false, {{H}, {B}, {T}, {S1, 1}, {S1, 2}, {S2}, {S3}}, 7},
-    {"ProfSectionSigma+", 1678, false,
-     {{H}, {B}, {T}, {S1, 1}, {S1, 2}, {S2}, {S3, 1}, {S3, 2}, {S4}}, 9},
+    {"ProfSectionSigma+", 1678, false, {{H}, {B}, {T}, {S1, 1}, {S1, 2}, {S2}, {S3, 1}, {S3, 2}, {S4}}, 9},
     {"ProfSectionSigma Sleeve", 1679, false, {{H}, {B}, {T}, {S1, 1}, {S1, 2}, {S2}}, 6},
     {"ProfSectionC+", 1680, false, {{H}, {B}, {W, 1}, {T}, {W, 2}, {S4}}, 6},
     {"ProfSectionC Sleeve", 1681, false, {{H}, {W}, {B}, {T}}, 4},
@@ -68,8 +67,7 @@ Trx_String labelText(const ShapeType& shape, const Label& label)
     Trx_String text = dialString(label.text);
     if (label.number == 0)
         return text;
-    return shape.appendsNumbers ? append(text, label.number)
-                                : appStrs(text, Trx_String(label.number));
+    return shape.appendsNumbers ? append(text, label.number) : appStrs(text, Trx_String(label.number));
 }
 
 }  // namespace

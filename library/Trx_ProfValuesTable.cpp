@@ -74,8 +74,8 @@ Acad::ErrorStatus Trx_ProfValuesTable::setToGlobals(Trx_SectionTableManager* man
     Trx_Array<Trx_StringArray> registeredRows;
     for (int r = 0; r < rows.logicalLength; ++r)
         registeredRows.append(withoutColumn(rows[r], kActiveColumn));
-    return manager->addSectionTable(name + kTableExtension, registeredShape,
-                                    withoutColumn(headers, kActiveColumn), registeredRows);
+    return manager->addSectionTable(name + kTableExtension, registeredShape, withoutColumn(headers, kActiveColumn),
+                                    registeredRows);
 }
 
 // Columns and rows.
@@ -158,8 +158,7 @@ bool Trx_ProfValuesTable::insertRow(int& index)
     return true;
 }
 
-Acad::ErrorStatus Trx_ProfValuesTable::insertRow(int& index, const Trx_String& sysName,
-                                                 const Trx_String& userName)
+Acad::ErrorStatus Trx_ProfValuesTable::insertRow(int& index, const Trx_String& sysName, const Trx_String& userName)
 {
     if (!insertRow(index))
         return Acad::eNotApplicable;

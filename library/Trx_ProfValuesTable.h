@@ -22,10 +22,10 @@ class Trx_SectionTableManager;
 /// An index is passed by reference, as the sibling calls it.
 class TRX_EXPORT Trx_ProfValuesTable {
 public:
-    Trx_String name;                   ///< the file name without ".pr"
-    Trx_String shape;                  ///< a shape code "1".."24" or a drawing "X.dwg"
-    Trx_StringArray headers;           ///< the column headers
-    Trx_Array<Trx_StringArray> rows;   ///< one per section
+    Trx_String name;                  ///< the file name without ".pr"
+    Trx_String shape;                 ///< a shape code "1".."24" or a drawing "X.dwg"
+    Trx_StringArray headers;          ///< the column headers
+    Trx_Array<Trx_StringArray> rows;  ///< one per section
 
     Trx_ProfValuesTable() = default;
     Trx_ProfValuesTable(const Trx_ProfValuesTable& other);

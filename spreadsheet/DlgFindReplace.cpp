@@ -18,9 +18,9 @@ constexpr const char* kNoFindText = "Please enter the text to find.";
 }  // namespace
 
 BEGIN_MESSAGE_MAP(DlgFindReplace, CDialog)
-    ON_BN_CLICKED(IDC_FIND_REPLACE_BUTTON, &DlgFindReplace::OnReplace)
-    ON_BN_CLICKED(IDC_FIND_REPLACE_ALL, &DlgFindReplace::OnReplaceAll)
-    ON_WM_CLOSE()
+ON_BN_CLICKED(IDC_FIND_REPLACE_BUTTON, &DlgFindReplace::OnReplace)
+ON_BN_CLICKED(IDC_FIND_REPLACE_ALL, &DlgFindReplace::OnReplaceAll)
+ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 DlgFindReplace::DlgFindReplace(Trx_Spread* sheet)

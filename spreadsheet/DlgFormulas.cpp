@@ -20,15 +20,15 @@ std::string formulaText(CWnd* sheet, int col, int row)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(DlgFormulas, CDialog)
-    ON_BN_CLICKED(IDC_FORMULAS_SAVE, &DlgFormulas::OnSaveToFile)
-    ON_BN_CLICKED(IDC_FORMULAS_LOAD, &DlgFormulas::OnLoadFromFile)
-    ON_BN_CLICKED(IDC_FORMULAS_STYLE_DEFAULT, &DlgFormulas::OnStyleDefault)
-    ON_BN_CLICKED(IDC_FORMULAS_STYLE_A1, &DlgFormulas::OnStyleA1)
-    ON_BN_CLICKED(IDC_FORMULAS_STYLE_R1C1, &DlgFormulas::OnStyleR1C1)
-    ON_BN_CLICKED(IDC_FORMULAS_AUTOCALC, &DlgFormulas::OnAutoCalculate)
-    ON_BN_CLICKED(IDC_FORMULAS_RECALC, &DlgFormulas::OnRecalculate)
-    ON_CONTROL(SSN_CHANGE, IDC_FORMULAS_SHEET, &DlgFormulas::OnSheetChange)
-    ON_WM_DESTROY()
+ON_BN_CLICKED(IDC_FORMULAS_SAVE, &DlgFormulas::OnSaveToFile)
+ON_BN_CLICKED(IDC_FORMULAS_LOAD, &DlgFormulas::OnLoadFromFile)
+ON_BN_CLICKED(IDC_FORMULAS_STYLE_DEFAULT, &DlgFormulas::OnStyleDefault)
+ON_BN_CLICKED(IDC_FORMULAS_STYLE_A1, &DlgFormulas::OnStyleA1)
+ON_BN_CLICKED(IDC_FORMULAS_STYLE_R1C1, &DlgFormulas::OnStyleR1C1)
+ON_BN_CLICKED(IDC_FORMULAS_AUTOCALC, &DlgFormulas::OnAutoCalculate)
+ON_BN_CLICKED(IDC_FORMULAS_RECALC, &DlgFormulas::OnRecalculate)
+ON_CONTROL(SSN_CHANGE, IDC_FORMULAS_SHEET, &DlgFormulas::OnSheetChange)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 std::string DlgFormulas::dataText(CWnd* sheet, SS_COORD col, SS_COORD row)
@@ -38,11 +38,15 @@ std::string DlgFormulas::dataText(CWnd* sheet, SS_COORD col, SS_COORD row)
     return text;
 }
 
-DlgFormulas::DlgFormulas(CWnd* parent) : CDialog(IDD_DLG_FORMULAS, parent) {}
+DlgFormulas::DlgFormulas(CWnd* parent) : CDialog(IDD_DLG_FORMULAS, parent)
+{
+}
 
 DlgFormulas::~DlgFormulas() = default;
 
-void DlgFormulas::DoDataExchange(CDataExchange*) {}
+void DlgFormulas::DoDataExchange(CDataExchange*)
+{
+}
 
 BOOL DlgFormulas::OnInitDialog()
 {
@@ -91,8 +95,7 @@ void DlgFormulas::bringToForeground()
     // foreground; the queues are parted again at once, since staying joined
     // would tie this thread's input state to another window's for good.
     CWnd* foreground = CWnd::GetForegroundWindow();
-    const DWORD foregroundThread =
-        GetWindowThreadProcessId(foreground ? foreground->GetSafeHwnd() : nullptr, nullptr);
+    const DWORD foregroundThread = GetWindowThreadProcessId(foreground ? foreground->GetSafeHwnd() : nullptr, nullptr);
     const DWORD thisThread = GetCurrentThreadId();
     const BOOL attached = AttachThreadInput(thisThread, foregroundThread, TRUE);
     SetForegroundWindow();
@@ -157,9 +160,18 @@ void DlgFormulas::setReferenceStyle(short style)
     sheet_.autoFitColumn(1, false);
 }
 
-void DlgFormulas::OnStyleDefault() { setReferenceStyle(SS_REFSTYLE_DEFAULT); }
-void DlgFormulas::OnStyleA1() { setReferenceStyle(SS_REFSTYLE_A1); }
-void DlgFormulas::OnStyleR1C1() { setReferenceStyle(SS_REFSTYLE_R1C1); }
+void DlgFormulas::OnStyleDefault()
+{
+    setReferenceStyle(SS_REFSTYLE_DEFAULT);
+}
+void DlgFormulas::OnStyleA1()
+{
+    setReferenceStyle(SS_REFSTYLE_A1);
+}
+void DlgFormulas::OnStyleR1C1()
+{
+    setReferenceStyle(SS_REFSTYLE_R1C1);
+}
 
 void DlgFormulas::OnSaveToFile()
 {
@@ -194,9 +206,14 @@ void DlgFormulas::OnRecalculate()
     SSReCalc(sheet_.m_hWnd);
 }
 
-void DlgFormulas::OnOK() { CDialog::OnOK(); }
+void DlgFormulas::OnOK()
+{
+    CDialog::OnOK();
+}
 
-void DlgFormulas::OnSheetChange() {}
+void DlgFormulas::OnSheetChange()
+{
+}
 
 void DlgFormulas::OnDestroy()
 {

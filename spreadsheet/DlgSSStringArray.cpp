@@ -18,18 +18,22 @@ constexpr const char* kDefaultSizeKey = "DLG_SS_STRINGARRAY";
 }  // namespace
 
 BEGIN_MESSAGE_MAP(DlgSSStringArray, CDialog)
-    ON_WM_DESTROY()
-    ON_WM_SIZE()
-    ON_WM_GETMINMAXINFO()
-    ON_BN_CLICKED(IDC_SS_STRINGARRAY_ADD, &DlgSSStringArray::OnAdd)
-    ON_BN_CLICKED(IDC_SS_STRINGARRAY_REMOVE, &DlgSSStringArray::OnRemove)
+ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_WM_GETMINMAXINFO()
+ON_BN_CLICKED(IDC_SS_STRINGARRAY_ADD, &DlgSSStringArray::OnAdd)
+ON_BN_CLICKED(IDC_SS_STRINGARRAY_REMOVE, &DlgSSStringArray::OnRemove)
 END_MESSAGE_MAP()
 
-DlgSSStringArray::DlgSSStringArray(CWnd* parent) : CDialog(IDD_DLG_SS_STRINGARRAY, parent) {}
+DlgSSStringArray::DlgSSStringArray(CWnd* parent) : CDialog(IDD_DLG_SS_STRINGARRAY, parent)
+{
+}
 
 DlgSSStringArray::~DlgSSStringArray() = default;
 
-void DlgSSStringArray::DoDataExchange(CDataExchange*) {}
+void DlgSSStringArray::DoDataExchange(CDataExchange*)
+{
+}
 
 BOOL DlgSSStringArray::OnInitDialog()
 {
@@ -159,7 +163,10 @@ void DlgSSStringArray::OnGetMinMaxInfo(MINMAXINFO* info)
     info->ptMinTrackSize.y = minHeight_;
 }
 
-void DlgSSStringArray::OnAdd() { insertRowBelowActive(&grid_); }
+void DlgSSStringArray::OnAdd()
+{
+    insertRowBelowActive(&grid_);
+}
 
 void DlgSSStringArray::OnRemove()
 {

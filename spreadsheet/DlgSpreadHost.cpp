@@ -3,7 +3,9 @@
 
 #include "resources/DlgSpreadHost_ids.h"
 
-DlgSpreadHost::DlgSpreadHost(CWnd* parent) : CDialog(IDD_SPREAD_HOST, parent) {}
+DlgSpreadHost::DlgSpreadHost(CWnd* parent) : CDialog(IDD_SPREAD_HOST, parent)
+{
+}
 
 BOOL DlgSpreadHost::OnInitDialog()
 {

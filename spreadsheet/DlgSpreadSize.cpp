@@ -29,15 +29,19 @@ CString joinLines(int first, int second)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(DlgSpreadSize, CDialog)
-    ON_EN_CHANGE(IDC_SIZE_COLUMNS, &DlgSpreadSize::OnChangeColumns)
-    ON_EN_CHANGE(IDC_SIZE_ROWS, &DlgSpreadSize::OnChangeRows)
-    ON_EN_CHANGE(IDC_SIZE_ROW_HEIGHT, &DlgSpreadSize::OnChangeHeaderRowHeight)
-    ON_EN_CHANGE(IDC_SIZE_COL_WIDTH, &DlgSpreadSize::OnChangeHeaderColWidth)
+ON_EN_CHANGE(IDC_SIZE_COLUMNS, &DlgSpreadSize::OnChangeColumns)
+ON_EN_CHANGE(IDC_SIZE_ROWS, &DlgSpreadSize::OnChangeRows)
+ON_EN_CHANGE(IDC_SIZE_ROW_HEIGHT, &DlgSpreadSize::OnChangeHeaderRowHeight)
+ON_EN_CHANGE(IDC_SIZE_COL_WIDTH, &DlgSpreadSize::OnChangeHeaderColWidth)
 END_MESSAGE_MAP()
 
-DlgSpreadSize::DlgSpreadSize(CWnd* parent) : CDialog(IDD_SPREAD_SIZE, parent) {}
+DlgSpreadSize::DlgSpreadSize(CWnd* parent) : CDialog(IDD_SPREAD_SIZE, parent)
+{
+}
 
-void DlgSpreadSize::DoDataExchange(CDataExchange*) {}
+void DlgSpreadSize::DoDataExchange(CDataExchange*)
+{
+}
 
 BOOL DlgSpreadSize::OnInitDialog()
 {
@@ -183,7 +187,8 @@ bool DlgSpreadSize::fieldIsCount(int id)
     if (first == std::string::npos)
         return false;
     s = s.substr(first, last - first + 1);
-    return s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    return s.size() <= 9 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 void DlgSpreadSize::OnOK()

@@ -15,8 +15,8 @@ public:
 
     int columns = 0;
     int rows = 0;
-    int headerRowHeight = 0;   ///< pixels
-    int headerColWidth = 0;    ///< pixels
+    int headerRowHeight = 0;  ///< pixels
+    int headerColWidth = 0;   ///< pixels
     CStringArray columnHeaders;
     CStringArray rowHeaders;
 

@@ -64,9 +64,15 @@ CallingSheetScope::CallingSheetScope(CWnd* sheet) : previous_(callingSheetSlot()
     callingSheetSlot() = sheet;
 }
 
-CallingSheetScope::~CallingSheetScope() { callingSheetSlot() = previous_; }
+CallingSheetScope::~CallingSheetScope()
+{
+    callingSheetSlot() = previous_;
+}
 
-CWnd* CallingSheetScope::current() { return callingSheetSlot(); }
+CWnd* CallingSheetScope::current()
+{
+    return callingSheetSlot();
+}
 
 void registerFromTable(CWnd* sheet)
 {
@@ -74,8 +80,7 @@ void registerFromTable(CWnd* sheet)
         return;
     // Up to five arguments: the key look-up that writes into a cell of the
     // calling sheet takes five.
-    SSAddCustomFunctionExt(sheet->GetSafeHwnd(), "FROMTABLE", 2, 5, &fromTableFunction,
-                           SS_CUSTFUNC_WANTCELLREF);
+    SSAddCustomFunctionExt(sheet->GetSafeHwnd(), "FROMTABLE", 2, 5, &fromTableFunction, SS_CUSTFUNC_WANTCELLREF);
 }
 
 BOOL fromTableFunction(LPSS_VALUE result, LPSS_VALUE args, short count)
@@ -139,27 +144,27 @@ bool DlgFormulas::argumentText(int index, std::string& text)
 {
     const SS_VALUE& arg = args[index];
     switch (arg.Type) {
-    case SS_VALUE_TYPE_LONG:
-        text = std::to_string(arg.Val.ValLong);
-        return true;
-    case SS_VALUE_TYPE_DOUBLE: {
-        // Numbers in formulas arrive as reals; the shortest exact form lets
-        // 200 match a key typed as "200".
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.15g", arg.Val.ValDouble);
-        text = buffer;
-        return true;
-    }
-    case SS_VALUE_TYPE_STR:
-        text = globalText(arg.Val.hValStr);
-        return true;
-    case SS_VALUE_TYPE_CELL:
-        if (!callingSheet || !callingSheet->GetSafeHwnd())
+        case SS_VALUE_TYPE_LONG:
+            text = std::to_string(arg.Val.ValLong);
+            return true;
+        case SS_VALUE_TYPE_DOUBLE: {
+            // Numbers in formulas arrive as reals; the shortest exact form lets
+            // 200 match a key typed as "200".
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.15g", arg.Val.ValDouble);
+            text = buffer;
+            return true;
+        }
+        case SS_VALUE_TYPE_STR:
+            text = globalText(arg.Val.hValStr);
+            return true;
+        case SS_VALUE_TYPE_CELL:
+            if (!callingSheet || !callingSheet->GetSafeHwnd())
+                return false;
+            text = dataText(callingSheet, arg.Val.ValCell.Col, arg.Val.ValCell.Row);
+            return true;
+        default:
             return false;
-        text = dataText(callingSheet, arg.Val.ValCell.Col, arg.Val.ValCell.Row);
-        return true;
-    default:
-        return false;
     }
 }
 
@@ -211,25 +216,25 @@ void DlgFormulas::readTableValue(SS_COORD col, SS_COORD row)
     const short kind = SSGetCellType(h, col, row, &type) ? type.Type : SS_TYPE_EDIT;
     result->Status = SS_VALUE_STATUS_OK;
     switch (kind) {
-    case 10:
-    case 12:
-        result->Type = SS_VALUE_TYPE_LONG;
-        result->Val.ValLong = std::atoi(text.c_str());
-        return;
-    case 14:
-    case 15:
-    case 16: {
-        double value = 0;
-        result->Type = SS_VALUE_TYPE_DOUBLE;
-        if (SSGetFloat(h, col, row, &value) != TRUE) {
-            result->Status = SS_VALUE_STATUS_ERROR;
+        case 10:
+        case 12:
+            result->Type = SS_VALUE_TYPE_LONG;
+            result->Val.ValLong = std::atoi(text.c_str());
+            return;
+        case 14:
+        case 15:
+        case 16: {
+            double value = 0;
+            result->Type = SS_VALUE_TYPE_DOUBLE;
+            if (SSGetFloat(h, col, row, &value) != TRUE) {
+                result->Status = SS_VALUE_STATUS_ERROR;
+                return;
+            }
+            result->Val.ValDouble = value;
             return;
         }
-        result->Val.ValDouble = value;
-        return;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     result->Type = SS_VALUE_TYPE_STR;
     result->Val.hValStr = nullptr;
@@ -252,22 +257,22 @@ void DlgFormulas::printResult()
     if (result->Status != SS_VALUE_STATUS_OK)
         return;
     switch (result->Type) {
-    case SS_VALUE_TYPE_LONG:
-        acutPrintf("Result is long: %i\n", static_cast<int>(result->Val.ValLong));
-        break;
-    case SS_VALUE_TYPE_DOUBLE:
-        acutPrintf("Result is double: %f\n", result->Val.ValDouble);
-        break;
-    case SS_VALUE_TYPE_STR:
-        acutPrintf("Result is string: %s\n", globalText(result->Val.hValStr).c_str());
-        break;
-    case SS_VALUE_TYPE_CELL:
-        acutPrintf("Result is cell\n");
-        break;
-    case SS_VALUE_TYPE_RANGE:
-        acutPrintf("Result is range\n");
-        break;
-    default:
-        break;
+        case SS_VALUE_TYPE_LONG:
+            acutPrintf("Result is long: %i\n", static_cast<int>(result->Val.ValLong));
+            break;
+        case SS_VALUE_TYPE_DOUBLE:
+            acutPrintf("Result is double: %f\n", result->Val.ValDouble);
+            break;
+        case SS_VALUE_TYPE_STR:
+            acutPrintf("Result is string: %s\n", globalText(result->Val.hValStr).c_str());
+            break;
+        case SS_VALUE_TYPE_CELL:
+            acutPrintf("Result is cell\n");
+            break;
+        case SS_VALUE_TYPE_RANGE:
+            acutPrintf("Result is range\n");
+            break;
+        default:
+            break;
     }
 }

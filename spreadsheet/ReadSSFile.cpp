@@ -4,8 +4,7 @@
 #include "frame/VlTempResourceGuard.h"
 #include "spreadsheet/DlgFormulas.h"
 
-void ReadSSFile(const Trx_String& path, Trx_String& corner, Trx_StringArray& headers,
-                Trx_Array<Trx_StringArray>& rows)
+void ReadSSFile(const Trx_String& path, Trx_String& corner, Trx_StringArray& headers, Trx_Array<Trx_StringArray>& rows)
 {
     VlTempResourceGuard guard;
     DlgFormulas dialog;

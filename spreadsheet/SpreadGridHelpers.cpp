@@ -208,8 +208,8 @@ Trx_String joinComboItems(const Trx_StringArray& items)
     return joined;
 }
 
-void setRangeFont(CWnd* sheet, int col1, int row1, int col2, int row2, const std::string& face, int height,
-                  bool bold, bool textTips)
+void setRangeFont(CWnd* sheet, int col1, int row1, int col2, int row2, const std::string& face, int height, bool bold,
+                  bool textTips)
 {
     HWND h = handleOf(sheet);
     if (!h)
@@ -233,8 +233,7 @@ void setRangeTypeEdit(CWnd* sheet, int col1, int row1, int col2, int row2)
     SSSetCellTypeRange(h, col1, row1, col2, row2, &ct);
 }
 
-void setRangeTypeCombo(CWnd* sheet, int col1, int row1, int col2, int row2, const Trx_StringArray& items,
-                       bool flag)
+void setRangeTypeCombo(CWnd* sheet, int col1, int row1, int col2, int row2, const Trx_StringArray& items, bool flag)
 {
     HWND h = handleOf(sheet);
     if (!h)
@@ -272,17 +271,17 @@ void setRangeCellType(CWnd* sheet, const Trx_CellTypeRecord& type, int col1, int
         style |= type.extraStyle;
     SS_CELLTYPE ct;
     switch (type.kind) {
-    case 0:
-        SSSetTypeNumberEx(h, &ct, style, static_cast<short>(type.decimals), kNumberMin, kNumberMax);
-        break;
-    case 1:
-        SSSetTypeEdit(h, &ct, style, type.maxLength);
-        break;
-    case 2:
-        SSSetTypePicture(h, &ct, style | 0x20, type.pictureName.c_str());
-        break;
-    default:
-        return;
+        case 0:
+            SSSetTypeNumberEx(h, &ct, style, static_cast<short>(type.decimals), kNumberMin, kNumberMax);
+            break;
+        case 1:
+            SSSetTypeEdit(h, &ct, style, type.maxLength);
+            break;
+        case 2:
+            SSSetTypePicture(h, &ct, style | 0x20, type.pictureName.c_str());
+            break;
+        default:
+            return;
     }
     SSSetCellTypeRange(h, col1, row1, col2, row2, &ct);
     SSSetBool(h, SSB_CHANGEMADE, TRUE);
@@ -298,38 +297,38 @@ bool getCellStdText(CWnd* sheet, int col, int row, std::string& text, int kind)
         return false;
     int length = 0;
     switch (kind) {
-    case 0:
-        length = SSGetDataLen(h, col, row);
-        break;
-    case 1:
-        length = SSGetFormulaLen(h, col, row);
-        break;
-    case 2:
-        length = SSGetCellTagLen(h, col, row);
-        break;
-    case 3:
-        length = SSGetValueLen(h, col, row);
-        break;
-    default:
-        return false;
+        case 0:
+            length = SSGetDataLen(h, col, row);
+            break;
+        case 1:
+            length = SSGetFormulaLen(h, col, row);
+            break;
+        case 2:
+            length = SSGetCellTagLen(h, col, row);
+            break;
+        case 3:
+            length = SSGetValueLen(h, col, row);
+            break;
+        default:
+            return false;
     }
     if (length <= 0)
         return false;
     std::string buffer(static_cast<size_t>(length) + 1, '\0');
     int got = 0;
     switch (kind) {
-    case 0:
-        got = SSGetData(h, col, row, buffer.data(), length + 1);
-        break;
-    case 1:
-        got = SSGetFormula(h, col, row, buffer.data(), length + 1);
-        break;
-    case 2:
-        got = SSGetCellTag(h, col, row, buffer.data(), length + 1);
-        break;
-    default:
-        got = SSGetValue(h, col, row, buffer.data(), length + 1);
-        break;
+        case 0:
+            got = SSGetData(h, col, row, buffer.data(), length + 1);
+            break;
+        case 1:
+            got = SSGetFormula(h, col, row, buffer.data(), length + 1);
+            break;
+        case 2:
+            got = SSGetCellTag(h, col, row, buffer.data(), length + 1);
+            break;
+        default:
+            got = SSGetValue(h, col, row, buffer.data(), length + 1);
+            break;
     }
     if (got <= 0)
         return false;

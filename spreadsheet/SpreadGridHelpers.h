@@ -45,11 +45,11 @@ Trx_String joinComboItems(const Trx_StringArray& items);
 
 /// A font of face and height (bold or normal) on the range; with textTips the
 /// text tips get it as well.
-TRX_EXPORT void setRangeFont(CWnd* sheet, int col1, int row1, int col2, int row2, const std::string& face,
-                             int height, bool bold, bool textTips);
+TRX_EXPORT void setRangeFont(CWnd* sheet, int col1, int row1, int col2, int row2, const std::string& face, int height,
+                             bool bold, bool textTips);
 TRX_EXPORT void setRangeTypeEdit(CWnd* sheet, int col1, int row1, int col2, int row2);
-TRX_EXPORT void setRangeTypeCombo(CWnd* sheet, int col1, int row1, int col2, int row2,
-                                  const Trx_StringArray& items, bool flag);
+TRX_EXPORT void setRangeTypeCombo(CWnd* sheet, int col1, int row1, int col2, int row2, const Trx_StringArray& items,
+                                  bool flag);
 TRX_EXPORT void setColumnTypeCombo(CWnd* sheet, int col, const Trx_StringArray& items);
 TRX_EXPORT void setColumnTypeComboList(CWnd* sheet, int col, const std::vector<std::string>& items);
 
@@ -62,8 +62,7 @@ struct Trx_CellTypeRecord {
     int maxLength = 0;
     std::string pictureName;
 };
-TRX_EXPORT void setRangeCellType(CWnd* sheet, const Trx_CellTypeRecord& type, int col1, int row1, int col2,
-                                 int row2);
+TRX_EXPORT void setRangeCellType(CWnd* sheet, const Trx_CellTypeRecord& type, int col1, int row1, int col2, int row2);
 
 /// The text of a cell by kind (0 data, 1 formula, 2 tag, 3 value); false for
 /// an empty cell or another kind, with the text left empty.

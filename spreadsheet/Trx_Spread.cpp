@@ -22,9 +22,9 @@ constexpr long kHeaderStaticStyle = 140;
 IMPLEMENT_DYNAMIC(Trx_Spread, TSpread)
 
 BEGIN_MESSAGE_MAP(Trx_Spread, TSpread)
-    ON_WM_SIZE()
-    ON_WM_RBUTTONDOWN()
-    ON_MESSAGE(SSM_COMBOSELCHANGE, &Trx_Spread::OnComboNotice)
+ON_WM_SIZE()
+ON_WM_RBUTTONDOWN()
+ON_MESSAGE(SSM_COMBOSELCHANGE, &Trx_Spread::OnComboNotice)
 END_MESSAGE_MAP()
 
 Trx_Spread::Trx_Spread() = default;
@@ -267,8 +267,8 @@ void Trx_Spread::formatNewColumn(const int& col, bool headerToo)
 
 // ---- Simple cell types on ranges ----------------------------------------------
 
-bool Trx_Spread::setEditType(const int& col1, const int& row1, const int& col2, const int& row2,
-                             const int& style, const int& maxLength)
+bool Trx_Spread::setEditType(const int& col1, const int& row1, const int& col2, const int& row2, const int& style,
+                             const int& maxLength)
 {
     if (!created_)
         return false;
@@ -292,14 +292,14 @@ bool Trx_Spread::setEditTypeColumn(const int& col)
     return setEditTypeRange(col, 1, col, getMaxRows());
 }
 
-void Trx_Spread::setNumberType(const int& col1, const int& row1, const int& col2, const int& row2,
-                               const int& decimals, bool styleFlag)
+void Trx_Spread::setNumberType(const int& col1, const int& row1, const int& col2, const int& row2, const int& decimals,
+                               bool styleFlag)
 {
     if (!created_)
         return;
     SS_CELLTYPE ct;
-    SSSetTypeNumberEx(m_hWnd, &ct, styleFlag ? 0x10400000 : 0x10100000, static_cast<short>(decimals),
-                      kNumberMin, kNumberMax);
+    SSSetTypeNumberEx(m_hWnd, &ct, styleFlag ? 0x10400000 : 0x10100000, static_cast<short>(decimals), kNumberMin,
+                      kNumberMax);
     SSSetCellTypeRange(m_hWnd, col1, row1, col2, row2, &ct);
 }
 
@@ -478,24 +478,24 @@ void Trx_Spread::applyColWidthMode()
     if (!created_)
         return;
     switch (widthMode_) {
-    case 1:
-        fitColumnsToWindow();
-        break;
-    case 2:
-        autoFitColumns(false);
-        autoFitRows();
-        break;
-    case 3:
-        fitColumnsByPercent(this, widthParam1_, widthParam2_);
-        break;
-    case 4:
-        fitColumnsAroundFixed(this, widthParam1_, widthParam2_);
-        break;
-    case 5:
-        setColumnWidthsByLists(this, widthColumns_, widthValues_);
-        break;
-    default:
-        break;
+        case 1:
+            fitColumnsToWindow();
+            break;
+        case 2:
+            autoFitColumns(false);
+            autoFitRows();
+            break;
+        case 3:
+            fitColumnsByPercent(this, widthParam1_, widthParam2_);
+            break;
+        case 4:
+            fitColumnsAroundFixed(this, widthParam1_, widthParam2_);
+            break;
+        case 5:
+            setColumnWidthsByLists(this, widthColumns_, widthValues_);
+            break;
+        default:
+            break;
     }
 }
 
@@ -540,7 +540,9 @@ Trx_SpreadNoRedraw::Trx_SpreadNoRedraw(Trx_Spread* sheet) : sheet_(sheet)
         SSSetBool(sheet_->m_hWnd, SSB_REDRAW, FALSE);
 }
 
-Trx_SpreadNoRedraw::Trx_SpreadNoRedraw(Trx_Spread* sheet, bool) : sheet_(sheet) {}
+Trx_SpreadNoRedraw::Trx_SpreadNoRedraw(Trx_Spread* sheet, bool) : sheet_(sheet)
+{
+}
 
 Trx_SpreadNoRedraw::~Trx_SpreadNoRedraw()
 {

@@ -61,8 +61,8 @@ public:
     // ---- Fonts --------------------------------------------------------------
 
     /// A font of that face and height for the range, and for the text tips too.
-    bool setFontRange(const int& col1, const int& row1, const int& col2, const int& row2,
-                      const Trx_String& face, const int& size, bool bold, bool textTips);
+    bool setFontRange(const int& col1, const int& row1, const int& col2, const int& row2, const Trx_String& face,
+                      const int& size, bool bold, bool textTips);
     /// Font height of the later font operations; returns it.
     int setFontSize(const int& size);
     void setHeaderFonts();
@@ -72,13 +72,13 @@ public:
 
     // ---- Simple cell types on ranges ---------------------------------------
 
-    bool setEditType(const int& col1, const int& row1, const int& col2, const int& row2,
-                     const int& style, const int& maxLength);
+    bool setEditType(const int& col1, const int& row1, const int& col2, const int& row2, const int& style,
+                     const int& maxLength);
     bool setEditTypeRange(const int& col1, const int& row1, const int& col2, const int& row2);
     bool setEditTypeCell(const int& col, const int& row);
     bool setEditTypeColumn(const int& col);
-    void setNumberType(const int& col1, const int& row1, const int& col2, const int& row2,
-                       const int& decimals, bool styleFlag);
+    void setNumberType(const int& col1, const int& row1, const int& col2, const int& row2, const int& decimals,
+                       bool styleFlag);
     void setNumberTypeCell(const int& col, const int& row, const int& decimals, bool styleFlag);
     void setNumberTypeColumn(const int& col, const int& decimals, bool styleFlag);
     void setStaticTextCell(const int& col, const int& row, const int& style);
@@ -148,8 +148,8 @@ public:
 
     // ---- Rich cell types ------------------------------------------------------
 
-    bool setComboType(const int& col1, const int& row1, const int& col2, const int& row2,
-                      const Trx_StringArray& items, bool editable);
+    bool setComboType(const int& col1, const int& row1, const int& col2, const int& row2, const Trx_StringArray& items,
+                      bool editable);
     bool setComboCell(const int& col, const int& row, const Trx_StringArray& items, bool editable);
     bool setComboColumn(const int& col, const Trx_StringArray& items, bool editable);
     bool setCheckBoxColumn(const int& col, bool border, bool headerSpan);
@@ -243,16 +243,14 @@ public:
     // ---- Search (values, case ignored) ----------------------------------------
 
     bool findTextInRow(const Trx_String& text, bool substring, const int& row, const int& startCol, int& col);
-    bool findText(const Trx_String& text, bool substring, const int& startCol, const int& startRow,
-                  int& col, int& row);
+    bool findText(const Trx_String& text, bool substring, const int& startCol, const int& startRow, int& col, int& row);
     bool findSubstring(const Trx_String& text, const int& startCol, const int& startRow, int& col, int& row);
     bool findExactText(const Trx_String& text, const int& startCol, const int& startRow, int& col, int& row);
     bool findInCell(const Trx_String& text, const int& col, const int& row, const int& startPos, int& pos);
     bool selectFoundText(const Trx_String& text, const int& col, const int& row, const int& startPos);
     /// Replaces every occurrence in the cell's value and writes it as data;
     /// a formula cell is left as it is (false).
-    bool replaceInCell(const int& col, const int& row, const Trx_String& findText,
-                       const Trx_String& replacement);
+    bool replaceInCell(const int& col, const int& row, const Trx_String& findText, const Trx_String& replacement);
     bool findNextOccurrence(const Trx_String& text, int& col, int& row, const int& startPos, int& pos);
     bool replaceSelection(const Trx_String& replacement);
     bool createFindReplaceDialog();

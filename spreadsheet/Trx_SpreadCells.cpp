@@ -97,7 +97,8 @@ bool Trx_Spread::setColumnIndexes(const int& col, const AcArray<int>& values)
         int limit = rows;
         SS_CELLTYPE ct;
         if (SSGetCellType(m_hWnd, col, i + 1, &ct) && ct.Type == SS_TYPE_COMBOBOX) {
-            const int items = ct.Text.empty() ? 0 : static_cast<int>(std::count(ct.Text.begin(), ct.Text.end(), '\t')) + 1;
+            const int items =
+                ct.Text.empty() ? 0 : static_cast<int>(std::count(ct.Text.begin(), ct.Text.end(), '\t')) + 1;
             limit = items - 1;
         }
         texts.append(Trx_String((values[i] < 0 || values[i] > limit) ? 0 : values[i]));

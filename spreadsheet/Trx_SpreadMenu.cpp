@@ -14,15 +14,24 @@ namespace {
 int menuText(int kind)
 {
     switch (kind) {
-    case 2: return 1154;
-    case 3: return 1155;
-    case 4: return 774;
-    case 5: return 775;
-    case 6: return 1156;
-    case 7: return 1157;
-    case 8: return 1400;
-    case 9: return 1401;
-    default: return 0;
+        case 2:
+            return 1154;
+        case 3:
+            return 1155;
+        case 4:
+            return 774;
+        case 5:
+            return 775;
+        case 6:
+            return 1156;
+        case 7:
+            return 1157;
+        case 8:
+            return 1400;
+        case 9:
+            return 1401;
+        default:
+            return 0;
     }
 }
 
@@ -80,4 +89,3 @@ void Trx_Spread::OnRButtonDown(UINT flags, CPoint point)
     }
     TSpread::OnRButtonDown(flags, point);
 }
-

@@ -27,4 +27,3 @@ bool Trx_Spread::setPictureRow(const Trx_String& bitmapFile, const int& col, con
     setChanged();
     return true;
 }
-

@@ -193,33 +193,33 @@ void Trx_Spread::runMenuAction(const int& slot)
     if (slot < 0 || slot >= commands.length())
         return;
     switch (commands[slot]) {
-    case 2:
-        SSClipboardCopy(m_hWnd);
-        break;
-    case 3:
-        SSClipboardPaste(m_hWnd);
-        setChanged();
-        break;
-    case 4:
-        insertRow(getSelectedRow(), false, true);
-        break;
-    case 5:
-        deleteRow(getSelectedRow());
-        break;
-    case 6:
-        insertColumn(getSelectedCol(), true, true);
-        break;
-    case 7:
-        deleteColumn(getSelectedCol());
-        break;
-    case 8:
-        setSelectedChecks(true);
-        break;
-    case 9:
-        setSelectedChecks(false);
-        break;
-    default:
-        break;
+        case 2:
+            SSClipboardCopy(m_hWnd);
+            break;
+        case 3:
+            SSClipboardPaste(m_hWnd);
+            setChanged();
+            break;
+        case 4:
+            insertRow(getSelectedRow(), false, true);
+            break;
+        case 5:
+            deleteRow(getSelectedRow());
+            break;
+        case 6:
+            insertColumn(getSelectedCol(), true, true);
+            break;
+        case 7:
+            deleteColumn(getSelectedCol());
+            break;
+        case 8:
+            setSelectedChecks(true);
+            break;
+        case 9:
+            setSelectedChecks(false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -284,7 +284,8 @@ bool Trx_Spread::focusIsSpread()
     ::GetClassName(focus, name, sizeof(name));
     auto startsWith = [&](const char* prefix) {
         for (size_t i = 0; prefix[i]; ++i)
-            if (std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+            if (std::tolower(static_cast<unsigned char>(name[i])) !=
+                std::tolower(static_cast<unsigned char>(prefix[i])))
                 return false;
         return true;
     };

@@ -26,8 +26,7 @@ Trx_String replaceEvery(const Trx_String& text, const Trx_String& what, const Tr
 
 }  // namespace
 
-bool Trx_Spread::findTextInRow(const Trx_String& text, bool substring, const int& row, const int& startCol,
-                               int& col)
+bool Trx_Spread::findTextInRow(const Trx_String& text, bool substring, const int& row, const int& startCol, int& col)
 {
     if (!created_ || text.isEmpty())
         return false;
@@ -47,8 +46,8 @@ bool Trx_Spread::findTextInRow(const Trx_String& text, bool substring, const int
     return false;
 }
 
-bool Trx_Spread::findText(const Trx_String& text, bool substring, const int& startCol, const int& startRow,
-                          int& col, int& row)
+bool Trx_Spread::findText(const Trx_String& text, bool substring, const int& startCol, const int& startRow, int& col,
+                          int& row)
 {
     const int rows = getMaxRows();
     for (int r = startRow; r <= rows; ++r) {
@@ -62,20 +61,17 @@ bool Trx_Spread::findText(const Trx_String& text, bool substring, const int& sta
     return false;
 }
 
-bool Trx_Spread::findSubstring(const Trx_String& text, const int& startCol, const int& startRow, int& col,
-                               int& row)
+bool Trx_Spread::findSubstring(const Trx_String& text, const int& startCol, const int& startRow, int& col, int& row)
 {
     return findText(text, true, startCol, startRow, col, row);
 }
 
-bool Trx_Spread::findExactText(const Trx_String& text, const int& startCol, const int& startRow, int& col,
-                               int& row)
+bool Trx_Spread::findExactText(const Trx_String& text, const int& startCol, const int& startRow, int& col, int& row)
 {
     return findText(text, false, startCol, startRow, col, row);
 }
 
-bool Trx_Spread::findInCell(const Trx_String& text, const int& col, const int& row, const int& startPos,
-                            int& pos)
+bool Trx_Spread::findInCell(const Trx_String& text, const int& col, const int& row, const int& startPos, int& pos)
 {
     if (text.isEmpty())
         return false;

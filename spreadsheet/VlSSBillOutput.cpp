@@ -53,7 +53,9 @@ bool maxTextRowHeight(HWND h, int row, int cols, double& height)
 
 }  // namespace
 
-VlSSBillOutput::VlSSBillOutput() : m_host(new VlSSHostDlgHolder) {}
+VlSSBillOutput::VlSSBillOutput() : m_host(new VlSSHostDlgHolder)
+{
+}
 
 // A copy starts with a host of its own, not yet created, and takes the rest.
 VlSSBillOutput::VlSSBillOutput(const VlSSBillOutput& other) : VlSSBillOutput()
@@ -143,8 +145,8 @@ void VlSSBillOutput::onAddRow(const Trx_StringArray& row)
 {
     Trx_String picture;
     if (makesPictures()) {
-        if (!createImage(row, picture, m_imageParam1, m_imageParam2, m_imageParam3, m_imageFlag1, m_imageFlag2,
-                         m_bill, m_transaction))
+        if (!createImage(row, picture, m_imageParam1, m_imageParam2, m_imageParam3, m_imageFlag1, m_imageFlag2, m_bill,
+                         m_transaction))
             picture = Trx_String();
         addRow(row, picture);
         // The sheet keeps the picture's contents; only a named file goes.
@@ -237,17 +239,17 @@ void VlSSBillOutput::setRowProperties(int& row)
     const int cols = sheet->getMaxCols();
     for (int c = 1; c <= cols && c <= m_columnKinds.length(); ++c) {
         switch (m_columnKinds[c - 1]) {
-        case VlSSColumnNumber:
-            sheet->setNumberTypeCell(c, row, 0, true);
-            break;
-        case VlSSColumnDecimal:
-            sheet->setNumberTypeCell(c, row, 1, true);
-            break;
-        case VlSSColumnText:
-            sheet->setEditTypeCell(c, row);
-            break;
-        default:
-            break;
+            case VlSSColumnNumber:
+                sheet->setNumberTypeCell(c, row, 0, true);
+                break;
+            case VlSSColumnDecimal:
+                sheet->setNumberTypeCell(c, row, 1, true);
+                break;
+            case VlSSColumnText:
+                sheet->setEditTypeCell(c, row);
+                break;
+            default:
+                break;
         }
         SSSetBorder(h, c, row, 0, 0, kNoColor);
         SSRemoveCellSpan(h, c, row);

@@ -16,9 +16,9 @@ class VlSSHostDlgHolder;
 
 /// Cell types a bill's columns can ask for; other codes keep the cell's type.
 enum VlSSColumnKind {
-    VlSSColumnNumber = 1,     ///< number without decimals
-    VlSSColumnDecimal = 2,    ///< number with one decimal
-    VlSSColumnText = 3,       ///< edit cell of 200 characters
+    VlSSColumnNumber = 1,   ///< number without decimals
+    VlSSColumnDecimal = 2,  ///< number with one decimal
+    VlSSColumnText = 3,     ///< edit cell of 200 characters
 };
 
 /// The receiver through which the sibling writes a bill into a spreadsheet
@@ -46,8 +46,8 @@ public:
                            const Trx_StringArray& varNames, const Trx_StringArray& varValues);
     /// The values handed to the sibling's picture maker with every row, and
     /// the bill and transaction it needs; pictures are made only with both.
-    void setVars(int imageParam1, int imageParam2, int imageParam3, bool imageFlag1, bool imageFlag2,
-                 Trx_Bill* bill, AcTransaction* transaction);
+    void setVars(int imageParam1, int imageParam2, int imageParam3, bool imageFlag1, bool imageFlag2, Trx_Bill* bill,
+                 AcTransaction* transaction);
 
     /// Opens the sibling's picture window when pictures are made. 0.
     Acad::ErrorStatus onStartFeed() override;
@@ -57,8 +57,7 @@ public:
     /// Writes the row, followed by a row with its picture when one is made.
     void onAddRow(const Trx_StringArray& row) override;
     /// Writes the texts as a row and marks its non-empty cells.
-    void onAddSubTotals(const Trx_StringArray& texts, const Trx_StringArray& second, bool flag,
-                        int number) override;
+    void onAddSubTotals(const Trx_StringArray& texts, const Trx_StringArray& second, bool flag, int number) override;
 
     /// The last sheet row written; 0 before the first.
     [[nodiscard]] int currentRow() const { return m_currentRow; }

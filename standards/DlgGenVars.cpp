@@ -29,22 +29,17 @@ const CResizer::CBorderInfo kResizeTable[] = {
      B{1, IDC_GENVARS_UPPER_FRAME, 3}, B{1, IDC_GENVARS_UPPER_FRAME, 4}},
     {IDC_GENVARS_LOWER_GRID, B{1, IDC_GENVARS_LOWER_FRAME, 1}, B{1, IDC_GENVARS_LOWER_FRAME, 2},
      B{1, IDC_GENVARS_LOWER_FRAME, 3}, B{1, IDC_GENVARS_LOWER_FRAME, 4}},
-    {IDC_GENVARS_UPPER_ADD, B{1, 0, 3}, B{1, IDC_GENVARS_UPPER_FRAME, 4}, B{3, 0, 3},
-     B{4, IDC_GENVARS_UPPER_FRAME, 4}},
+    {IDC_GENVARS_UPPER_ADD, B{1, 0, 3}, B{1, IDC_GENVARS_UPPER_FRAME, 4}, B{3, 0, 3}, B{4, IDC_GENVARS_UPPER_FRAME, 4}},
     {IDC_GENVARS_UPPER_REMOVE, B{1, 0, 3}, B{1, IDC_GENVARS_UPPER_FRAME, 4}, B{3, 0, 3},
      B{4, IDC_GENVARS_UPPER_FRAME, 4}},
-    {IDC_GENVARS_LOWER_ADD, B{1, 0, 3}, B{1, IDC_GENVARS_LOWER_GRID, 4}, B{3, 0, 3},
-     B{4, IDC_GENVARS_LOWER_GRID, 4}},
+    {IDC_GENVARS_LOWER_ADD, B{1, 0, 3}, B{1, IDC_GENVARS_LOWER_GRID, 4}, B{3, 0, 3}, B{4, IDC_GENVARS_LOWER_GRID, 4}},
     {IDC_GENVARS_LOWER_REMOVE, B{1, 0, 3}, B{1, IDC_GENVARS_LOWER_GRID, 4}, B{3, 0, 3},
      B{4, IDC_GENVARS_LOWER_GRID, 4}},
-    {IDC_GENVARS_UPPER_UP, B{1, 0, 3}, B{2, IDC_GENVARS_UPPER_FRAME, 2}, B{3, 0, 3},
-     B{4, IDC_GENVARS_UPPER_FRAME, 2}},
+    {IDC_GENVARS_UPPER_UP, B{1, 0, 3}, B{2, IDC_GENVARS_UPPER_FRAME, 2}, B{3, 0, 3}, B{4, IDC_GENVARS_UPPER_FRAME, 2}},
     {IDC_GENVARS_UPPER_DOWN, B{1, 0, 3}, B{2, IDC_GENVARS_UPPER_FRAME, 2}, B{3, 0, 3},
      B{4, IDC_GENVARS_UPPER_FRAME, 2}},
-    {IDC_GENVARS_LOWER_UP, B{1, 0, 3}, B{2, IDC_GENVARS_LOWER_GRID, 2}, B{3, 0, 3},
-     B{4, IDC_GENVARS_LOWER_GRID, 2}},
-    {IDC_GENVARS_LOWER_DOWN, B{1, 0, 3}, B{2, IDC_GENVARS_LOWER_GRID, 2}, B{3, 0, 3},
-     B{4, IDC_GENVARS_LOWER_GRID, 2}},
+    {IDC_GENVARS_LOWER_UP, B{1, 0, 3}, B{2, IDC_GENVARS_LOWER_GRID, 2}, B{3, 0, 3}, B{4, IDC_GENVARS_LOWER_GRID, 2}},
+    {IDC_GENVARS_LOWER_DOWN, B{1, 0, 3}, B{2, IDC_GENVARS_LOWER_GRID, 2}, B{3, 0, 3}, B{4, IDC_GENVARS_LOWER_GRID, 2}},
     {IDOK, B{1, 0, 1}, B{1, 0, 4}, B{3, 0, 1}, B{4, 0, 4}},
     {IDCANCEL, B{1, 0, 1}, B{1, 0, 4}, B{3, 0, 1}, B{4, 0, 4}},
 };
@@ -61,22 +56,24 @@ void setHeaders(Trx_Spread& grid, std::initializer_list<int> texts)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(DlgGenVars, CDialog)
-    ON_WM_SIZE()
-    ON_WM_GETMINMAXINFO()
-    ON_WM_DESTROY()
-    ON_BN_CLICKED(IDC_GENVARS_UPPER_ADD, &DlgGenVars::OnUpperAdd)
-    ON_BN_CLICKED(IDC_GENVARS_LOWER_ADD, &DlgGenVars::OnLowerAdd)
-    ON_BN_CLICKED(IDC_GENVARS_UPPER_REMOVE, &DlgGenVars::OnUpperRemove)
-    ON_BN_CLICKED(IDC_GENVARS_LOWER_REMOVE, &DlgGenVars::OnLowerRemove)
-    ON_BN_CLICKED(IDC_GENVARS_UPPER_UP, &DlgGenVars::OnUpperUp)
-    ON_BN_CLICKED(IDC_GENVARS_LOWER_UP, &DlgGenVars::OnLowerUp)
-    ON_BN_CLICKED(IDC_GENVARS_UPPER_DOWN, &DlgGenVars::OnUpperDown)
-    ON_BN_CLICKED(IDC_GENVARS_LOWER_DOWN, &DlgGenVars::OnLowerDown)
-    ON_CONTROL(SSN_BUTTONUP, IDC_GENVARS_UPPER_GRID, &DlgGenVars::OnUpperButtonCell)
-    ON_CONTROL(SSN_BUTTONUP, IDC_GENVARS_LOWER_GRID, &DlgGenVars::OnLowerButtonCell)
+ON_WM_SIZE()
+ON_WM_GETMINMAXINFO()
+ON_WM_DESTROY()
+ON_BN_CLICKED(IDC_GENVARS_UPPER_ADD, &DlgGenVars::OnUpperAdd)
+ON_BN_CLICKED(IDC_GENVARS_LOWER_ADD, &DlgGenVars::OnLowerAdd)
+ON_BN_CLICKED(IDC_GENVARS_UPPER_REMOVE, &DlgGenVars::OnUpperRemove)
+ON_BN_CLICKED(IDC_GENVARS_LOWER_REMOVE, &DlgGenVars::OnLowerRemove)
+ON_BN_CLICKED(IDC_GENVARS_UPPER_UP, &DlgGenVars::OnUpperUp)
+ON_BN_CLICKED(IDC_GENVARS_LOWER_UP, &DlgGenVars::OnLowerUp)
+ON_BN_CLICKED(IDC_GENVARS_UPPER_DOWN, &DlgGenVars::OnUpperDown)
+ON_BN_CLICKED(IDC_GENVARS_LOWER_DOWN, &DlgGenVars::OnLowerDown)
+ON_CONTROL(SSN_BUTTONUP, IDC_GENVARS_UPPER_GRID, &DlgGenVars::OnUpperButtonCell)
+ON_CONTROL(SSN_BUTTONUP, IDC_GENVARS_LOWER_GRID, &DlgGenVars::OnLowerButtonCell)
 END_MESSAGE_MAP()
 
-DlgGenVars::DlgGenVars(CWnd* parent) : CDialog(IDD_GENVARS, parent) {}
+DlgGenVars::DlgGenVars(CWnd* parent) : CDialog(IDD_GENVARS, parent)
+{
+}
 
 DlgGenVars::~DlgGenVars() = default;
 
@@ -166,8 +163,7 @@ void DlgGenVars::readTable(Trx_Spread& grid, Trx_StringArray* const* columns, in
 void DlgGenVars::OnOK()
 {
     Trx_StringArray* upper[] = {&m_data.upperNames, &m_data.upperValues, &m_data.upperDrawings};
-    Trx_StringArray* lower[] = {&m_data.lowerNames, &m_data.lowerValues, &m_data.lowerColumn3,
-                                &m_data.lowerDrawings};
+    Trx_StringArray* lower[] = {&m_data.lowerNames, &m_data.lowerValues, &m_data.lowerColumn3, &m_data.lowerDrawings};
     readTable(m_upperGrid, upper, 3);
     readTable(m_lowerGrid, lower, 4);
     CDialog::OnOK();
@@ -197,27 +193,65 @@ void DlgGenVars::OnDestroy()
 void DlgGenVars::runRowOperation(Trx_Spread& grid, int buttonColumn, RowOperation operation)
 {
     switch (operation) {
-    case RowOperation::add: grid.insertRow(grid.getSelectedRow(), false, false); break;
-    case RowOperation::remove: grid.deleteSelectedRow(); break;
-    case RowOperation::up: grid.moveSelectedRowUp(); break;
-    case RowOperation::down: grid.moveSelectedRowDown(); break;
+        case RowOperation::add:
+            grid.insertRow(grid.getSelectedRow(), false, false);
+            break;
+        case RowOperation::remove:
+            grid.deleteSelectedRow();
+            break;
+        case RowOperation::up:
+            grid.moveSelectedRowUp();
+            break;
+        case RowOperation::down:
+            grid.moveSelectedRowDown();
+            break;
     }
     finishTable(grid, buttonColumn);
 }
 
-void DlgGenVars::OnUpperAdd() { runRowOperation(m_upperGrid, kUpperButtonColumn, RowOperation::add); }
-void DlgGenVars::OnLowerAdd() { runRowOperation(m_lowerGrid, kLowerButtonColumn, RowOperation::add); }
-void DlgGenVars::OnUpperRemove() { runRowOperation(m_upperGrid, kUpperButtonColumn, RowOperation::remove); }
-void DlgGenVars::OnLowerRemove() { runRowOperation(m_lowerGrid, kLowerButtonColumn, RowOperation::remove); }
-void DlgGenVars::OnUpperUp() { runRowOperation(m_upperGrid, kUpperButtonColumn, RowOperation::up); }
-void DlgGenVars::OnLowerUp() { runRowOperation(m_lowerGrid, kLowerButtonColumn, RowOperation::up); }
-void DlgGenVars::OnUpperDown() { runRowOperation(m_upperGrid, kUpperButtonColumn, RowOperation::down); }
-void DlgGenVars::OnLowerDown() { runRowOperation(m_lowerGrid, kLowerButtonColumn, RowOperation::down); }
+void DlgGenVars::OnUpperAdd()
+{
+    runRowOperation(m_upperGrid, kUpperButtonColumn, RowOperation::add);
+}
+void DlgGenVars::OnLowerAdd()
+{
+    runRowOperation(m_lowerGrid, kLowerButtonColumn, RowOperation::add);
+}
+void DlgGenVars::OnUpperRemove()
+{
+    runRowOperation(m_upperGrid, kUpperButtonColumn, RowOperation::remove);
+}
+void DlgGenVars::OnLowerRemove()
+{
+    runRowOperation(m_lowerGrid, kLowerButtonColumn, RowOperation::remove);
+}
+void DlgGenVars::OnUpperUp()
+{
+    runRowOperation(m_upperGrid, kUpperButtonColumn, RowOperation::up);
+}
+void DlgGenVars::OnLowerUp()
+{
+    runRowOperation(m_lowerGrid, kLowerButtonColumn, RowOperation::up);
+}
+void DlgGenVars::OnUpperDown()
+{
+    runRowOperation(m_upperGrid, kUpperButtonColumn, RowOperation::down);
+}
+void DlgGenVars::OnLowerDown()
+{
+    runRowOperation(m_lowerGrid, kLowerButtonColumn, RowOperation::down);
+}
 
 // ---- Drawings -----------------------------------------------------------------------------
 
-void DlgGenVars::OnUpperButtonCell() { selectDrawings(m_upperGrid, kUpperButtonColumn - 1); }
-void DlgGenVars::OnLowerButtonCell() { selectDrawings(m_lowerGrid, kLowerButtonColumn - 1); }
+void DlgGenVars::OnUpperButtonCell()
+{
+    selectDrawings(m_upperGrid, kUpperButtonColumn - 1);
+}
+void DlgGenVars::OnLowerButtonCell()
+{
+    selectDrawings(m_lowerGrid, kLowerButtonColumn - 1);
+}
 
 void DlgGenVars::selectDrawings(Trx_Spread& grid, int targetColumn)
 {

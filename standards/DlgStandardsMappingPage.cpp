@@ -37,9 +37,12 @@ bool differ(const Trx_StringArray& a, const Trx_StringArray& b)
 const char* typeWord(int valueType)
 {
     switch (valueType) {
-    case VlIntType: return "Getal";
-    case VlDoubleType: return "Decim";
-    default: return "Tekst";
+        case VlIntType:
+            return "Getal";
+        case VlDoubleType:
+            return "Decim";
+        default:
+            return "Tekst";
     }
 }
 
@@ -54,20 +57,19 @@ void swapItems(Trx_Array<T>& list, int a, int b)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(DlgStandardsMappingPage, CDialog)
-    ON_MESSAGE(SSM_LEAVECELL, &DlgStandardsMappingPage::OnListNotify)
-    ON_MESSAGE(SSM_CLICK, &DlgStandardsMappingPage::OnListNotify)
-    ON_MESSAGE(SSM_LEAVEROW, &DlgStandardsMappingPage::OnListNotify)
-    ON_MESSAGE(SSM_KEYPRESS, &DlgStandardsMappingPage::OnListNotify)
-    ON_MESSAGE(SSM_COMBODROPDOWN, &DlgStandardsMappingPage::OnListNotify)
-    ON_MESSAGE(SSM_COMBOSELCHANGE, &DlgStandardsMappingPage::OnListComboChange)
-    ON_BN_CLICKED(IDC_MAPPING_UP, &DlgStandardsMappingPage::OnUp)
-    ON_BN_CLICKED(IDC_MAPPING_DOWN, &DlgStandardsMappingPage::OnDown)
-    ON_BN_CLICKED(IDC_MAPPING_ADD, &DlgStandardsMappingPage::OnAdd)
-    ON_BN_CLICKED(IDC_MAPPING_REMOVE, &DlgStandardsMappingPage::OnRemove)
+ON_MESSAGE(SSM_LEAVECELL, &DlgStandardsMappingPage::OnListNotify)
+ON_MESSAGE(SSM_CLICK, &DlgStandardsMappingPage::OnListNotify)
+ON_MESSAGE(SSM_LEAVEROW, &DlgStandardsMappingPage::OnListNotify)
+ON_MESSAGE(SSM_KEYPRESS, &DlgStandardsMappingPage::OnListNotify)
+ON_MESSAGE(SSM_COMBODROPDOWN, &DlgStandardsMappingPage::OnListNotify)
+ON_MESSAGE(SSM_COMBOSELCHANGE, &DlgStandardsMappingPage::OnListComboChange)
+ON_BN_CLICKED(IDC_MAPPING_UP, &DlgStandardsMappingPage::OnUp)
+ON_BN_CLICKED(IDC_MAPPING_DOWN, &DlgStandardsMappingPage::OnDown)
+ON_BN_CLICKED(IDC_MAPPING_ADD, &DlgStandardsMappingPage::OnAdd)
+ON_BN_CLICKED(IDC_MAPPING_REMOVE, &DlgStandardsMappingPage::OnRemove)
 END_MESSAGE_MAP()
 
-DlgStandardsMappingPage::DlgStandardsMappingPage(CWnd* parent)
-    : CDialog(IDD_STANDARDS_MAPPING_PAGE, parent)
+DlgStandardsMappingPage::DlgStandardsMappingPage(CWnd* parent) : CDialog(IDD_STANDARDS_MAPPING_PAGE, parent)
 {
     m_rows.growLength = 8;
 }
@@ -261,8 +263,8 @@ void DlgStandardsMappingPage::showStandardPreview(int index)
             SSSetData(sheet, 1, row, vars[i].name.c_str());
             SSSetColor(sheet, 1, row, kNameBackground, kSystemFace);
             VlMappingRow mappingRow;
-            mappingRow.initialize(m_preview, i, vars[i].name, vars[i].valueType, *m_data->candidates,
-                                  m_mapping, 2, row);
+            mappingRow.initialize(m_preview, i, vars[i].name, vars[i].valueType, *m_data->candidates, m_mapping, 2,
+                                  row);
             m_rows.append(mappingRow);
         }
     }
@@ -288,8 +290,8 @@ void DlgStandardsMappingPage::collectMapping()
     for (int i = 0; i < m_rows.logicalLength; ++i) {
         const VlMappingRow& row = m_rows[i];
         int candidate = -1;
-        if (!row.chosenCandidate(m_preview, candidate) || candidate >= candidates.logicalLength ||
-            row.varIndex < 0 || row.varIndex >= vars.length())
+        if (!row.chosenCandidate(m_preview, candidate) || candidate >= candidates.logicalLength || row.varIndex < 0 ||
+            row.varIndex >= vars.length())
             continue;
         VlObjectMap entry;
         entry.objectName = candidates[candidate].objectName;
@@ -352,8 +354,8 @@ void DlgStandardsMappingPage::dumpMapping(const VlSSMapping& mapping)
     const Trx_Array<VlObjectMap>& entries = mapping.mappedObjects();
     acutPrintf("---Mapping---\n");
     for (int i = 0; i < entries.logicalLength; ++i)
-        acutPrintf("SSVar: %s Module: %s ObjName: %s \n", entries[i].ssVarName.c_str(),
-                   entries[i].objectName.c_str(), entries[i].property.c_str());
+        acutPrintf("SSVar: %s Module: %s ObjName: %s \n", entries[i].ssVarName.c_str(), entries[i].objectName.c_str(),
+                   entries[i].property.c_str());
     acutPrintf("---Mapping end---\n\n");
 }
 
@@ -381,32 +383,32 @@ void DlgStandardsMappingPage::runRowOperation(RowOperation operation)
     const int selected = m_list.getSelectedRow() - 1;
     int target = selected;
     switch (operation) {
-    case RowOperation::up:
-        if (selected < 1 || selected >= count)
-            return;
-        swapItems(names, selected, selected - 1);
-        swapItems(keys, selected, selected - 1);
-        target = selected - 1;
-        break;
-    case RowOperation::down:
-        if (selected < 0 || selected >= count - 1)
-            return;
-        swapItems(names, selected, selected + 1);
-        swapItems(keys, selected, selected + 1);
-        target = selected + 1;
-        break;
-    case RowOperation::add:
-        target = (selected >= 0 && selected <= count) ? selected : 0;
-        names.insertAt(target, Trx_String());
-        keys.insertAt(target, Trx_String());
-        break;
-    case RowOperation::remove:
-        if (selected < 0 || selected >= count)
-            return;
-        names.removeAt(selected);
-        keys.removeAt(selected);
-        target = std::min(selected, count - 2);
-        break;
+        case RowOperation::up:
+            if (selected < 1 || selected >= count)
+                return;
+            swapItems(names, selected, selected - 1);
+            swapItems(keys, selected, selected - 1);
+            target = selected - 1;
+            break;
+        case RowOperation::down:
+            if (selected < 0 || selected >= count - 1)
+                return;
+            swapItems(names, selected, selected + 1);
+            swapItems(keys, selected, selected + 1);
+            target = selected + 1;
+            break;
+        case RowOperation::add:
+            target = (selected >= 0 && selected <= count) ? selected : 0;
+            names.insertAt(target, Trx_String());
+            keys.insertAt(target, Trx_String());
+            break;
+        case RowOperation::remove:
+            if (selected < 0 || selected >= count)
+                return;
+            names.removeAt(selected);
+            keys.removeAt(selected);
+            target = std::min(selected, count - 2);
+            break;
     }
 
     fillStandardsList();

@@ -5,7 +5,9 @@
 #include "frame/StandardsTimers.h"
 #include "resources/DlgStandardsSS_ids.h"
 
-DlgStandardsSS::DlgStandardsSS(CWnd* parent) : CDialog(IDD_DLG_STANDARDS_SS, parent) {}
+DlgStandardsSS::DlgStandardsSS(CWnd* parent) : CDialog(IDD_DLG_STANDARDS_SS, parent)
+{
+}
 
 DlgStandardsSS::~DlgStandardsSS() = default;
 
@@ -24,16 +26,16 @@ Acad::ErrorStatus DlgStandardsSS::calculate()
     gLoadFile.end();
 
     switch (m_data.mode) {
-    case VlRunFromMacro:
-        if (m_sheet.inputFromMacro(m_data) != Acad::eOk || m_sheet.calcToMacro(m_data) != Acad::eOk)
-            return Acad::eNotApplicable;
-        m_data.varCells = m_sheet.varCells();
-        return Acad::eOk;
-    case VlRunChild:
-        if (m_sheet.inputFromVars(m_data) != Acad::eOk || m_sheet.calcToVars(m_data.varCells) != Acad::eOk)
-            return Acad::eNotApplicable;
-        return Acad::eOk;
-    default:
-        return Acad::eOk;
+        case VlRunFromMacro:
+            if (m_sheet.inputFromMacro(m_data) != Acad::eOk || m_sheet.calcToMacro(m_data) != Acad::eOk)
+                return Acad::eNotApplicable;
+            m_data.varCells = m_sheet.varCells();
+            return Acad::eOk;
+        case VlRunChild:
+            if (m_sheet.inputFromVars(m_data) != Acad::eOk || m_sheet.calcToVars(m_data.varCells) != Acad::eOk)
+                return Acad::eNotApplicable;
+            return Acad::eOk;
+        default:
+            return Acad::eOk;
     }
 }

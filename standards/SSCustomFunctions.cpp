@@ -296,8 +296,7 @@ BOOL sectionSizeFunc(LPSS_VALUE result, LPSS_VALUE args, short count)
     ssValueSetEmpty(result);
     Trx_String section;
     double dimension = 0;
-    if (count < 2 || !ssValueGetString(args, count, 0, section) ||
-        !ssValueGetNumber(args, count, 1, dimension))
+    if (count < 2 || !ssValueGetString(args, count, 0, section) || !ssValueGetNumber(args, count, 1, dimension))
         return FALSE;
     Trx_String value;
     if (getSectionValue(section, positionOf(dimension) - 1, value) != Acad::eOk)

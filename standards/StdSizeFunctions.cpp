@@ -28,12 +28,24 @@ bool pickNearer(const Choice& up, const Choice& down, double upTol, double downT
     auto upFits = [&] { return up.exists && up.distance <= upTol && !(up.value < lo); };
     auto downFits = [&] { return down.exists && down.distance <= downTol && !(down.value > hi); };
     if (up.distance < down.distance) {
-        if (upFits()) { result = up.value; return true; }
-        if (downFits()) { result = down.value; return true; }
+        if (upFits()) {
+            result = up.value;
+            return true;
+        }
+        if (downFits()) {
+            result = down.value;
+            return true;
+        }
         return false;
     }
-    if (downFits()) { result = down.value; return true; }
-    if (upFits()) { result = up.value; return true; }
+    if (downFits()) {
+        result = down.value;
+        return true;
+    }
+    if (upFits()) {
+        result = up.value;
+        return true;
+    }
     return false;
 }
 
@@ -112,8 +124,7 @@ int readStdWidths(const Trx_String& file, double thickness, std::vector<double>&
     return 0;
 }
 
-bool pickStdValue(const std::vector<double>& candidates, double down, double up, double value,
-                  double& result)
+bool pickStdValue(const std::vector<double>& candidates, double down, double up, double value, double& result)
 {
     Choice above, below;
     for (double x : candidates) {
@@ -154,12 +165,16 @@ double roundWithTolerance(double value, double step, double up, double down)
     auto upFits = [&] { return roundedUp.distance <= up && !(roundedUp.value > hi); };
     auto downFits = [&] { return roundedDown.distance <= down && !(roundedDown.value < lo); };
     if (roundedUp.distance < roundedDown.distance) {
-        if (upFits()) return roundedUp.value;
-        if (downFits()) return roundedDown.value;
+        if (upFits())
+            return roundedUp.value;
+        if (downFits())
+            return roundedDown.value;
         return a;
     }
-    if (downFits()) return roundedDown.value;
-    if (upFits()) return roundedUp.value;
+    if (downFits())
+        return roundedDown.value;
+    if (upFits())
+        return roundedUp.value;
     return a;
 }
 

@@ -16,8 +16,7 @@ int readStdWidths(const Trx_String& file, double thickness, std::vector<double>&
 
 /// The listed value nearest to value within value - down .. value + up; the
 /// lower of two at the same distance. False when none qualifies.
-bool pickStdValue(const std::vector<double>& candidates, double down, double up, double value,
-                  double& result);
+bool pickStdValue(const std::vector<double>& candidates, double down, double up, double value, double& result);
 /// value rounded to step within the tolerances, or value kept within them.
 double roundWithTolerance(double value, double step, double up, double down);
 /// The multiple of step at or below a.

@@ -23,16 +23,16 @@ enum VlStandardsRunMode : int {
 /// transaction and macro data pointers, which the caller owns.
 class TRX_EXPORT VlDlgStandardsData {
 public:
-    int mode = VlRunFromMacro;       ///< VlStandardsRunMode; other values only load
-    Trx_String standardName;         ///< a path, or a name below "Connection Standards\"
+    int mode = VlRunFromMacro;  ///< VlStandardsRunMode; other values only load
+    Trx_String standardName;    ///< a path, or a name below "Connection Standards\"
     Trx_DbMacro* macro = nullptr;
-    Trx_String mappingKey;           ///< a mapping-file key, or "Module." + a module group
-    Trx_String moduleGroupName;      ///< set by initialize from a "Module." key
+    Trx_String mappingKey;       ///< a mapping-file key, or "Module." + a module group
+    Trx_String moduleGroupName;  ///< set by initialize from a "Module." key
     AcTransaction* transaction = nullptr;
     MacroData* macroData = nullptr;
-    Trx_StringArray genVarNames;     ///< general variables, parallel to genVarValues
+    Trx_StringArray genVarNames;  ///< general variables, parallel to genVarValues
     Trx_StringArray genVarValues;
-    VlVarCells varCells;             ///< a child's arguments; after a run the sheet's variables
+    VlVarCells varCells;  ///< a child's arguments; after a run the sheet's variables
 
     VlDlgStandardsData() = default;
     VlDlgStandardsData(const VlDlgStandardsData&) = default;
@@ -42,6 +42,6 @@ public:
     /// A macro run of the standard with the mapping key; 3, changing nothing,
     /// when the macro or the macro data is missing. The transaction and the
     /// general variables are left as they are.
-    Acad::ErrorStatus initialize(Trx_DbMacro* macro, const Trx_String& standardName,
-                                 const Trx_String& mappingKey, MacroData* macroData);
+    Acad::ErrorStatus initialize(Trx_DbMacro* macro, const Trx_String& standardName, const Trx_String& mappingKey,
+                                 MacroData* macroData);
 };

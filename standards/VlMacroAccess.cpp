@@ -26,8 +26,8 @@ MacroTabData* findMacroTab(MacroData* data, Trx_Module* module)
 
 // A constraint variable; writing one first fixes its flexible/fixed button,
 // as a user's edit would.
-Acad::ErrorStatus getSetFlexFixValue(MacroTabData* tab, Trx_Module* module, const Trx_String& name,
-                                     bool get, Trx_String& value)
+Acad::ErrorStatus getSetFlexFixValue(MacroTabData* tab, Trx_Module* module, const Trx_String& name, bool get,
+                                     Trx_String& value)
 {
     if (!get) {
         bool fixed = false, varies = true;
@@ -37,8 +37,8 @@ Acad::ErrorStatus getSetFlexFixValue(MacroTabData* tab, Trx_Module* module, cons
     return getSetConstrVarValue(module, name, value, get) ? Acad::eOk : Acad::eNotApplicable;
 }
 
-Acad::ErrorStatus getSetCutValueOfModule(Trx_Module* module, const Trx_String& cutName, int index,
-                                         bool get, Trx_String& value)
+Acad::ErrorStatus getSetCutValueOfModule(Trx_Module* module, const Trx_String& cutName, int index, bool get,
+                                         Trx_String& value)
 {
     Trx_CutConstraint* cut = nullptr;
     if (!module->getCutConstraint(cutName, cut))
@@ -51,8 +51,7 @@ Acad::ErrorStatus getSetCutValueOfModule(Trx_Module* module, const Trx_String& c
     return Acad::eOk;
 }
 
-Acad::ErrorStatus getSetMergedProfValue(MacroTabData* tab, const Trx_String& group,
-                                        Trx_String& value, bool get)
+Acad::ErrorStatus getSetMergedProfValue(MacroTabData* tab, const Trx_String& group, Trx_String& value, bool get)
 {
     MacroProfData props;
     if (!tab->getMergedPropsOfGroup(group, props))
@@ -81,8 +80,8 @@ Acad::ErrorStatus getSetBoltText(MacroTabData* tab, bool diameter, Trx_String& v
 
 // The reverse start of a bolt group: "1" means reversed when written; the
 // sibling's flag on reading is true for a group that starts normally.
-Acad::ErrorStatus getSetReverseStart(Trx_BoltModule* module, Trx_BoltPattern* pattern, bool first,
-                                     bool get, Trx_String& value, AcTransaction* transaction)
+Acad::ErrorStatus getSetReverseStart(Trx_BoltModule* module, Trx_BoltPattern* pattern, bool first, bool get,
+                                     Trx_String& value, AcTransaction* transaction)
 {
     bool flag = value.equal("1", false);
     if (!getSetBoltPatternReverses(module, pattern, first, get, flag, transaction))
@@ -127,8 +126,7 @@ Acad::ErrorStatus VlObjectMap::setMacroVarValue(Trx_DbMacro* macro, MacroData* d
     return getSetMacroVarValue(macro, data, value, false, transaction);
 }
 
-Acad::ErrorStatus VlObjectMap::getSetMacroVarValue(Trx_DbMacro* dbMacro, MacroData* data,
-                                                   Trx_String& value, bool get,
+Acad::ErrorStatus VlObjectMap::getSetMacroVarValue(Trx_DbMacro* dbMacro, MacroData* data, Trx_String& value, bool get,
                                                    AcTransaction* transaction)
 {
     if (!dbMacro)
@@ -143,45 +141,44 @@ Acad::ErrorStatus VlObjectMap::getSetMacroVarValue(Trx_DbMacro* dbMacro, MacroDa
         getSetModuleVarValue(macro, data, modules[i], i, value, get, transaction);
 
     switch (kind) {
-    case VlKindGenVar:
-        if (get)
-            value = Trx_String(macro->generalVariableValue(property), 8, false);
-        else
-            macro->setGeneralVariable(property, atof(value.c_str()));
-        return Acad::eOk;
-    case VlKindPrPlName:
-    case VlKindPrPlMaterial: {
-        Trx_ProfPlacement* prof = get ? baseProfOf(dbMacro, property) : nullptr;
-        if (!prof)
-            return Acad::eNotApplicable;
-        return kind == VlKindPrPlName ? prof->getSectionName(value) : prof->getMaterial(value);
-    }
-    case VlKindMemberSectionSize: {
-        if (!get)
-            return Acad::eNotApplicable;
-        Trx_String profPart, indexPart;
-        if (!splitStringAtSymbol(property, ";", profPart, indexPart, true) || !isNumber(indexPart))
-            return Acad::eNotApplicable;
-        Trx_ProfPlacement* prof = baseProfOf(dbMacro, profPart);
-        Trx_String section;
-        if (!prof || prof->getSectionName(section) != Acad::eOk)
-            return Acad::eNotApplicable;
-        return getSectionValue(section, atoi(indexPart.c_str()), value);
-    }
-    default:
-        return Acad::eOk;
+        case VlKindGenVar:
+            if (get)
+                value = Trx_String(macro->generalVariableValue(property), 8, false);
+            else
+                macro->setGeneralVariable(property, atof(value.c_str()));
+            return Acad::eOk;
+        case VlKindPrPlName:
+        case VlKindPrPlMaterial: {
+            Trx_ProfPlacement* prof = get ? baseProfOf(dbMacro, property) : nullptr;
+            if (!prof)
+                return Acad::eNotApplicable;
+            return kind == VlKindPrPlName ? prof->getSectionName(value) : prof->getMaterial(value);
+        }
+        case VlKindMemberSectionSize: {
+            if (!get)
+                return Acad::eNotApplicable;
+            Trx_String profPart, indexPart;
+            if (!splitStringAtSymbol(property, ";", profPart, indexPart, true) || !isNumber(indexPart))
+                return Acad::eNotApplicable;
+            Trx_ProfPlacement* prof = baseProfOf(dbMacro, profPart);
+            Trx_String section;
+            if (!prof || prof->getSectionName(section) != Acad::eOk)
+                return Acad::eNotApplicable;
+            return getSectionValue(section, atoi(indexPart.c_str()), value);
+        }
+        default:
+            return Acad::eOk;
     }
 }
 
-Acad::ErrorStatus VlObjectMap::getSetModuleVarValue(Trx_Macro* macro, MacroData* data,
-                                                    Trx_String& moduleName, int openArg,
-                                                    Trx_String& value, bool get,
+Acad::ErrorStatus VlObjectMap::getSetModuleVarValue(Trx_Macro* macro, MacroData* data, Trx_String& moduleName,
+                                                    int openArg, Trx_String& value, bool get,
                                                     AcTransaction* transaction)
 {
     if (!macro || !data)
         return Acad::eNotApplicable;
-    if (kind == VlKindNone || kind == VlKindGenVar || kind == VlKindPrPlName ||
-        kind == VlKindPrPlMaterial || kind == VlKindMemberSectionSize)
+    if (kind == VlKindNone || kind == VlKindGenVar || kind == VlKindPrPlName || kind == VlKindPrPlMaterial ||
+        kind == VlKindMemberSectionSize)
         return Acad::eNotApplicable;
     Trx_Module* module = nullptr;
     if (!openModule(macro, moduleName, module, openArg))
@@ -200,15 +197,14 @@ Acad::ErrorStatus VlObjectMap::getSetModuleVarValue(Trx_Macro* macro, MacroData*
     if (kind == VlKindBoltsDiameter || kind == VlKindBoltsHoleOffset)
         return getSetBoltText(tab, kind == VlKindBoltsDiameter, value, get);
     if (isBoltCountKind(kind))
-        return getSetNrBolts(tab, property, value, get, kind == VlKindPatternNrBolts1)
-                   ? Acad::eOk : Acad::eNotApplicable;
+        return getSetNrBolts(tab, property, value, get, kind == VlKindPatternNrBolts1) ? Acad::eOk
+                                                                                       : Acad::eNotApplicable;
     if (isReverseStartKind(kind)) {
         auto* boltModule = static_cast<Trx_BoltModule*>(module);
         Trx_BoltPattern* pattern = boltModule->findPattern(property);
         if (!pattern)
             return Acad::eNotApplicable;
-        return getSetReverseStart(boltModule, pattern, kind == VlKindPatternReverseStart1, get,
-                                  value, transaction);
+        return getSetReverseStart(boltModule, pattern, kind == VlKindPatternReverseStart1, get, value, transaction);
     }
     if (kind == VlKindOwnedMemberName)
         getSetMergedProfValue(tab, property, value, get);
@@ -217,9 +213,8 @@ Acad::ErrorStatus VlObjectMap::getSetModuleVarValue(Trx_Macro* macro, MacroData*
 
 // ---- By name in a module group --------------------------------------------
 
-Acad::ErrorStatus getSetGroupVarValue(const Trx_String& name, int type, Trx_Macro* macro,
-                                      Trx_Module* module, MacroData* data, Trx_String& value,
-                                      bool get, AcTransaction* transaction)
+Acad::ErrorStatus getSetGroupVarValue(const Trx_String& name, int type, Trx_Macro* macro, Trx_Module* module,
+                                      MacroData* data, Trx_String& value, bool get, AcTransaction* transaction)
 {
     if (!module || !data)
         return Acad::eNotApplicable;
@@ -245,12 +240,10 @@ Acad::ErrorStatus getSetGroupVarValue(const Trx_String& name, int type, Trx_Macr
     }
     if (!numeric && get && (name.endsWith(".Name", false) || name.endsWith(".Material", false))) {
         if (Trx_ProfPlacement* prpl = module->getNamedPrpl(prefix))
-            return name.endsWith(".Name", false) ? prpl->getSectionName(value)
-                                                 : prpl->getMaterial(value);
+            return name.endsWith(".Name", false) ? prpl->getSectionName(value) : prpl->getMaterial(value);
     }
-    static const char* const kCutSuffixes[] = {".Cut", ".CutPoly", ".CutLength", ".CutCenter",
-                                               ".CutInside", ".CutOutside", ".Chamfer1",
-                                               ".Chamfer2", ".CutRadius"};
+    static const char* const kCutSuffixes[] = {".Cut",        ".CutPoly",  ".CutLength", ".CutCenter", ".CutInside",
+                                               ".CutOutside", ".Chamfer1", ".Chamfer2",  ".CutRadius"};
     int cutIndex = -1;
     for (int i = 0; i < 9; ++i)
         if (name.endsWith(kCutSuffixes[i], false))
@@ -260,8 +253,8 @@ Acad::ErrorStatus getSetGroupVarValue(const Trx_String& name, int type, Trx_Macr
     if (numeric && (name.endsWith(".Diameter", false) || name.endsWith(".HoleOffset", false)))
         return getSetBoltText(tab, name.endsWith(".Diameter", false), value, get);
     if (name.endsWith(".NrBolts1", false) || name.endsWith(".NrBolts2", false))
-        return getSetNrBolts(tab, prefix, value, get, name.endsWith(".NrBolts1", false))
-                   ? Acad::eOk : Acad::eNotApplicable;
+        return getSetNrBolts(tab, prefix, value, get, name.endsWith(".NrBolts1", false)) ? Acad::eOk
+                                                                                         : Acad::eNotApplicable;
     if (!numeric) {
         if (name.endsWith(".MemberName", false))
             return getSetMergedProfValue(tab, prefix, value, get);
@@ -281,8 +274,8 @@ Acad::ErrorStatus getSetGroupVarValue(const Trx_String& name, int type, Trx_Macr
 
 // ---- The mapping's dispatch -------------------------------------------------
 
-Acad::ErrorStatus VlSSMapping::getMacroVarValue(const Trx_String& name, const int& type,
-                                                Trx_String& value, VlDlgStandardsData& data)
+Acad::ErrorStatus VlSSMapping::getMacroVarValue(const Trx_String& name, const int& type, Trx_String& value,
+                                                VlDlgStandardsData& data)
 {
     if (!data.macro)
         return Acad::eNotApplicable;
@@ -308,8 +301,8 @@ Acad::ErrorStatus VlSSMapping::getMacroVarValue(const Trx_String& name, const in
     return m_entries[index].getMacroVarValue(data.macro, data.macroData, value, data.transaction);
 }
 
-Acad::ErrorStatus VlSSMapping::setMacroVarValue(const Trx_String& name, const int& type,
-                                                Trx_String& value, VlDlgStandardsData& data)
+Acad::ErrorStatus VlSSMapping::setMacroVarValue(const Trx_String& name, const int& type, Trx_String& value,
+                                                VlDlgStandardsData& data)
 {
     if (!data.macro)
         return Acad::eNotApplicable;
@@ -322,8 +315,7 @@ Acad::ErrorStatus VlSSMapping::setMacroVarValue(const Trx_String& name, const in
         getModNamesOfGroup(macro, data.moduleGroupName, modules);
         for (int i = 0; i < modules.logicalLength; ++i) {
             if (Trx_Module* module = macro->findModuleWrite(modules[i]))
-                getSetGroupVarValue(name, type, macro, module, data.macroData, value, false,
-                                    data.transaction);
+                getSetGroupVarValue(name, type, macro, module, data.macroData, value, false, data.transaction);
         }
     }
     int index = -1;
@@ -334,8 +326,8 @@ Acad::ErrorStatus VlSSMapping::setMacroVarValue(const Trx_String& name, const in
 
 // ---- The list of mappable properties ------------------------------------------
 
-void VlSSMapping::addEntry(const Trx_String& object, const Trx_String& property, int kind,
-                           int visibility, const Trx_String& dimension)
+void VlSSMapping::addEntry(const Trx_String& object, const Trx_String& property, int kind, int visibility,
+                           const Trx_String& dimension)
 {
     VlObjectMap entry;
     entry.objectName = object;
@@ -398,8 +390,7 @@ void VlSSMapping::addAllCuts(Trx_Module* module, const Trx_String& object)
     }
 }
 
-void VlSSMapping::addAllPatterns(Trx_Module* module, const Trx_String& object,
-                                 AcTransaction* transaction)
+void VlSSMapping::addAllPatterns(Trx_Module* module, const Trx_String& object, AcTransaction* transaction)
 {
     auto* boltModule = static_cast<Trx_BoltModule*>(module);
     addEntry(object, Trx_String(), VlKindBoltsDiameter);
@@ -419,8 +410,7 @@ void VlSSMapping::addAllPatterns(Trx_Module* module, const Trx_String& object,
     }
 }
 
-void VlSSMapping::addAllProfPlacements(Trx_Module* module, const Trx_String& object,
-                                       AcTransaction* transaction)
+void VlSSMapping::addAllProfPlacements(Trx_Module* module, const Trx_String& object, AcTransaction* transaction)
 {
     Trx_StringArray names;
     module->getProfPlacementNames(names, transaction);
@@ -441,8 +431,8 @@ void VlSSMapping::addAllBaseProfs(Trx_DbMacro* macro, AcTransaction*)
             getSectionColumnNames(section, columns) != Acad::eOk)
             continue;
         for (int j = 0; j < columns.logicalLength; ++j)
-            addEntry(Trx_String(), profProperty(i) + ";" + Trx_String(j), VlKindMemberSectionSize,
-                     VlVisibleSettable, columns[j]);
+            addEntry(Trx_String(), profProperty(i) + ";" + Trx_String(j), VlKindMemberSectionSize, VlVisibleSettable,
+                     columns[j]);
     }
 }
 

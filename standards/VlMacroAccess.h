@@ -18,6 +18,5 @@ class Trx_Module;
 /// ".Chamfer2", ".CutRadius") a cut offset; ".Diameter"/".HoleOffset" the
 /// bolts; ".NrBolts1/2" and ".ReverseStart1/2" a pattern; ".MemberName" a
 /// profile group; any other numeric name a constraint variable.
-Acad::ErrorStatus getSetGroupVarValue(const Trx_String& name, int type, Trx_Macro* macro,
-                                      Trx_Module* module, MacroData* data, Trx_String& value,
-                                      bool get, AcTransaction* transaction);
+Acad::ErrorStatus getSetGroupVarValue(const Trx_String& name, int type, Trx_Macro* macro, Trx_Module* module,
+                                      MacroData* data, Trx_String& value, bool get, AcTransaction* transaction);

@@ -27,9 +27,9 @@ Trx_String VlMappingRow::comboText(const VlObjectMap& candidate)
     return text.append(candidate.dimensionName);
 }
 
-Acad::ErrorStatus VlMappingRow::initialize(Trx_Spread& sheet, int varIndex_, const Trx_String& name,
-                                           int valueType, const VlSSMapping& candidates,
-                                           const VlSSMapping& mapping, int column_, int row_)
+Acad::ErrorStatus VlMappingRow::initialize(Trx_Spread& sheet, int varIndex_, const Trx_String& name, int valueType,
+                                           const VlSSMapping& candidates, const VlSSMapping& mapping, int column_,
+                                           int row_)
 {
     varIndex = varIndex_;
     column = column_;

@@ -29,8 +29,7 @@ public:
     /// Puts a combo of the candidates fitting the value type into the cell and
     /// preselects the property `mapping` holds for the variable, if any.
     Acad::ErrorStatus initialize(Trx_Spread& sheet, int varIndex, const Trx_String& name, int valueType,
-                                 const VlSSMapping& candidates, const VlSSMapping& mapping, int column,
-                                 int row);
+                                 const VlSSMapping& candidates, const VlSSMapping& mapping, int column, int row);
     /// The candidate index chosen in the combo; false when nothing is chosen
     /// (an untouched combo is no choice of its first item).
     bool chosenCandidate(Trx_Spread& sheet, int& candidateIndex) const;

@@ -40,12 +40,27 @@ constexpr int kLastKind = VlKindBoltsHoleOffset;
 // The order in which kind names are tried against a text; the first name
 // that starts the text gives the kind.
 const int kNameTestOrder[] = {
-    VlKindDistance, VlKindGenVar, VlKindCutOffset, VlKindCutPolyOffset, VlKindCutLengthOffset,
-    VlKindCutCenterOffset, VlKindCutInsideOffset, VlKindCutOutsideOffset,
-    VlKindCutChamferOffset1, VlKindCutChamferOffset2, VlKindCutRadius,
-    VlKindPatternNrBolts1, VlKindPatternNrBolts2, VlKindPatternReverseStart1,
-    VlKindPatternReverseStart2, VlKindPrPlName, VlKindPrPlMaterial, VlKindOwnedMemberName,
-    VlKindMemberSectionSize, VlKindBoltsDiameter, VlKindBoltsHoleOffset,
+    VlKindDistance,
+    VlKindGenVar,
+    VlKindCutOffset,
+    VlKindCutPolyOffset,
+    VlKindCutLengthOffset,
+    VlKindCutCenterOffset,
+    VlKindCutInsideOffset,
+    VlKindCutOutsideOffset,
+    VlKindCutChamferOffset1,
+    VlKindCutChamferOffset2,
+    VlKindCutRadius,
+    VlKindPatternNrBolts1,
+    VlKindPatternNrBolts2,
+    VlKindPatternReverseStart1,
+    VlKindPatternReverseStart2,
+    VlKindPrPlName,
+    VlKindPrPlMaterial,
+    VlKindOwnedMemberName,
+    VlKindMemberSectionSize,
+    VlKindBoltsDiameter,
+    VlKindBoltsHoleOffset,
 };
 
 Trx_String withoutLeadingBlanks(const Trx_String& text)
@@ -142,11 +157,16 @@ bool isReverseStartKind(int kind)
 Trx_String visibilityName(int visibility)
 {
     switch (visibility) {
-    case VlVisibleSettable: return "Zichtbaar en instelbaar";
-    case VlVisibleNotSettable: return "Zichtbaar niet instelbaar";
-    case VlInvisibleSettable: return "Onzichtbaar en instelbaar";
-    case VlInvisibleNotSettable: return "Onzichtbaar niet instelbaar";
-    default: return Trx_String();
+        case VlVisibleSettable:
+            return "Zichtbaar en instelbaar";
+        case VlVisibleNotSettable:
+            return "Zichtbaar niet instelbaar";
+        case VlInvisibleSettable:
+            return "Onzichtbaar en instelbaar";
+        case VlInvisibleNotSettable:
+            return "Onzichtbaar niet instelbaar";
+        default:
+            return Trx_String();
     }
 }
 

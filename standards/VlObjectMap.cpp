@@ -38,8 +38,8 @@ Acad::ErrorStatus VlObjectMap::setMappingToStrs(Trx_String& text, Trx_String& va
 
 Acad::ErrorStatus VlObjectMap::isCompatible(const VlObjectMap& other) const
 {
-    bool same = objectName.equal(other.objectName, false) && property.equal(other.property, false) &&
-                kind == other.kind;
+    bool same =
+        objectName.equal(other.objectName, false) && property.equal(other.property, false) && kind == other.kind;
     return same ? Acad::eOk : Acad::eNotApplicable;
 }
 

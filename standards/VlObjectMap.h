@@ -22,12 +22,12 @@ class VlVarCell;
 /// A value type: copying copies every field.
 class TRX_EXPORT VlObjectMap {
 public:
-    Trx_String objectName;     ///< module group (or module); empty for macro-level kinds
-    Trx_String property;       ///< what is addressed inside the object
-    Trx_String ssVarName;      ///< the spreadsheet variable
-    int kind = VlKindNone;     ///< VlObjectKind
+    Trx_String objectName;                    ///< module group (or module); empty for macro-level kinds
+    Trx_String property;                      ///< what is addressed inside the object
+    Trx_String ssVarName;                     ///< the spreadsheet variable
+    int kind = VlKindNone;                    ///< VlObjectKind
     int visibility = VlInvisibleNotSettable;  ///< VlVarVisibility
-    Trx_String dimensionName;  ///< section column name of kind 15, for display only
+    Trx_String dimensionName;                 ///< section column name of kind 15, for display only
 
     VlObjectMap() = default;
     VlObjectMap(const VlObjectMap&) = default;
@@ -42,8 +42,7 @@ public:
     /// 0 when object name, property (case ignored) and kind are equal.
     Acad::ErrorStatus isCompatible(const VlObjectMap& other) const;
     /// Parses the text of `names` that belongs to the cell's name.
-    Acad::ErrorStatus mapFromArrays(const Trx_StringArray& names, const Trx_StringArray& texts,
-                                    const VlVarCell& cell);
+    Acad::ErrorStatus mapFromArrays(const Trx_StringArray& names, const Trx_StringArray& texts, const VlVarCell& cell);
 
     /// Reads the mapped property of the macro as text.
     Acad::ErrorStatus getMacroVarValue(Trx_DbMacro* macro, MacroData* data, Trx_String& value,
@@ -53,9 +52,8 @@ public:
                                        AcTransaction* transaction);
 
 private:
-    Acad::ErrorStatus getSetMacroVarValue(Trx_DbMacro* macro, MacroData* data, Trx_String& value,
-                                          bool get, AcTransaction* transaction);
-    Acad::ErrorStatus getSetModuleVarValue(Trx_Macro* macro, MacroData* data,
-                                           Trx_String& moduleName, int openArg, Trx_String& value,
-                                           bool get, AcTransaction* transaction);
+    Acad::ErrorStatus getSetMacroVarValue(Trx_DbMacro* macro, MacroData* data, Trx_String& value, bool get,
+                                          AcTransaction* transaction);
+    Acad::ErrorStatus getSetModuleVarValue(Trx_Macro* macro, MacroData* data, Trx_String& moduleName, int openArg,
+                                           Trx_String& value, bool get, AcTransaction* transaction);
 };

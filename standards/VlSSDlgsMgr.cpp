@@ -8,8 +8,7 @@
 
 VlSSDlgsMgr::VlSSDlgsMgr() = default;
 
-VlSSDlgsMgr::VlSSDlgsMgr(const VlSSDlgsMgr& other)
-    : m_dlgs(other.m_dlgs), m_inUse(other.m_inUse), m_ownsDialogs(false)
+VlSSDlgsMgr::VlSSDlgsMgr(const VlSSDlgsMgr& other) : m_dlgs(other.m_dlgs), m_inUse(other.m_inUse), m_ownsDialogs(false)
 {
 }
 

@@ -42,8 +42,7 @@ LinesRead readMappingLines(const Trx_String& name, Trx_StringArray& lines)
         lines.setLogicalLength(0);
         return trx::paths::exists(path.str()) ? LinesRead::unreadable : LinesRead::missing;
     }
-    if (lines.logicalLength > 0 && lines[0].find("Mapping", false) >= 0 &&
-        lines[0].find("version", false) >= 0)
+    if (lines.logicalLength > 0 && lines[0].find("Mapping", false) >= 0 && lines[0].find("version", false) >= 0)
         lines.removeAt(0);
     return LinesRead::ok;
 }
@@ -75,7 +74,9 @@ bool hasInvalidFileNameChars(const Trx_String& name)
 
 }  // namespace
 
-VlSSMapping::VlSSMapping(const VlSSMapping& other) : m_mode(other.m_mode), m_entries(other.m_entries) {}
+VlSSMapping::VlSSMapping(const VlSSMapping& other) : m_mode(other.m_mode), m_entries(other.m_entries)
+{
+}
 
 VlSSMapping& VlSSMapping::operator=(const VlSSMapping& other)
 {
@@ -253,8 +254,7 @@ Acad::ErrorStatus VlSSMapping::getValidVars(bool, int type, AcArray<int>& indice
     indices.removeAll();
     for (int i = 0; i < m_entries.logicalLength; ++i) {
         int kindType = 0;
-        if (valueTypeOfKind(m_entries[i].kind, kindType) == Acad::eOk &&
-            isNumericType(kindType) == isNumericType(type))
+        if (valueTypeOfKind(m_entries[i].kind, kindType) == Acad::eOk && isNumericType(kindType) == isNumericType(type))
             indices.append(i);
     }
     return Acad::eOk;

@@ -79,13 +79,12 @@ public:
     Acad::ErrorStatus initAllVarsFromMacro(Trx_DbMacro* macro, AcTransaction* transaction);
 
 private:
-    void addEntry(const Trx_String& object, const Trx_String& property, int kind,
-                  int visibility = VlVisibleSettable, const Trx_String& dimension = Trx_String());
+    void addEntry(const Trx_String& object, const Trx_String& property, int kind, int visibility = VlVisibleSettable,
+                  const Trx_String& dimension = Trx_String());
     void addAllVariables(Trx_Module* module, const Trx_String& object);
     void addAllCuts(Trx_Module* module, const Trx_String& object);
     void addAllPatterns(Trx_Module* module, const Trx_String& object, AcTransaction* transaction);
-    void addAllProfPlacements(Trx_Module* module, const Trx_String& object,
-                              AcTransaction* transaction);
+    void addAllProfPlacements(Trx_Module* module, const Trx_String& object, AcTransaction* transaction);
     void addAllBaseProfs(Trx_DbMacro* macro, AcTransaction* transaction);
     void addAllGenVars(Trx_Macro* macro);
 

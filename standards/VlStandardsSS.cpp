@@ -121,9 +121,8 @@ Acad::ErrorStatus VlStandardsSS::findCalcRow(int& row)
     return findMarkerRow("Calc", row);
 }
 
-Acad::ErrorStatus VlStandardsSS::getSectionRows(int& inFirst, int& inLast, int& outFirst, int& outLast,
-                                                int& localFirst, int& localLast, int& calcFirst,
-                                                int& calcLast)
+Acad::ErrorStatus VlStandardsSS::getSectionRows(int& inFirst, int& inLast, int& outFirst, int& outLast, int& localFirst,
+                                                int& localLast, int& calcFirst, int& calcLast)
 {
     findInputRow(inFirst);
     findOutputRow(outFirst);
@@ -197,8 +196,8 @@ void VlStandardsSS::setGenVars(const Trx_StringArray& names, const Trx_StringArr
     m_genVarValues = values;
 }
 
-bool VlStandardsSS::replaceWholeWords(Trx_String& text, const Trx_StringArray& names,
-                                      const Trx_StringArray& values, bool quote)
+bool VlStandardsSS::replaceWholeWords(Trx_String& text, const Trx_StringArray& names, const Trx_StringArray& values,
+                                      bool quote)
 {
     bool replaced = false;
     const int count = std::min(names.logicalLength, values.logicalLength);

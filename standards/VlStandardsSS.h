@@ -37,8 +37,8 @@ public:
     Acad::ErrorStatus findLocalRow(int& row);
     Acad::ErrorStatus findCalcRow(int& row);
     /// First and last rows of the four sections; a missing one starts at -1.
-    Acad::ErrorStatus getSectionRows(int& inFirst, int& inLast, int& outFirst, int& outLast,
-                                     int& localFirst, int& localLast, int& calcFirst, int& calcLast);
+    Acad::ErrorStatus getSectionRows(int& inFirst, int& inLast, int& outFirst, int& outLast, int& localFirst,
+                                     int& localLast, int& calcFirst, int& calcLast);
 
     // ---- Declarations -----------------------------------------------------------
 
@@ -60,8 +60,8 @@ public:
     /// Replaces each name as a whole word (case ignored) by its value; with
     /// quote, values that are no number go in between double quotes. Empty
     /// names are skipped. True when anything was replaced.
-    static bool replaceWholeWords(Trx_String& text, const Trx_StringArray& names,
-                                  const Trx_StringArray& values, bool quote);
+    static bool replaceWholeWords(Trx_String& text, const Trx_StringArray& names, const Trx_StringArray& values,
+                                  bool quote);
 
     // ---- Runs -------------------------------------------------------------------
 

@@ -132,9 +132,10 @@ void VlStandardsSS::reportEquationFailed(int row, const Trx_String& name, const 
     text += expression + "\n";
     text += "Spreadsheet : " + m_path + " (line: " + Trx_String(row) + ")\n";
     text += "Here's a tip for finding the cause :\n";
-    text += "If this equation contains variable names, then the translator does not know the value of "
-            "the variable. Make sure the variable exists either in input, output, local declarations or "
-            "among the gen_ variables.";
+    text +=
+        "If this equation contains variable names, then the translator does not know the value of "
+        "the variable. Make sure the variable exists either in input, output, local declarations or "
+        "among the gen_ variables.";
     standardsMessageBox(text);
 }
 
@@ -334,8 +335,7 @@ Acad::ErrorStatus VlStandardsSS::callChild(const Trx_String& expression, const T
 
     if (getNativeFunctionIndex(nativeName) != 0)
         return Acad::eOk;
-    if (file.equal(m_path, false) || isRunning(file) ||
-        static_cast<int>(runningStandards().size()) >= kMaxChildDepth)
+    if (file.equal(m_path, false) || isRunning(file) || static_cast<int>(runningStandards().size()) >= kMaxChildDepth)
         return Acad::eNotApplicable;
 
     VlDlgStandardsData childData;

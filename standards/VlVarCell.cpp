@@ -9,13 +9,12 @@
 
 namespace {
 
-const int kValueKind = 3;           // getCellText: the cell's value
+const int kValueKind = 3;            // getCellText: the cell's value
 const int kStringCellLength = 9999;  // characters a String variable's cell takes
 
 }  // namespace
 
-Acad::ErrorStatus VlVarCell::initialize(Trx_Spread& sheet, const int& col, const int& r,
-                                        const VlCellType& type)
+Acad::ErrorStatus VlVarCell::initialize(Trx_Spread& sheet, const int& col, const int& r, const VlCellType& type)
 {
     Trx_String text;
     if (!sheet.getCellText(col, r, text, kValueKind))
@@ -68,9 +67,15 @@ Acad::ErrorStatus VlVarCell::setNewValue(Trx_Spread& sheet, const Trx_String& te
 Acad::ErrorStatus VlVarCell::setValueToSS(Trx_Spread& sheet)
 {
     switch (valueType) {
-    case VlIntType: sheet.setNumberTypeCell(column, row, 0, false); break;
-    case VlDoubleType: sheet.setNumberTypeCell(column, row, 7, false); break;
-    default: sheet.setEditType(column, row, column, row, 0, kStringCellLength); break;
+        case VlIntType:
+            sheet.setNumberTypeCell(column, row, 0, false);
+            break;
+        case VlDoubleType:
+            sheet.setNumberTypeCell(column, row, 7, false);
+            break;
+        default:
+            sheet.setEditType(column, row, column, row, 0, kStringCellLength);
+            break;
     }
     if (!SSSetValue(sheet.GetSafeHwnd(), column, row, value.c_str()))
         return Acad::eNotApplicable;

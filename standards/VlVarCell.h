@@ -24,10 +24,10 @@ enum VlCellType : int {
 class TRX_EXPORT VlVarCell {
 public:
     Trx_String name;
-    int cellType = VlInputCell;     ///< VlCellType
+    int cellType = VlInputCell;  ///< VlCellType
     Trx_String value;
-    int valueType = VlStringType;   ///< VlValueType
-    int column = 0;                 ///< declaration cell, counted from 1
+    int valueType = VlStringType;  ///< VlValueType
+    int column = 0;                ///< declaration cell, counted from 1
     int row = 0;
 
     VlVarCell() = default;
@@ -37,8 +37,7 @@ public:
 
     /// Reads the declaration in the cell; 3 when it cannot be read or is
     /// no declaration (the name may then hold the cell's text).
-    Acad::ErrorStatus initialize(Trx_Spread& sheet, const int& column, const int& row,
-                                 const VlCellType& cellType);
+    Acad::ErrorStatus initialize(Trx_Spread& sheet, const int& column, const int& row, const VlCellType& cellType);
     /// The value from the macro through the mapping.
     Acad::ErrorStatus setValueFromMacro(VlSSMapping& mapping, VlDlgStandardsData& data);
     /// The value into the macro through the mapping.

@@ -29,7 +29,9 @@ void reportUnreadVariable(const VlVarCell& cell, const VlDlgStandardsData& data)
 
 }  // namespace
 
-VlVarCells::VlVarCells(const VlVarCells& other) : m_cells(other.m_cells), m_mapping(other.m_mapping) {}
+VlVarCells::VlVarCells(const VlVarCells& other) : m_cells(other.m_cells), m_mapping(other.m_mapping)
+{
+}
 
 VlVarCells& VlVarCells::operator=(const VlVarCells& other)
 {

@@ -55,11 +55,11 @@ void expectInvariants(const Trx_Array<Counted>& a)
 
 struct ArrayCase {
     const char* name;
-    int startLength;                         // elements 0..n-1 appended first
+    int startLength;  // elements 0..n-1 appended first
     std::function<void(Trx_Array<Counted>&)> act;
     int physical;
     std::vector<int> want;
-    const char* line;                        // command-line output, "" for none
+    const char* line;  // command-line output, "" for none
 };
 
 Counted of(int v)
@@ -70,33 +70,68 @@ Counted of(int v)
 }
 
 const ArrayCase kCases[] = {
-    {"AppendsFillFirstTableOf8", 0, [](auto& a) { for (int i = 0; i < 8; ++i) a.append(of(i)); },
-     8, {0, 1, 2, 3, 4, 5, 6, 7}, ""},
-    {"InsertOnFullTableGrowsBy8", 8, [](auto& a) { a.insertAt(8, of(8)); },
-     16, {0, 1, 2, 3, 4, 5, 6, 7, 8}, ""},
+    {"AppendsFillFirstTableOf8",
+     0,
+     [](auto& a) {
+         for (int i = 0; i < 8; ++i)
+             a.append(of(i));
+     },
+     8,
+     {0, 1, 2, 3, 4, 5, 6, 7},
+     ""},
+    {"InsertOnFullTableGrowsBy8", 8, [](auto& a) { a.insertAt(8, of(8)); }, 16, {0, 1, 2, 3, 4, 5, 6, 7, 8}, ""},
     {"InsertAtFrontMovesOthersUp", 3, [](auto& a) { a.insertAt(0, of(9)); }, 8, {9, 0, 1, 2}, ""},
     {"InsertInMiddle", 3, [](auto& a) { a.insertAt(2, of(9)); }, 8, {0, 1, 9, 2}, ""},
-    {"InsertBelowZeroRefused", 2, [](auto& a) { a.insertAt(-1, of(9)); }, 8, {0, 1},
+    {"InsertBelowZeroRefused",
+     2,
+     [](auto& a) { a.insertAt(-1, of(9)); },
+     8,
+     {0, 1},
      "*Error* Invalid index passed to insert.\n"},
-    {"InsertPastEndRefused", 2, [](auto& a) { a.insertAt(3, of(9)); }, 8, {0, 1},
+    {"InsertPastEndRefused",
+     2,
+     [](auto& a) { a.insertAt(3, of(9)); },
+     8,
+     {0, 1},
      "*Error* Invalid index passed to insert.\n"},
-    {"RemoveAtLengthRefused", 2, [](auto& a) { a.removeAt(2); }, 8, {0, 1},
+    {"RemoveAtLengthRefused",
+     2,
+     [](auto& a) { a.removeAt(2); },
+     8,
+     {0, 1},
      "*Error* Invalid index passed to remove.\n"},
-    {"RemoveBelowZeroRefused", 2, [](auto& a) { a.removeAt(-1); }, 8, {0, 1},
+    {"RemoveBelowZeroRefused",
+     2,
+     [](auto& a) { a.removeAt(-1); },
+     8,
+     {0, 1},
      "*Error* Invalid index passed to remove.\n"},
     {"RemoveOnlyElementKeepsTable", 1, [](auto& a) { a.removeAt(0); }, 8, {}, ""},
     {"RemoveMiddleMovesOthersDown", 4, [](auto& a) { a.removeAt(1); }, 8, {0, 2, 3}, ""},
-    {"SetLogicalLengthOnEmptyMakesExactTable", 0, [](auto& a) { a.setLogicalLength(3); },
-     3, {0, 0, 0}, ""},
-    {"AppendAfterExactTableGrowsByStep", 0, [](auto& a) { a.setLogicalLength(3); a.append(of(7)); },
-     11, {0, 0, 0, 7}, ""},
+    {"SetLogicalLengthOnEmptyMakesExactTable", 0, [](auto& a) { a.setLogicalLength(3); }, 3, {0, 0, 0}, ""},
+    {"AppendAfterExactTableGrowsByStep",
+     0,
+     [](auto& a) {
+         a.setLogicalLength(3);
+         a.append(of(7));
+     },
+     11,
+     {0, 0, 0, 7},
+     ""},
     {"SetLogicalLengthShrinkKeepsTable", 5, [](auto& a) { a.setLogicalLength(2); }, 8, {0, 1}, ""},
     {"SetPhysicalLengthShrinkDeletesTail", 5, [](auto& a) { a.setPhysicalLength(2); }, 2, {0, 1}, ""},
     {"SetPhysicalLengthZeroFreesTable", 5, [](auto& a) { a.setPhysicalLength(0); }, 0, {}, ""},
     {"SetPhysicalLengthGrowKeepsElements", 2, [](auto& a) { a.setPhysicalLength(20); }, 20, {0, 1}, ""},
     {"NegativeLogicalLengthEmpties", 3, [](auto& a) { a.setLogicalLength(-4); }, 8, {}, ""},
-    {"GrowLengthChangedGrowsByNewStep", 8, [](auto& a) { a.growLength = 2; a.append(of(8)); },
-     10, {0, 1, 2, 3, 4, 5, 6, 7, 8}, ""},
+    {"GrowLengthChangedGrowsByNewStep",
+     8,
+     [](auto& a) {
+         a.growLength = 2;
+         a.append(of(8));
+     },
+     10,
+     {0, 1, 2, 3, 4, 5, 6, 7, 8},
+     ""},
 };
 
 class ArrayCaseTest : public testing::TestWithParam<ArrayCase> {};

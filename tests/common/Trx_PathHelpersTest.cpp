@@ -11,23 +11,56 @@ namespace {
 // Each case runs one helper on `in` and renders what it gave as one text:
 // the changed or returned string, then "|" and the result where there is one.
 struct PathCase {
-  const char* name;
-  std::function<std::string(CString)> run;
-  const char* in;
-  const char* want;
+    const char* name;
+    std::function<std::string(CString)> run;
+    const char* in;
+    const char* want;
 };
 
-std::string str(const CString& s) { return std::string(static_cast<const char*>(s)); }
-std::string flag(bool b) { return b ? "|true" : "|false"; }
+std::string str(const CString& s)
+{
+    return std::string(static_cast<const char*>(s));
+}
+std::string flag(bool b)
+{
+    return b ? "|true" : "|false";
+}
 
-auto dropExt = [](CString p) { bool r = dropExtension(p); return str(p) + flag(r); };
-auto setExt = [](CString p) { bool r = setPathExtension(p, "vld"); return str(p) + flag(r); };
-auto nameOf = [](CString p) { CString n = "stale"; bool r = fileNameOfPath(p, n); return str(n) + flag(r); };
-auto folderOf = [](CString p) { CString f = "stale"; bool r = folderOfPath(p, f); return str(f) + flag(r); };
-auto lastSlash = [](CString p) { int pos = 9; bool r = reverseFindChar(p, '\\', pos); return std::to_string(pos) + flag(r); };
-auto slashes = [](CString p) { toBackslashes(p); return str(p); };
-auto trailing = [](CString p) { ensureTrailingBackslash(p); return str(p); };
-auto dropLast = [](CString p) { dropLastPathPart(p); return str(p); };
+auto dropExt = [](CString p) {
+    bool r = dropExtension(p);
+    return str(p) + flag(r);
+};
+auto setExt = [](CString p) {
+    bool r = setPathExtension(p, "vld");
+    return str(p) + flag(r);
+};
+auto nameOf = [](CString p) {
+    CString n = "stale";
+    bool r = fileNameOfPath(p, n);
+    return str(n) + flag(r);
+};
+auto folderOf = [](CString p) {
+    CString f = "stale";
+    bool r = folderOfPath(p, f);
+    return str(f) + flag(r);
+};
+auto lastSlash = [](CString p) {
+    int pos = 9;
+    bool r = reverseFindChar(p, '\\', pos);
+    return std::to_string(pos) + flag(r);
+};
+auto slashes = [](CString p) {
+    toBackslashes(p);
+    return str(p);
+};
+auto trailing = [](CString p) {
+    ensureTrailingBackslash(p);
+    return str(p);
+};
+auto dropLast = [](CString p) {
+    dropLastPathPart(p);
+    return str(p);
+};
 auto findSlash = [](CString p) { return std::to_string(findInString(p, "\\", false, 0)); };
 auto findName = [](CString p) { return std::to_string(findInString(p, "NAME", false, 3)); };
 auto findNameCase = [](CString p) { return std::to_string(findInString(p, "NAME", true, 0)); };
@@ -76,12 +109,13 @@ const PathCase kPaths[] = {
 
 class PathHelpers : public testing::TestWithParam<PathCase> {};
 
-TEST_P(PathHelpers, GiveTheExpectedText) {
-  const PathCase& c = GetParam();
-  EXPECT_EQ(c.run(CString(c.in)), c.want) << "input: " << c.in;
+TEST_P(PathHelpers, GiveTheExpectedText)
+{
+    const PathCase& c = GetParam();
+    EXPECT_EQ(c.run(CString(c.in)), c.want) << "input: " << c.in;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PathHelpers, testing::ValuesIn(kPaths),
                          [](const auto& i) { return std::string(i.param.name); });
 
-} // namespace
+}  // namespace

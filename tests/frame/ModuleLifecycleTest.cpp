@@ -46,8 +46,8 @@ TEST(ModuleLifecycle, HostMessagesReachTheLinkerAndTheCommandStack)
     EXPECT_EQ(operations().size(), 2u);
 
     EXPECT_EQ(loader.send(AcRx::kUnloadAppMsg), AcRx::kRetOK);
-    EXPECT_EQ(operations(), (std::vector<std::string>{"unlockApplication", "registerAppMDIAware",
-                                                       "removeGroup TRAXON_SS"}));
+    EXPECT_EQ(operations(),
+              (std::vector<std::string>{"unlockApplication", "registerAppMDIAware", "removeGroup TRAXON_SS"}));
     // Nothing was open: no prompt is re-posted, no error printed, no timer left.
     EXPECT_TRUE(trx::host::postedCommands().empty());
     EXPECT_EQ(trx::host::commandLineText(), "");

@@ -93,7 +93,6 @@ std::string LibraryFixture::readLibraryFile(const std::string& relative) const
 
 void LibraryFixture::setFileTime(const std::string& relative, long long seconds) const
 {
-    auto when = fs::file_time_type::clock::from_sys(
-        std::chrono::sys_seconds(std::chrono::seconds(seconds)));
+    auto when = fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(seconds)));
     fs::last_write_time(machine(relative), when);
 }

@@ -33,7 +33,11 @@ TEST_F(SectionPicturesTest, ShapePicturesAndTheUnknownFallback)
     writeLibraryFile("Settings/icons/ProfSectionSigma Sleeve-small.bmp", "BM");
     writeLibraryFile("Settings/icons/Frame-small.bmp", "BM frame");
 
-    struct Case { const char* shape; bool big; const char* file; };
+    struct Case {
+        const char* shape;
+        bool big;
+        const char* file;
+    };
     const Case cases[] = {
         {"1", true, "ProfSectionI-big.bmp"},
         {"1", false, "Unknown-small.bmp"},
@@ -59,8 +63,7 @@ TEST_F(SectionPicturesTest, UserSectionPictureFromIconsOrCopiedFromItsBitmap)
     // No icon: the user bitmap is copied beside the icons.
     EXPECT_EQ(getSectionImageFile("", "user sections\\Bracket.pr", false).str(), "Unknown-small.bmp");
     writeLibraryFile("User Sections/Bracket.bmp", "BM bracket");
-    EXPECT_EQ(getSectionImageFile("", "user sections\\Bracket.pr", false).str(),
-              "Bracket-automated.bmp");
+    EXPECT_EQ(getSectionImageFile("", "user sections\\Bracket.pr", false).str(), "Bracket-automated.bmp");
     EXPECT_EQ(readLibraryFile("Settings/icons/Bracket-automated.bmp"), "BM bracket");
     // The big picture is never made from the user bitmap.
     EXPECT_EQ(getSectionImageFile("", "User Sections\\Bracket.pr", true).str(), "Unknown-big.bmp");
@@ -102,12 +105,12 @@ TEST_F(SectionPicturesTest, HostileSectionNameIsRefusedWithNothingWritten)
     writeLibraryFile("User Sections/evil.bmp", "BM evil");
     writeLibraryFile("Settings/icons/Other-automated.bmp", "BM other");
     const auto before = snapshot();
-    for (const char* name : {"..\\prof\\evil", "..\\..\\evil", "L:\\evil", "\\evil",
-                             "/evil", "sub\\..\\..\\evil", "evil:stream", "*", "ev?l"}) {
+    for (const char* name : {"..\\prof\\evil", "..\\..\\evil", "L:\\evil", "\\evil", "/evil", "sub\\..\\..\\evil",
+                             "evil:stream", "*", "ev?l"}) {
         Trx_String picture;
         EXPECT_FALSE(copyAutomatedImage(name, picture)) << name;
-        EXPECT_EQ(getSectionImageFile("", Trx_String("User Sections\\") + name, false).str(),
-                  "Unknown-small.bmp") << name;
+        EXPECT_EQ(getSectionImageFile("", Trx_String("User Sections\\") + name, false).str(), "Unknown-small.bmp")
+            << name;
     }
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(isSafeSectionName("sub\\evil"));

@@ -26,9 +26,9 @@ protected:
         LibraryFixture::SetUp();
         parent_ = CreateWindowEx(0, "STATIC", "", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(parent_, nullptr);
-        HWND placeholder = CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, 560, 360, parent_,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPlaceholder)),
-                                          nullptr, nullptr);
+        HWND placeholder =
+            CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, 560, 360, parent_,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPlaceholder)), nullptr, nullptr);
         ASSERT_NE(placeholder, nullptr);
         ASSERT_TRUE(grid_.createFromPlaceholder(CWnd::FromHandle(parent_), kPlaceholder, true));
     }
@@ -73,7 +73,9 @@ TEST_F(ProfValuesTableGridTest, TableEditedInTheGridIsWrittenAndReadBackEqual)
     EXPECT_FALSE(SSGetBool(sheet(), SSB_CHANGEMADE));
 
     // The user renames a section, switches the second one on and adds a size.
-    ASSERT_TRUE(fpspread_user::TypeIntoCell(sheet(), 4, 1, "Gro\xDF""es Rohr 48x3"));
+    ASSERT_TRUE(fpspread_user::TypeIntoCell(sheet(), 4, 1,
+                                            "Gro\xDF"
+                                            "es Rohr 48x3"));
     ASSERT_TRUE(fpspread_user::ToggleCheck(sheet(), 2, 2));
     ASSERT_TRUE(grid_.insertRow(3, false, true));
     ASSERT_TRUE(fpspread_user::TypeIntoCell(sheet(), 1, 3, "76x5"));
@@ -91,10 +93,12 @@ TEST_F(ProfValuesTableGridTest, TableEditedInTheGridIsWrittenAndReadBackEqual)
     EXPECT_EQ(back.shape.str(), "11");
     EXPECT_EQ(plain(back.headers), plain(t.headers));
     ASSERT_EQ(back.rows.logicalLength, 3);
-    EXPECT_EQ(plain(back.rows[0]), (std::vector<std::string>{"48x3", "1", "Tube 48x3", "Gro\xDF""es Rohr 48x3",
+    EXPECT_EQ(plain(back.rows[0]), (std::vector<std::string>{"48x3", "1", "Tube 48x3",
+                                                             "Gro\xDF"
+                                                             "es Rohr 48x3",
                                                              "Buis 48x3", "Tube \xE0 48x3", "48x3", "48.0", "3.0"}));
-    EXPECT_EQ(plain(back.rows[1]), (std::vector<std::string>{"60x4", "1", "Tube 60x4", "Rohr 60x4",
-                                                             "Buis 60x4", "Tube \xE0 60x4", "60x4", "60.0", "4.0"}));
+    EXPECT_EQ(plain(back.rows[1]), (std::vector<std::string>{"60x4", "1", "Tube 60x4", "Rohr 60x4", "Buis 60x4",
+                                                             "Tube \xE0 60x4", "60x4", "60.0", "4.0"}));
     EXPECT_EQ(back.rows[2][0].str(), "76x5");
     EXPECT_EQ(back.rows[2][7].str(), "76.0");
     EXPECT_EQ(back.getNrLanguages(), 5);

@@ -32,12 +32,11 @@ Trx_ProfValuesTable heaTable()
     Trx_ProfValuesTable t;
     t.name = "HEA";
     t.shape = "1";
-    t.headers = texts({"SysName", "I/O", "English", "Deutsch", "Nederlands", "Francais",
-                       "h", "b", "tw", "tf", "r"});
-    for (const auto& row : Rows{
-             {"100", "1", "HEA 100", "HEA 100", "HEA 100", "HEA 100", "96.0", "100.0", "5.0", "8.0", "12.0"},
-             {"120", "0", "HEA 120", "HEA 120", "HEA 120", "HEA 120", "114.0", "120.0", "5.0", "8.0", "12.0"},
-             {"140", "1", "HEA 140", "HEA 140", "HEA 140", "HEA 140", "133.0", "140.0", "5.5", "8.5", "12.0"}})
+    t.headers = texts({"SysName", "I/O", "English", "Deutsch", "Nederlands", "Francais", "h", "b", "tw", "tf", "r"});
+    for (const auto& row :
+         Rows{{"100", "1", "HEA 100", "HEA 100", "HEA 100", "HEA 100", "96.0", "100.0", "5.0", "8.0", "12.0"},
+              {"120", "0", "HEA 120", "HEA 120", "HEA 120", "HEA 120", "114.0", "120.0", "5.0", "8.0", "12.0"},
+              {"140", "1", "HEA 140", "HEA 140", "HEA 140", "HEA 140", "133.0", "140.0", "5.5", "8.5", "12.0"}})
         t.rows.append(texts(row));
     return t;
 }
@@ -51,10 +50,9 @@ TEST_F(ProfValuesTableTest, WrittenTableReadsBackEqual)
     Trx_ProfValuesTable t;
     t.name = "Tr\xE4ger";
     t.shape = "Frame.dwg";
-    t.headers = texts({"SysName", "I/O", "English", "Deutsch", "Nederlands", "Francais",
-                       "Korean", "h", "b"});
-    t.rows.append(texts({"200x100", "1", "Beam 200", "Tr\xE4ger 200", "Balk 200",
-                         "Poutre \xE0 200", "\xC7\xB0 200", "200.0", "100.0"}));
+    t.headers = texts({"SysName", "I/O", "English", "Deutsch", "Nederlands", "Francais", "Korean", "h", "b"});
+    t.rows.append(texts({"200x100", "1", "Beam 200", "Tr\xE4ger 200", "Balk 200", "Poutre \xE0 200", "\xC7\xB0 200",
+                         "200.0", "100.0"}));
     t.rows.append(texts({"odd\tname\\x", "0", "line\nbreak", "", "\xA4\xBF\x83\x95", "cr\r", "", "", "1.5"}));
     t.rows.append(texts({}));
     t.rows.append(texts({""}));
@@ -120,7 +118,10 @@ TEST_F(ProfValuesTableTest, FileWithOnlyTheShapeRowKeepsItAsTheOnlyRow)
 
 TEST_F(ProfValuesTableTest, KoreanSeventhHeaderMakesFiveLanguages)
 {
-    struct Case { std::vector<std::string> headers; int languages; };
+    struct Case {
+        std::vector<std::string> headers;
+        int languages;
+    };
     const Case cases[] = {
         {{"SysName", "I/O", "A", "B", "C", "D"}, 4},
         {{"SysName", "I/O", "A", "B", "C", "D", "korean"}, 5},
@@ -177,7 +178,7 @@ struct InsertCase {
     const char* name;
     int index;
     bool inserted;
-    const char* language;      // current language
+    const char* language;             // current language
     std::vector<std::string> newRow;  // the row at index + 1 afterwards
 };
 
@@ -205,13 +206,21 @@ TEST_P(InsertRowTest, InsertsANamedCopyAfterTheRow)
 }
 
 const InsertCase kInsertCases[] = {
-    {"CopyCountsTheNameUp", 0, true, "English",
+    {"CopyCountsTheNameUp",
+     0,
+     true,
+     "English",
      {"101", "1", "HEA 101", "HEA 100", "HEA 100", "HEA 100", "96.0", "100.0", "5.0", "8.0", "12.0"}},
-    {"CopyOfInactiveRowStaysInactive", 1, true, "deutsch",
+    {"CopyOfInactiveRowStaysInactive",
+     1,
+     true,
+     "deutsch",
      {"121", "0", "HEA 120", "HEA 121", "HEA 120", "HEA 120", "114.0", "120.0", "5.0", "8.0", "12.0"}},
-    {"BeforeTheFirstRowIsEmptyButNamed", -1, true, "English",
-     {"1", "", "HEA1", "", "", "", "", "", "", "", ""}},
-    {"LanguageWithoutColumnSetsOnlySysName", 0, true, "Korean",
+    {"BeforeTheFirstRowIsEmptyButNamed", -1, true, "English", {"1", "", "HEA1", "", "", "", "", "", "", "", ""}},
+    {"LanguageWithoutColumnSetsOnlySysName",
+     0,
+     true,
+     "Korean",
      {"101", "1", "HEA 100", "HEA 100", "HEA 100", "HEA 100", "96.0", "100.0", "5.0", "8.0", "12.0"}},
     {"AfterTheLastRowIsRefused", 2, false, "English", {}},
     {"FarBelowIsRefused", -2, false, "English", {}},
@@ -249,8 +258,8 @@ TEST_F(ProfValuesTableTest, InsertRowWithNamesNamesTheInsertedRow)
     EXPECT_EQ(t.insertRow(index, "110", "HEA 110"), Acad::eOk);
     EXPECT_EQ(index, 0);
     EXPECT_EQ(plain(t.rows[0]), plainRows(heaTable().rows)[0]);
-    EXPECT_EQ(plain(t.rows[1]), (std::vector<std::string>{"110", "1", "HEA 110", "HEA 110", "HEA 110",
-                                                          "HEA 110", "96.0", "100.0", "5.0", "8.0", "12.0"}));
+    EXPECT_EQ(plain(t.rows[1]), (std::vector<std::string>{"110", "1", "HEA 110", "HEA 110", "HEA 110", "HEA 110",
+                                                          "96.0", "100.0", "5.0", "8.0", "12.0"}));
 }
 
 TEST_F(ProfValuesTableTest, RowSettersCheckTheRowShape)
@@ -266,16 +275,16 @@ TEST_F(ProfValuesTableTest, RowSettersCheckTheRowShape)
     EXPECT_EQ(t.setSysName(missing, "99"), Acad::eNotApplicable);
 
     EXPECT_EQ(t.setUserNames(first, "All"), Acad::eOk);
-    EXPECT_EQ(plain(t.rows[0]), (std::vector<std::string>{"99", "1", "All", "All", "All", "All",
-                                                          "96.0", "100.0", "5.0", "8.0", "12.0"}));
+    EXPECT_EQ(plain(t.rows[0]),
+              (std::vector<std::string>{"99", "1", "All", "All", "All", "All", "96.0", "100.0", "5.0", "8.0", "12.0"}));
     EXPECT_EQ(t.setUserNames(shortRow, "All"), Acad::eNotApplicable);
 
     AcArray<double> values;
     for (double v : {200.0, 100.25, 5.04, -8.0, 0.0})
         values.append(v);
     EXPECT_EQ(t.setValues(first, values), Acad::eOk);
-    EXPECT_EQ(plain(t.rows[0]), (std::vector<std::string>{"99", "1", "All", "All", "All", "All",
-                                                          "200.0", "100.2", "5.0", "-8.0", "0.0"}));
+    EXPECT_EQ(plain(t.rows[0]), (std::vector<std::string>{"99", "1", "All", "All", "All", "All", "200.0", "100.2",
+                                                          "5.0", "-8.0", "0.0"}));
     values.append(1.0);
     EXPECT_EQ(t.setValues(first, values), Acad::eNotApplicable);
     EXPECT_EQ(t.rows[0][6].str(), "200.0");
@@ -331,13 +340,11 @@ TEST_F(ProfValuesTableTest, RegistersWithoutActiveFlagsReplacingTheOldTable)
     const auto* registered = gSectionTables.table("hea");
     ASSERT_NE(registered, nullptr);
     EXPECT_EQ(registered->shape.str(), "1");
-    EXPECT_EQ(plain(registered->headers),
-              (std::vector<std::string>{"SysName", "English", "Deutsch", "Nederlands", "Francais",
-                                        "h", "b", "tw", "tf", "r"}));
+    EXPECT_EQ(plain(registered->headers), (std::vector<std::string>{"SysName", "English", "Deutsch", "Nederlands",
+                                                                    "Francais", "h", "b", "tw", "tf", "r"}));
     ASSERT_EQ(registered->rows.logicalLength, 3);
-    EXPECT_EQ(plain(registered->rows[1]),
-              (std::vector<std::string>{"120", "HEA 120", "HEA 120", "HEA 120", "HEA 120",
-                                        "114.0", "120.0", "5.0", "8.0", "12.0"}));
+    EXPECT_EQ(plain(registered->rows[1]), (std::vector<std::string>{"120", "HEA 120", "HEA 120", "HEA 120", "HEA 120",
+                                                                    "114.0", "120.0", "5.0", "8.0", "12.0"}));
 
     Trx_String user;
     gSettings.language = "Deutsch";

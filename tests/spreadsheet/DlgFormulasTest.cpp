@@ -70,8 +70,7 @@ protected:
     {
         SheetFixture::SetUp();
         gTempResourceOverride.SaveDefaultResource(AfxGetResourceHandle());
-        root_ = std::filesystem::temp_directory_path() /
-                ("trx_evaluator_" + std::to_string(getpid()));
+        root_ = std::filesystem::temp_directory_path() / ("trx_evaluator_" + std::to_string(getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "tables");
         std::filesystem::create_directories(root_ / "Temp");
@@ -132,7 +131,10 @@ protected:
 TEST_F(EvaluatorTest, ReadSSFileGivesHeadersAndRowsAsDataTexts)
 {
     makeSheet(3, 2);
-    const char* heads[] = {"Name", "Gr\xF6\xDF" "e", "Co\xFBt \x80"};
+    const char* heads[] = {"Name",
+                           "Gr\xF6\xDF"
+                           "e",
+                           "Co\xFBt \x80"};
     for (int c = 1; c <= 3; ++c)
         SSSetData(h(), c, SS_HEADER, heads[c - 1]);
     SSSetData(h(), 1, 1, "corner");
@@ -148,7 +150,10 @@ TEST_F(EvaluatorTest, ReadSSFileGivesHeadersAndRowsAsDataTexts)
     ReadSSFile("c:\\TABLES\\read.ss", corner, headers, rows);
 
     EXPECT_EQ(corner.str(), "corner");
-    EXPECT_THAT(texts(headers), ElementsAre("Name", "Gr\xF6\xDF" "e", "Co\xFBt \x80"));
+    EXPECT_THAT(texts(headers), ElementsAre("Name",
+                                            "Gr\xF6\xDF"
+                                            "e",
+                                            "Co\xFBt \x80"));
     ASSERT_EQ(rows.logicalLength, 2);
     EXPECT_THAT(texts(rows[0]), ElementsAre("corner", "\xC4pfel", ""));
     EXPECT_THAT(texts(rows[1]), ElementsAre("42", "", "\xA4\xBF"));
@@ -183,8 +188,7 @@ struct FromTableCase {
 };
 
 const FromTableCase kFromTableCases[] = {
-    {"CellReferenceGivesString", "FROMTABLE(\"C:\\tables\\Profiles.ss\",A3)", "Steel", "",
-     "Result is string: Steel"},
+    {"CellReferenceGivesString", "FROMTABLE(\"C:\\tables\\Profiles.ss\",A3)", "Steel", "", "Result is string: Steel"},
     {"KeyLookupGivesLong", "FROMTABLE(\"C:\\tables\\Profiles.ss\",\"name\",\"COUNT\",\"ipe 200\")", "12", "",
      "Result is long: 12"},
     {"KeyFromCallingCellGivesDouble", "FROMTABLE(\"C:\\tables\\Profiles.ss\",\"Name\",\"Weight\",B1)", "16.7", "",
@@ -192,16 +196,18 @@ const FromTableCase kFromTableCases[] = {
     {"NumberKeyMatchesItsText", "FROMTABLE(\"C:\\tables\\Profiles.ss\",\"Count\",\"Name\",7)", "HEA 100", "",
      "Result is string: HEA 100"},
     {"MissingKeyGivesNothing", "FROMTABLE(\"C:\\tables\\Profiles.ss\",\"Name\",\"Count\",\"IPE 300\")", "", "", ""},
-    {"MissingColumnGivesNothing", "FROMTABLE(\"C:\\tables\\Profiles.ss\",\"Name\",\"Mass\",\"IPE 200\")", "", "",
-     ""},
+    {"MissingColumnGivesNothing", "FROMTABLE(\"C:\\tables\\Profiles.ss\",\"Name\",\"Mass\",\"IPE 200\")", "", "", ""},
     {"MissingTableGivesNothing", "FROMTABLE(\"C:\\tables\\None.ss\",B2)", "", "", ""},
     {"FileNameMustBeText", "FROMTABLE(12,B2)", "", "", ""},
     {"ThreeArgumentsWriteIntoTheCallingCell", "FROMTABLE(\"C:\\tables\\Profiles.ss\",B1,C1)", "", "12", ""},
-    {"FiveArgumentsWriteIntoTheCallingCell",
-     "FROMTABLE(\"C:\\tables\\Profiles.ss\",\"Name\",\"Weight\",\"steel\",C1)", "", "1.5", ""},
+    {"FiveArgumentsWriteIntoTheCallingCell", "FROMTABLE(\"C:\\tables\\Profiles.ss\",\"Name\",\"Weight\",\"steel\",C1)",
+     "", "1.5", ""},
 };
 
-void PrintTo(const FromTableCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FromTableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FromTableTest : public EvaluatorTest, public testing::WithParamInterface<FromTableCase> {};
 

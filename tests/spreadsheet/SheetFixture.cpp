@@ -34,11 +34,10 @@ void SheetFixture::makeHost()
     sheet.reset();
     if (host.m_hWnd)
         host.DestroyWindow();
-    ASSERT_TRUE(host.CreateEx(0, "STATIC", "host", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 100, 100, 700,
-                              500, nullptr, nullptr));
+    ASSERT_TRUE(host.CreateEx(0, "STATIC", "host", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 100, 100, 700, 500,
+                              nullptr, nullptr));
     HWND placeholder = CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 20, 40, 400, 300, host.m_hWnd,
-                                      reinterpret_cast<HMENU>(static_cast<intptr_t>(kPlaceholderId)), nullptr,
-                                      nullptr);
+                                      reinterpret_cast<HMENU>(static_cast<intptr_t>(kPlaceholderId)), nullptr, nullptr);
     ASSERT_NE(placeholder, nullptr);
 }
 

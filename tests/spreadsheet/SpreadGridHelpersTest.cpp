@@ -44,12 +44,30 @@ const WidthCase kWidthCases[] = {
     {"AroundSecond", 4, false, false, [](CWnd* s) { fitColumnsAroundFixed(s, 2, 40); }, {-1, 120, 40, 120, 120}},
     {"AroundHeader", 4, true, false, [](CWnd* s) { fitColumnsAroundFixed(s, -32767, 52); }, {52, 87, 87, 87, 87}},
     {"AroundOnlyColumn", 1, false, false, [](CWnd* s) { fitColumnsAroundFixed(s, 1, 150); }, {-1, 150}},
-    {"ListsWithHeader", 4, true, false,
-     [](CWnd* s) { setColumnWidthsByLists(s, list({0, 2}), list({160, 22})); }, {160, 72, 22, 72, 72}},
-    {"ListsCoverAll", 2, false, false,
-     [](CWnd* s) { setColumnWidthsByLists(s, list({1, 2}), list({100, 50})); }, {-1, 100, 50}},
-    {"ListsLongerThanWidths", 3, false, false,
-     [](CWnd* s) { setColumnWidthsByLists(s, list({1, 3}), list({100})); }, {-1, 100, 150, -1}},
+    {"ListsWithHeader",
+     4,
+     true,
+     false,
+     [](CWnd* s) {
+         setColumnWidthsByLists(s, list({0, 2}), list({160, 22}));
+     },
+     {160, 72, 22, 72, 72}},
+    {"ListsCoverAll",
+     2,
+     false,
+     false,
+     [](CWnd* s) {
+         setColumnWidthsByLists(s, list({1, 2}), list({100, 50}));
+     },
+     {-1, 100, 50}},
+    {"ListsLongerThanWidths",
+     3,
+     false,
+     false,
+     [](CWnd* s) {
+         setColumnWidthsByLists(s, list({1, 3}), list({100}));
+     },
+     {-1, 100, 150, -1}},
 };
 
 class WidthRuleTest : public SheetFixture, public testing::WithParamInterface<WidthCase> {};

@@ -240,7 +240,6 @@ TEST_F(CellsTest, PictureRowStaysWithinTheSheet)
     COLORREF color = 0;
     ASSERT_TRUE(SSGetBorder(h(), 1, 1, &type, &style, &color));
     EXPECT_EQ(type, 0x12);
-
 }
 
 TEST_F(CellsTest, PictureRowTakesTheBitmapsHeight)

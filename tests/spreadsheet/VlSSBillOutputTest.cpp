@@ -293,8 +293,8 @@ TEST_F(BillTest, ColumnKindsGiveCellTypesOnlyToTheirColumns)
     VlSSBillOutput bill;
     ASSERT_EQ(init(bill, texts({"Count", "Length", "Name", "Other", "Extra"}), {1, 2, 3, 9}), Acad::eOk);
     HWND h = hOf(bill);
-    SSSetBorder(h, 5, 1, 31, 1, 0);   // beyond the kinds: kept
-    SSSetBorder(h, 4, 1, 31, 1, 0);   // within the kinds: cleared
+    SSSetBorder(h, 5, 1, 31, 1, 0);  // beyond the kinds: kept
+    SSSetBorder(h, 4, 1, 31, 1, 0);  // within the kinds: cleared
     bill.onAddRow(texts({"12.345", "12.345", "12.345", "12.345", "12.345"}));
 
     EXPECT_EQ(typeOf(h, 1, 1).Type, SS_TYPE_NUMBER);
@@ -454,7 +454,11 @@ TEST_P(BillTitleTest, TitleIsTheFileTitleAfterItsLastSeparatorByte)
 const TitleCase kTitleCases[] = {
     {"PlainName", "L:\\Bills\\Hall 3.ss", "Hall 3"},
     {"OneSeparator", "L:\\Bills\\Job 12\xBFHall.ss", "Hall"},
-    {"TwoSeparators", "L:\\Bills\\A\xBF" "B\xBF" "C.ss", "C"},
+    {"TwoSeparators",
+     "L:\\Bills\\A\xBF"
+     "B\xBF"
+     "C.ss",
+     "C"},
     {"DotsInTheName", "L:\\Bills\\x.y.ss", "x.y"},
 };
 

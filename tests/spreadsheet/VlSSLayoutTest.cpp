@@ -35,7 +35,9 @@ VlSSLayout customLayout()
     l.cellSeperators = false;
     l.border = false;
     l.varNames = {"Date", "Title"};
-    l.varValues = {"1 May", "Hall \xBF" "3"};
+    l.varValues = {"1 May",
+                   "Hall \xBF"
+                   "3"};
     return l;
 }
 
@@ -65,11 +67,48 @@ TEST(VlSSLayoutTextTest, DefaultsWriteEveryKeyInOrderWithItsKind)
 {
     std::string text;
     ASSERT_TRUE(VlSSLayout().toText(text));
-    EXPECT_EQ(text, layoutText({"defaultFont", "4", "Tahoma", "defaultTextHeight", "2", "13", "headerFile", "4", "",
-                                "footerFile", "4", "", "marginLeft", "2", "9", "marginRight", "2", "5", "marginTop",
-                                "2", "5", "marginBottom", "2", "5", "smartPrint", "2", "1", "colors", "2", "1",
-                                "colHeader", "2", "1", "rowHeader", "2", "1", "cellSeperators", "2", "1", "border",
-                                "2", "1"}));
+    EXPECT_EQ(text, layoutText({"defaultFont",
+                                "4",
+                                "Tahoma",
+                                "defaultTextHeight",
+                                "2",
+                                "13",
+                                "headerFile",
+                                "4",
+                                "",
+                                "footerFile",
+                                "4",
+                                "",
+                                "marginLeft",
+                                "2",
+                                "9",
+                                "marginRight",
+                                "2",
+                                "5",
+                                "marginTop",
+                                "2",
+                                "5",
+                                "marginBottom",
+                                "2",
+                                "5",
+                                "smartPrint",
+                                "2",
+                                "1",
+                                "colors",
+                                "2",
+                                "1",
+                                "colHeader",
+                                "2",
+                                "1",
+                                "rowHeader",
+                                "2",
+                                "1",
+                                "cellSeperators",
+                                "2",
+                                "1",
+                                "border",
+                                "2",
+                                "1"}));
 }
 
 TEST(VlSSLayoutTextTest, VariablesFollowTheFieldsNamesBeforeValues)
@@ -117,19 +156,36 @@ TEST_P(VlSSLayoutReadTest, ReadsPresentKeysAndKeepsDefaultsForMissingOnes)
 
 const ReadCase kReadCases[] = {
     {"MissingHeightKeepsDefault", layoutText({"defaultFont", "4", "Arial"}), 13, "Arial", {}, {}},
-    {"KeysIgnoreCase", layoutText({"DEFAULTTEXTHEIGHT", "2", "20", "defaultfont", "4", "Verdana"}), 20, "Verdana",
-     {}, {}},
-    {"WrongKindGivesZeroAndEmpty", layoutText({"defaultTextHeight", "4", "20", "defaultFont", "2", "7"}), 0, "", {},
+    {"KeysIgnoreCase",
+     layoutText({"DEFAULTTEXTHEIGHT", "2", "20", "defaultfont", "4", "Verdana"}),
+     20,
+     "Verdana",
+     {},
+     {}},
+    {"WrongKindGivesZeroAndEmpty",
+     layoutText({"defaultTextHeight", "4", "20", "defaultFont", "2", "7"}),
+     0,
+     "",
+     {},
      {}},
     {"ListsCutToTheShorter",
-     layoutText({"varNames0", "4", "Date", "varNames1", "4", "Title", "varValues0", "4", "today"}), 13, "Tahoma",
-     {"Date"}, {"today"}},
+     layoutText({"varNames0", "4", "Date", "varNames1", "4", "Title", "varValues0", "4", "today"}),
+     13,
+     "Tahoma",
+     {"Date"},
+     {"today"}},
     {"ListsStopAtTheFirstGap",
-     layoutText({"varNames0", "4", "a", "varNames2", "4", "c", "varValues0", "4", "1", "varValues1", "4", "2"}), 13,
-     "Tahoma", {"a"}, {"1"}},
+     layoutText({"varNames0", "4", "a", "varNames2", "4", "c", "varValues0", "4", "1", "varValues1", "4", "2"}),
+     13,
+     "Tahoma",
+     {"a"},
+     {"1"}},
     {"ListsStopAtANameThatIsNoText",
-     layoutText({"varNames0", "4", "a", "varNames1", "2", "5", "varValues0", "4", "1", "varValues1", "4", "2"}), 13,
-     "Tahoma", {"a"}, {"1"}},
+     layoutText({"varNames0", "4", "a", "varNames1", "2", "5", "varValues0", "4", "1", "varValues1", "4", "2"}),
+     13,
+     "Tahoma",
+     {"a"},
+     {"1"}},
     {"EmptyTextGivesDefaults", "", 13, "Tahoma", {}, {}},
 };
 
@@ -141,7 +197,9 @@ TEST(VlSSLayoutTextTest, ATextHoldingTheSeparatorIsRefusedNotWrittenMisaligned)
     VlSSLayout l;
     l.loaded = true;
     l.varNames = {"Title"};
-    l.varValues = {"a\xA4" "b"};
+    l.varValues = {
+        "a\xA4"
+        "b"};
     std::string text = "old";
     EXPECT_FALSE(l.toText(text));
 }
@@ -325,13 +383,12 @@ TEST_F(VlSSLayoutTest, FullApplyMakesAnEditGridWithTheNamedSettings)
 
 struct FallbackCase {
     const char* name;
-    const char* language;          // null: not in the registry
-    const char* defaultSettings;   // null: not in the registry
+    const char* language;         // null: not in the registry
+    const char* defaultSettings;  // null: not in the registry
     const char* wantFont;
 };
 
-class VlSSLayoutFallbackTest : public sheettest::LayoutFixture,
-                               public testing::WithParamInterface<FallbackCase> {};
+class VlSSLayoutFallbackTest : public sheettest::LayoutFixture, public testing::WithParamInterface<FallbackCase> {};
 
 TEST_P(VlSSLayoutFallbackTest, MissingNamedSettingsFallBackToTheRegistryDefault)
 {
@@ -513,8 +570,7 @@ struct ResolveCase {
     const char* want;
 };
 
-class VlSSLayoutResolveTest : public sheettest::LayoutFixture,
-                              public testing::WithParamInterface<ResolveCase> {};
+class VlSSLayoutResolveTest : public sheettest::LayoutFixture, public testing::WithParamInterface<ResolveCase> {};
 
 TEST_P(VlSSLayoutResolveTest, HeaderNamesResolveBesideTheSheetThenInTheLayoutFolder)
 {

@@ -82,8 +82,8 @@ TEST_F(GenVarsTest, EmptyTablesShowOneRowAndGiveNoNamelessVariables)
         EXPECT_EQ(type.Type, SS_TYPE_BUTTON);
         EXPECT_EQ(type.Text, "...");
         SS_COORD anchorCol = 0, anchorRow = 0, cols = 0, rows = 0;
-        EXPECT_EQ(SSGetCellSpan(lower(dialog), 4, SS_HEADER, &anchorCol, &anchorRow, &cols, &rows),
-                  SS_SPAN_ANCHOR) << "the drawings header spans the button column";
+        EXPECT_EQ(SSGetCellSpan(lower(dialog), 4, SS_HEADER, &anchorCol, &anchorRow, &cols, &rows), SS_SPAN_ANCHOR)
+            << "the drawings header spans the button column";
         EXPECT_EQ(cols, 2);
         EXPECT_EQ(testkit::windowText(dialog), dialString(1764));
     });
@@ -142,9 +142,9 @@ TEST_F(GenVarsTest, RowsAreEditedAddedRemovedAndMoved)
     testkit::spread::clickCell(user, IDC_GENVARS_UPPER_GRID, 2, 2);
     user.click(IDC_GENVARS_UPPER_REMOVE);  // a:2 goes
     testkit::spread::clickCell(user, IDC_GENVARS_UPPER_GRID, 2, 3);
-    user.click(IDC_GENVARS_UPPER_UP);      // b above c
+    user.click(IDC_GENVARS_UPPER_UP);  // b above c
     testkit::spread::clickCell(user, IDC_GENVARS_LOWER_GRID, 1, 1);
-    user.click(IDC_GENVARS_LOWER_DOWN);    // the only row: nothing moves
+    user.click(IDC_GENVARS_LOWER_DOWN);  // the only row: nothing moves
     user.click(IDOK);
 
     ASSERT_TRUE(StartDlgGenVars(data));
@@ -239,8 +239,7 @@ TEST_F(GenVarsTest, PickedDrawingsGoIntoTheDrawingsCellOfThePressedRow)
     user.click(IDOK);
     ASSERT_TRUE(StartDlgGenVars(data));
 
-    EXPECT_THAT(items(data.upperDrawings), ElementsAre("one.dwg", "old.dwg"))
-        << "no separator before the first item";
+    EXPECT_THAT(items(data.upperDrawings), ElementsAre("one.dwg", "old.dwg")) << "no separator before the first item";
     EXPECT_THAT(items(data.lowerDrawings), ElementsAre("", "keep.dwg;B\\;two.dwg"));
     EXPECT_THAT(items(data.lowerColumn3), ElementsAre("std", "std2"));
     EXPECT_THAT(items(data.lowerValues), ElementsAre("9", "8"));

@@ -63,7 +63,7 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(MappingPageHost, CDialog)
-    ON_BN_CLICKED(IDC_HOST_OK, &MappingPageHost::OnStore)
+ON_BN_CLICKED(IDC_HOST_OK, &MappingPageHost::OnStore)
 END_MESSAGE_MAP()
 
 std::string cellData(HWND sheet, int col, int row)
@@ -118,10 +118,14 @@ protected:
         hostResources_ = host;
         ASSERT_NE(hostResources_, nullptr) << trxwin::lastLoaderError();
 
-        writeStandard("Endplate.vls", {{1, 1, "Input"}, {1, 2, "Double gap"}, {2, 2, "String plateName"},
-                                       {1, 3, "Output"}, {1, 4, "Int bolts"}, {1, 5, "Calc"}});
-        writeStandard("Sub/Other.vls", {{1, 1, "Input"}, {1, 2, "Double t"}, {1, 3, "Output"},
-                                        {1, 4, "Double w"}, {1, 5, "Calc"}});
+        writeStandard("Endplate.vls", {{1, 1, "Input"},
+                                       {1, 2, "Double gap"},
+                                       {2, 2, "String plateName"},
+                                       {1, 3, "Output"},
+                                       {1, 4, "Int bolts"},
+                                       {1, 5, "Calc"}});
+        writeStandard("Sub/Other.vls",
+                      {{1, 1, "Input"}, {1, 2, "Double t"}, {1, 3, "Output"}, {1, 4, "Double w"}, {1, 5, "Calc"}});
         writeStandard("Broken.vls", {{1, 1, "Input"}, {1, 2, "Double t"}, {1, 5, "Calc"}});
         ASSERT_EQ(candidates_.initAllVarsFromMacro(macro_, nullptr), Acad::eOk);
 
@@ -229,9 +233,9 @@ TEST_F(MappingPageTest, ChoicesAreSavedUnderANewKeyWhenAnotherStandardIsSelected
     user.inDialog([&](HWND dialog) {
         EXPECT_EQ(SSGetMaxRows(preview(dialog)), 0) << "a module-group standard has no preview";
         ASSERT_EQ(data_.mappingKeys[0].length(), 24);
-        EXPECT_EQ(readStandardsFile("Endplate.map"),
-                  kHeader + data_.mappingKeys[0].str() +
-                      "=gap\x83Plates\x95" "Distance w\xBFplateName\x83\x95PrPlMaterial Prof1\r\n");
+        EXPECT_EQ(readStandardsFile("Endplate.map"), kHeader + data_.mappingKeys[0].str() +
+                                                         "=gap\x83Plates\x95"
+                                                         "Distance w\xBFplateName\x83\x95PrPlMaterial Prof1\r\n");
     });
     testkit::spread::clickCell(user, IDC_MAPPING_LIST, 1, 1);
     user.inDialog([&](HWND dialog) {
@@ -251,8 +255,11 @@ TEST_F(MappingPageTest, ChoicesAreSavedUnderANewKeyWhenAnotherStandardIsSelected
 
 TEST_F(MappingPageTest, TheSameChoicesWriteNothing)
 {
-    writeStandardsFile("Endplate.map", kHeader + "OTHER=x\x83Plates\x95" "Distance t\r\n" +
-                                           "K1=gap\x83Plates\x95" "Distance t\r\n");
+    writeStandardsFile("Endplate.map", kHeader +
+                                           "OTHER=x\x83Plates\x95"
+                                           "Distance t\r\n" +
+                                           "K1=gap\x83Plates\x95"
+                                           "Distance t\r\n");
     const std::string before = readStandardsFile("Endplate.map");
     data_.mappingKeys[0] = "K1";
     MappingPageHost host(data_, moduleResources_);
@@ -285,8 +292,9 @@ TEST_F(MappingPageTest, AStandardTakenOffItsGroupGetsAKeyAtItsFirstSave)
     EXPECT_EQ(run(host), IDOK);
     EXPECT_TRUE(host.changed);
     ASSERT_EQ(data_.mappingKeys[1].length(), 24);
-    EXPECT_EQ(readStandardsFile("Sub/Other.map"),
-              kHeader + data_.mappingKeys[1].str() + "=t\x83Plates\x95" "Distance t\r\n");
+    EXPECT_EQ(readStandardsFile("Sub/Other.map"), kHeader + data_.mappingKeys[1].str() +
+                                                      "=t\x83Plates\x95"
+                                                      "Distance t\r\n");
 }
 
 TEST_F(MappingPageTest, AFailedPreviewLeavesNothingToSave)
@@ -364,8 +372,8 @@ TEST_F(MappingPageTest, RowsMoveAndAreAddedAndRemoved)
     user.click(IDC_HOST_OK);
     EXPECT_EQ(run(host), IDOK);
     EXPECT_TRUE(host.changed);
-    EXPECT_THAT(std::vector<std::string>({data_.standardNames[0].str(), data_.standardNames[1].str(),
-                                          data_.standardNames[2].str()}),
+    EXPECT_THAT(std::vector<std::string>(
+                    {data_.standardNames[0].str(), data_.standardNames[1].str(), data_.standardNames[2].str()}),
                 ElementsAre("Endplate", "", "Broken"));
     ASSERT_EQ(data_.mappingKeys.logicalLength, 3);
     EXPECT_EQ(data_.mappingKeys[0], Trx_String("K1"));
@@ -387,8 +395,9 @@ TEST_F(MappingPageTest, AMoveSavesTheChoicesFirstAndTheKeyTravelsWithItsStandard
     user.inDialog([&](HWND dialog) {
         EXPECT_EQ(cellData(list(dialog), 1, 2), "Endplate");
         ASSERT_EQ(data_.mappingKeys[1].length(), 24) << "saved before the rows were exchanged";
-        EXPECT_EQ(readStandardsFile("Endplate.map"),
-                  kHeader + data_.mappingKeys[1].str() + "=gap\x83Plates\x95" "Distance w\r\n");
+        EXPECT_EQ(readStandardsFile("Endplate.map"), kHeader + data_.mappingKeys[1].str() +
+                                                         "=gap\x83Plates\x95"
+                                                         "Distance w\r\n");
         EXPECT_EQ(host.page.currentIndex(), 1);
         EXPECT_EQ(shownValue(preview(dialog), 2, kGapRow), std::to_string(gapChoice))
             << "the moved standard shows its saved choice";
@@ -466,8 +475,8 @@ TEST_P(MappingPageSelectionTest, ANoticeOfTheListSelectsItsActiveRow)
 }
 
 const SelectionNotice kSelectionNotices[] = {
-    {"LeaveCell", SSM_LEAVECELL}, {"Click", SSM_CLICK},           {"LeaveRow", SSM_LEAVEROW},
-    {"KeyPress", SSM_KEYPRESS},   {"ComboDropDown", SSM_COMBODROPDOWN},
+    {"LeaveCell", SSM_LEAVECELL},         {"Click", SSM_CLICK}, {"LeaveRow", SSM_LEAVEROW}, {"KeyPress", SSM_KEYPRESS},
+    {"ComboDropDown", SSM_COMBODROPDOWN},
 };
 
 INSTANTIATE_TEST_SUITE_P(Notices, MappingPageSelectionTest, testing::ValuesIn(kSelectionNotices),
@@ -508,7 +517,9 @@ INSTANTIATE_TEST_SUITE_P(Candidates, MappingRowComboText, testing::ValuesIn(kCom
 TEST(MappingPageDump, ListsEveryEntry)
 {
     VlSSMapping mapping;
-    mapping.initMappingFromLine("K=gap\x83Plates\x95" "Distance t\xBFname\x83\x95PrPlName Prof0");
+    mapping.initMappingFromLine(
+        "K=gap\x83Plates\x95"
+        "Distance t\xBFname\x83\x95PrPlName Prof0");
     const size_t before = trx::host::commandLineText().size();
     DlgStandardsMappingPage::dumpMapping(mapping);
     EXPECT_EQ(trx::host::commandLineText().substr(before),

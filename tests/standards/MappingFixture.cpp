@@ -48,8 +48,7 @@ void MappingFixture::SetUp()
     gSettings.showStandardsErrors = false;
 
     Trx_String error;
-    ASSERT_TRUE(Drawing::current().readFromLines(strToArr(kMappingFixtureDrawing, "\n"), error))
-        << error.c_str();
+    ASSERT_TRUE(Drawing::current().readFromLines(strToArr(kMappingFixtureDrawing, "\n"), error)) << error.c_str();
     macro_ = Drawing::current().findMacro("Endplate");
     ASSERT_NE(macro_, nullptr);
     clearDrawingRecords();

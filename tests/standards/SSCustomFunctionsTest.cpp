@@ -22,8 +22,7 @@ struct FormulaCase {
 
 constexpr const char* kError = SS_ERROR_TEXT;
 
-class CustomFunctionTest : public StandardsSheetFixture,
-                           public testing::WithParamInterface<FormulaCase> {
+class CustomFunctionTest : public StandardsSheetFixture, public testing::WithParamInterface<FormulaCase> {
 protected:
     void SetUp() override
     {

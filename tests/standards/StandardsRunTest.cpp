@@ -45,9 +45,14 @@ VlDlgStandardsData childRun(const char* standard, std::initializer_list<VlVarCel
 
 TEST_F(StandardsRunTest, CalcCellsInOrderSeeEarlierResults)
 {
-    writeStandard("Sum.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {2, 2, "Double ab"},
-                              {1, 3, "Output"}, {1, 4, "Double sum"}, {2, 4, "Double twice"},
-                              {1, 5, "Local"}, {1, 6, "Double early"},
+    writeStandard("Sum.vls", {{1, 1, "Input"},
+                              {1, 2, "Double a"},
+                              {2, 2, "Double ab"},
+                              {1, 3, "Output"},
+                              {1, 4, "Double sum"},
+                              {2, 4, "Double twice"},
+                              {1, 5, "Local"},
+                              {1, 6, "Double early"},
                               {1, 7, "Calc"},
                               {1, 8, "early=twice"},
                               {1, 9, "sum=a+ab"},
@@ -62,8 +67,13 @@ TEST_F(StandardsRunTest, CalcCellsInOrderSeeEarlierResults)
 
 TEST_F(StandardsRunTest, UndeclaredNameFailsWithMessageOnlyWhenEnabled)
 {
-    writeStandard("Bad.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double b"},
-                              {1, 5, "Calc"}, {1, 6, "nothere=a+1"}, {1, 7, "b=a+unknown"}});
+    writeStandard("Bad.vls", {{1, 1, "Input"},
+                              {1, 2, "Double a"},
+                              {1, 3, "Output"},
+                              {1, 4, "Double b"},
+                              {1, 5, "Calc"},
+                              {1, 6, "nothere=a+1"},
+                              {1, 7, "b=a+unknown"}});
     VlDlgStandardsData data = childRun("Bad", {var("x", "1", VlInputCell), var("y", "5", VlOutputCell)});
     ASSERT_TRUE(StartDlgStandardsSS(data));
     EXPECT_DOUBLE_EQ(valueOf(data.varCells, "y"), 5.0) << "failing cells change nothing";
@@ -73,7 +83,8 @@ TEST_F(StandardsRunTest, UndeclaredNameFailsWithMessageOnlyWhenEnabled)
     ASSERT_TRUE(StartDlgStandardsSS(data));
     ASSERT_EQ(messageTexts().size(), 2u);
     EXPECT_EQ(messageTexts()[0].rfind("The following equation failed:\nnothere = a+1\n"
-                                      "Spreadsheet : L:\\Connection Standards\\Bad.vls (line: 6)\n", 0),
+                                      "Spreadsheet : L:\\Connection Standards\\Bad.vls (line: 6)\n",
+                                      0),
               0u)
         << messageTexts()[0];
     EXPECT_NE(messageTexts()[1].find("b = A2+unknown"), std::string::npos) << messageTexts()[1];
@@ -81,10 +92,15 @@ TEST_F(StandardsRunTest, UndeclaredNameFailsWithMessageOnlyWhenEnabled)
 
 TEST_F(StandardsRunTest, DuplicatesReportedAlwaysAndDroppedBeforeOutputsGoBack)
 {
-    writeStandard("Dup.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {2, 2, "Double A"},
-                              {1, 3, "Output"}, {1, 4, "Double r"}, {1, 5, "Calc"}, {1, 6, "r=a*10"}});
-    VlDlgStandardsData data = childRun("Dup", {var("x", "2", VlInputCell), var("y", "9", VlInputCell),
-                                               var("z", "", VlOutputCell)});
+    writeStandard("Dup.vls", {{1, 1, "Input"},
+                              {1, 2, "Double a"},
+                              {2, 2, "Double A"},
+                              {1, 3, "Output"},
+                              {1, 4, "Double r"},
+                              {1, 5, "Calc"},
+                              {1, 6, "r=a*10"}});
+    VlDlgStandardsData data =
+        childRun("Dup", {var("x", "2", VlInputCell), var("y", "9", VlInputCell), var("z", "", VlOutputCell)});
     ASSERT_TRUE(StartDlgStandardsSS(data));
     EXPECT_DOUBLE_EQ(valueOf(data.varCells, "z"), 20.0) << "the output goes to the argument it was bound to";
     ASSERT_EQ(messageTexts().size(), 1u);
@@ -99,15 +115,24 @@ protected:
     void SetUp() override
     {
         StandardsSheetFixture::SetUp();
-        writeStandard("Childs/Twice.vls", {{1, 1, "Input"}, {1, 2, "Double in"}, {1, 3, "Output"},
-                                           {1, 4, "Double out"}, {1, 5, "Calc"}, {1, 6, "out=in*2"}});
+        writeStandard("Childs/Twice.vls", {{1, 1, "Input"},
+                                           {1, 2, "Double in"},
+                                           {1, 3, "Output"},
+                                           {1, 4, "Double out"},
+                                           {1, 5, "Calc"},
+                                           {1, 6, "out=in*2"}});
     }
 };
 
 TEST_F(ChildStandardsTest, ChildResultsReachOutputsOnly)
 {
-    writeStandard("Parent.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
-                                 {1, 5, "Local"}, {1, 6, "Double l"}, {1, 7, "Calc"},
+    writeStandard("Parent.vls", {{1, 1, "Input"},
+                                 {1, 2, "Double a"},
+                                 {1, 3, "Output"},
+                                 {1, 4, "Double r"},
+                                 {1, 5, "Local"},
+                                 {1, 6, "Double l"},
+                                 {1, 7, "Calc"},
                                  {1, 8, "CallChild(\"Twice.vls\", a, r)"},
                                  {1, 9, "l=0"},
                                  {1, 10, "r=CallChild(Twice.vls,a,l)"}});
@@ -120,7 +145,10 @@ TEST_F(ChildStandardsTest, ChildResultsReachOutputsOnly)
 TEST_F(ChildStandardsTest, BadCallsFailTheirCell)
 {
     gSettings.showStandardsErrors = true;
-    writeStandard("Calls.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
+    writeStandard("Calls.vls", {{1, 1, "Input"},
+                                {1, 2, "Double a"},
+                                {1, 3, "Output"},
+                                {1, 4, "Double r"},
                                 {1, 5, "Calc"},
                                 {1, 6, "CallChild(Twice.vls)"},
                                 {1, 7, "CallChild(Twice, a, r)"},
@@ -136,10 +164,19 @@ TEST_F(ChildStandardsTest, BadCallsFailTheirCell)
 TEST_F(ChildStandardsTest, IndirectCycleRefused)
 {
     gSettings.showStandardsErrors = true;
-    writeStandard("A.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
-                            {1, 5, "Calc"}, {1, 6, "CallChild(Childs\\B.vls, a, r)"}});
-    writeStandard("Childs/B.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
-                                   {1, 5, "Calc"}, {1, 6, "CallChild(A.vls, a, r)"}, {1, 7, "r=a+1"}});
+    writeStandard("A.vls", {{1, 1, "Input"},
+                            {1, 2, "Double a"},
+                            {1, 3, "Output"},
+                            {1, 4, "Double r"},
+                            {1, 5, "Calc"},
+                            {1, 6, "CallChild(Childs\\B.vls, a, r)"}});
+    writeStandard("Childs/B.vls", {{1, 1, "Input"},
+                                   {1, 2, "Double a"},
+                                   {1, 3, "Output"},
+                                   {1, 4, "Double r"},
+                                   {1, 5, "Calc"},
+                                   {1, 6, "CallChild(A.vls, a, r)"},
+                                   {1, 7, "r=a+1"}});
     VlDlgStandardsData data = childRun("A", {var("x", "5", VlInputCell), var("y", "", VlOutputCell)});
     ASSERT_TRUE(StartDlgStandardsSS(data));
     // B refuses to call A again and still computes its own cell.
@@ -156,11 +193,19 @@ TEST_F(ChildStandardsTest, DeepChainStopsAtTheDepthLimit)
         const std::string name = "Chain/D" + std::to_string(i) + ".vls";
         const std::string call = "CallChild(D" + std::to_string(i + 1) + ".vls, a, r)";
         if (i < depth)
-            writeStandard(name, {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
-                                 {1, 5, "Calc"}, {1, 6, call.c_str()}});
+            writeStandard(name, {{1, 1, "Input"},
+                                 {1, 2, "Double a"},
+                                 {1, 3, "Output"},
+                                 {1, 4, "Double r"},
+                                 {1, 5, "Calc"},
+                                 {1, 6, call.c_str()}});
         else
-            writeStandard(name, {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
-                                 {1, 5, "Calc"}, {1, 6, "r=a"}});
+            writeStandard(name, {{1, 1, "Input"},
+                                 {1, 2, "Double a"},
+                                 {1, 3, "Output"},
+                                 {1, 4, "Double r"},
+                                 {1, 5, "Calc"},
+                                 {1, 6, "r=a"}});
     }
     VlDlgStandardsData data = childRun("Chain\\D0", {var("x", "5", VlInputCell), var("y", "1", VlOutputCell)});
     ASSERT_TRUE(StartDlgStandardsSS(data));
@@ -178,8 +223,12 @@ TEST_F(ChildStandardsTest, PoolReusesDialogsAndGrowsForChildren)
     ASSERT_TRUE(StartDlgStandardsSS(data));
     EXPECT_EQ(gSSDlgsMgr.length(), 1);
 
-    writeStandard("Parent.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double r"},
-                                 {1, 5, "Calc"}, {1, 6, "CallChild(Twice.vls, a, r)"}});
+    writeStandard("Parent.vls", {{1, 1, "Input"},
+                                 {1, 2, "Double a"},
+                                 {1, 3, "Output"},
+                                 {1, 4, "Double r"},
+                                 {1, 5, "Calc"},
+                                 {1, 6, "CallChild(Twice.vls, a, r)"}});
     VlDlgStandardsData parent = childRun("Parent", {var("x", "1", VlInputCell), var("y", "", VlOutputCell)});
     ASSERT_TRUE(StartDlgStandardsSS(parent));
     EXPECT_EQ(gSSDlgsMgr.length(), 2);
@@ -249,13 +298,19 @@ TEST_F(ChildStandardsTest, OtherModesLoadOnlyAndFailuresLeaveDataAlone)
 
 TEST_F(StandardsRunTest, MacroRunReadsMapsAndWritesBack)
 {
-    writeStandard("Plate.vls", {{1, 1, "Input"}, {1, 2, "Double thick"}, {1, 3, "Output"},
-                                {1, 4, "Double width"}, {1, 5, "Calc"},
+    writeStandard("Plate.vls", {{1, 1, "Input"},
+                                {1, 2, "Double thick"},
+                                {1, 3, "Output"},
+                                {1, 4, "Double width"},
+                                {1, 5, "Calc"},
                                 {1, 6, "width=STDSIZEWITHTOLERANCE(\"sizes.txt\",10,thick*10+gen_extra,20,50)"}});
     writeStandardsFile("Data/sizes.txt", "100\n160\n200\n");
-    writeStandardsFile("Plate.map", "Mapping version 1.0\r\n"
-                                    "KEY1=thick\x83Plates\x95" "Distance t\xBF"
-                                    "width\x83Plates\x95" "Distance w\r\n");
+    writeStandardsFile("Plate.map",
+                       "Mapping version 1.0\r\n"
+                       "KEY1=thick\x83Plates\x95"
+                       "Distance t\xBF"
+                       "width\x83Plates\x95"
+                       "Distance w\r\n");
     VlDlgStandardsData data;
     ASSERT_EQ(data.initialize(macro_, "Plate", "KEY1", macro_->macroData()), Acad::eOk);
     AcTransaction* transaction = reinterpret_cast<AcTransaction*>(&data);
@@ -300,9 +355,14 @@ TEST_F(StandardsRunTest, DeveloperEntryRunsItsFixedFileThroughThePathService)
     trx::paths::setDriveRoot('C', drive.string());
     EXPECT_FALSE(StartDlgStandardsSStest());
 
-    writeStandardAt("C:\\a\\a\\a\\test.vls",
-                  {{1, 1, "Input"}, {1, 2, "String Column"}, {2, 2, "Double Thickness"}, {1, 3, "Output"},
-                   {1, 4, "Double Width"}, {2, 4, "Double Length"}, {1, 5, "Calc"}, {1, 6, "Width=Thickness*3"}});
+    writeStandardAt("C:\\a\\a\\a\\test.vls", {{1, 1, "Input"},
+                                              {1, 2, "String Column"},
+                                              {2, 2, "Double Thickness"},
+                                              {1, 3, "Output"},
+                                              {1, 4, "Double Width"},
+                                              {2, 4, "Double Length"},
+                                              {1, 5, "Calc"},
+                                              {1, 6, "Width=Thickness*3"}});
     EXPECT_TRUE(StartDlgStandardsSStest());
 }
 
@@ -311,11 +371,30 @@ TEST_F(StandardsRunTest, DeveloperEntryRunsItsFixedFileThroughThePathService)
 namespace {
 
 Trx_Timer* const kAllTimers[] = {
-    &gLoadFile, &gInitSSForInput, &gSSSGetFromMacro, &gSetMacroValuelsToSS, &gSSSreplaceGenVars,
-    &gInitMapping, &gInitFromMacro, &gGetFromVars, &gCalcMain, &gSetToMacro, &gCalcChild, &gSetToVars,
-    &gRegisterFuntions, &gFindDuplicates, &gCalcCells, &gCalcCellSplitSymbol, &gCalcCellFindVarCell,
-    &gCalcCellFindFunctions, &gCalcCellCalcNativeFunctions, &gCalcCellCalcFunctionsPrepare,
-    &gCalcCellCalcFunctions, &gCalcCellGetVarNames, &gCalcCellGetVarCoords, &gCalcCellGetVarCoordName,
+    &gLoadFile,
+    &gInitSSForInput,
+    &gSSSGetFromMacro,
+    &gSetMacroValuelsToSS,
+    &gSSSreplaceGenVars,
+    &gInitMapping,
+    &gInitFromMacro,
+    &gGetFromVars,
+    &gCalcMain,
+    &gSetToMacro,
+    &gCalcChild,
+    &gSetToVars,
+    &gRegisterFuntions,
+    &gFindDuplicates,
+    &gCalcCells,
+    &gCalcCellSplitSymbol,
+    &gCalcCellFindVarCell,
+    &gCalcCellFindFunctions,
+    &gCalcCellCalcNativeFunctions,
+    &gCalcCellCalcFunctionsPrepare,
+    &gCalcCellCalcFunctions,
+    &gCalcCellGetVarNames,
+    &gCalcCellGetVarCoords,
+    &gCalcCellGetVarCoordName,
     &gCalcCellReplaceVariables,
 };
 

@@ -47,15 +47,13 @@ std::string StandardsSheetFixture::standardsPath(const std::string& relative)
     return path;
 }
 
-void StandardsSheetFixture::writeStandard(const std::string& relative,
-                                          std::initializer_list<FixtureCell> cells) const
+void StandardsSheetFixture::writeStandard(const std::string& relative, std::initializer_list<FixtureCell> cells) const
 {
     std::filesystem::create_directories(standardsMachinePath(relative).parent_path());
     writeStandardAt(standardsPath(relative), cells);
 }
 
-void StandardsSheetFixture::writeStandardAt(const std::string& windowsPath,
-                                            std::initializer_list<FixtureCell> cells)
+void StandardsSheetFixture::writeStandardAt(const std::string& windowsPath, std::initializer_list<FixtureCell> cells)
 {
     SSRegisterClass();
     HWND scratch = CreateWindowEx(0, SS_CLASSNAME, "", 0, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
@@ -97,8 +95,7 @@ std::vector<std::string> StandardsSheetFixture::messageTexts()
     return texts;
 }
 
-VlVarCell StandardsSheetFixture::var(const char* name, const char* value, VlCellType type,
-                                     VlValueType valueType)
+VlVarCell StandardsSheetFixture::var(const char* name, const char* value, VlCellType type, VlValueType valueType)
 {
     VlVarCell cell;
     cell.name = name;

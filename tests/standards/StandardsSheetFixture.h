@@ -43,8 +43,7 @@ protected:
     /// Makes the module's resources the ones the resource guard switches to.
     static void useModuleResources();
     /// A variable for child-run data.
-    static VlVarCell var(const char* name, const char* value, VlCellType type,
-                         VlValueType valueType = VlDoubleType);
+    static VlVarCell var(const char* name, const char* value, VlCellType type, VlValueType valueType = VlDoubleType);
 
     VlSSDlgsMgr pool_;
     DlgStandardsSS* dialog_ = nullptr;

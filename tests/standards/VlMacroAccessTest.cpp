@@ -75,22 +75,25 @@ struct SetCase {
 };
 
 const SetCase kSetCases[] = {
-    {"DistanceFixesAndWritesEveryModule", VlKindDistance, "Plates", "t", "20",
-     {{"flexFix", "Plates", "t", "fixed"}, {"constrVar", "PlateA", "t", "20"},
-      {"constrVar", "PlateB", "t", "20"}},
+    {"DistanceFixesAndWritesEveryModule",
+     VlKindDistance,
+     "Plates",
+     "t",
+     "20",
+     {{"flexFix", "Plates", "t", "fixed"}, {"constrVar", "PlateA", "t", "20"}, {"constrVar", "PlateB", "t", "20"}},
      "20.0000000"},
-    {"GenVar", VlKindGenVar, "", "gen_gap", "12.5", {{"genVar", "", "gen_gap", "12.5"}},
-     "12.50000000"},
-    {"Cut", VlKindCutOutsideOffset, "Plates", "Notch", "4.25", {{"cut", "PlateA", "Notch.5", "4.25"}},
-     "4.2500000"},
-    {"NrBolts", VlKindPatternNrBolts1, "BoltGroup", "Row", "6", {{"nrBolts", "BoltGroup", "Row.1", "6"}},
-     "6"},
-    {"ReverseOne", VlKindPatternReverseStart2, "BoltGroup", "Row", "1",
-     {{"reverse", "Bolts", "Row.2", "1"}}, "1"},
-    {"ReverseOther", VlKindPatternReverseStart1, "BoltGroup", "Row", "0",
-     {{"reverse", "Bolts", "Row.1", "0"}}, "0"},
-    {"OwnedMember", VlKindOwnedMemberName, "Plates", "Plate", "PL15",
-     {{"mergedProps", "Plates", "Plate", "PL15"}, {"mergedProps", "Plates", "Plate", "PL15"}}, "PL15"},
+    {"GenVar", VlKindGenVar, "", "gen_gap", "12.5", {{"genVar", "", "gen_gap", "12.5"}}, "12.50000000"},
+    {"Cut", VlKindCutOutsideOffset, "Plates", "Notch", "4.25", {{"cut", "PlateA", "Notch.5", "4.25"}}, "4.2500000"},
+    {"NrBolts", VlKindPatternNrBolts1, "BoltGroup", "Row", "6", {{"nrBolts", "BoltGroup", "Row.1", "6"}}, "6"},
+    {"ReverseOne", VlKindPatternReverseStart2, "BoltGroup", "Row", "1", {{"reverse", "Bolts", "Row.2", "1"}}, "1"},
+    {"ReverseOther", VlKindPatternReverseStart1, "BoltGroup", "Row", "0", {{"reverse", "Bolts", "Row.1", "0"}}, "0"},
+    {"OwnedMember",
+     VlKindOwnedMemberName,
+     "Plates",
+     "Plate",
+     "PL15",
+     {{"mergedProps", "Plates", "Plate", "PL15"}, {"mergedProps", "Plates", "Plate", "PL15"}},
+     "PL15"},
     {"BoltDiameterInTheTab", VlKindBoltsDiameter, "BoltGroup", "", "24", {}, "24"},
 };
 
@@ -122,8 +125,7 @@ TEST_F(MappingFixture, ReadOnlyKindsRefuseWrites)
         e.kind = kind;
         e.property = kind == VlKindMemberSectionSize ? "Prof0;1" : "Prof0";
         Trx_String value = "X";
-        EXPECT_EQ(e.setMacroVarValue(macro_, macro_->macroData(), value, nullptr),
-                  Acad::eNotApplicable) << kind;
+        EXPECT_EQ(e.setMacroVarValue(macro_, macro_->macroData(), value, nullptr), Acad::eNotApplicable) << kind;
     }
     EXPECT_TRUE(drawingWrites().empty());
     VlObjectMap e;
@@ -222,9 +224,8 @@ TEST_F(MappingFixture, GroupWritesGoToEveryModuleOfTheGroup)
     Trx_String value = "30";
     // Written by name into every module; without an entry the call still fails.
     EXPECT_EQ(m.setMacroVarValue("t", VlDoubleType, value, data), Acad::eNotApplicable);
-    std::vector<DrawingWrite> want = {{"flexFix", "Plates", "t", "fixed"},
-                                      {"constrVar", "PlateA", "t", "30"},
-                                      {"constrVar", "PlateB", "t", "30"}};
+    std::vector<DrawingWrite> want = {
+        {"flexFix", "Plates", "t", "fixed"}, {"constrVar", "PlateA", "t", "30"}, {"constrVar", "PlateB", "t", "30"}};
     EXPECT_EQ(drawingWrites(), want);
 
     clearDrawingRecords();
@@ -258,9 +259,8 @@ std::string listing(const VlSSMapping& m)
         const VlObjectMap& e = m.mappedObjects()[i];
         Trx_String kind;
         objectKindToName(e.kind, kind);
-        s += e.objectName.str() + "|" + e.property.str() + "|" + kind.str() + "|" +
-             std::to_string(e.visibility) + (e.dimensionName.isEmpty() ? "" : "|" + e.dimensionName.str()) +
-             "\n";
+        s += e.objectName.str() + "|" + e.property.str() + "|" + kind.str() + "|" + std::to_string(e.visibility) +
+             (e.dimensionName.isEmpty() ? "" : "|" + e.dimensionName.str()) + "\n";
     }
     return s;
 }

@@ -30,8 +30,7 @@ std::string describe(const VlSSMapping& m)
     std::string s;
     for (int i = 0; i < m.mappedObjects().logicalLength; ++i) {
         const VlObjectMap& e = m.mappedObjects()[i];
-        s += e.ssVarName.str() + "|" + e.objectName.str() + "|" + std::to_string(e.kind) + "|" +
-             e.property.str() + ";";
+        s += e.ssVarName.str() + "|" + e.objectName.str() + "|" + std::to_string(e.kind) + "|" + e.property.str() + ";";
     }
     return s;
 }
@@ -54,8 +53,9 @@ TEST_F(MappingFileTest, WritesANewFileByteForByteAndReadsItBack)
     Trx_String key = "K1";
     ASSERT_EQ(m.setMappingToFile("Sub\\Endplate", key), Acad::eOk);
     EXPECT_EQ(key.str(), "K1");
-    EXPECT_EQ(readStandardsFile("Sub/Endplate.map"),
-              kHeader + "K1=thick\x83Plates\x95" "Distance t\xBFgap\x83\x95GenVar gen_gap\r\n");
+    EXPECT_EQ(readStandardsFile("Sub/Endplate.map"), kHeader +
+                                                         "K1=thick\x83Plates\x95"
+                                                         "Distance t\xBFgap\x83\x95GenVar gen_gap\r\n");
 
     VlSSMapping back;
     ASSERT_EQ(back.getMappingFromFile("sub\\ENDPLATE", "K1"), Acad::eOk);
@@ -73,15 +73,25 @@ struct ReadCase {
 
 const ReadCase kReadCases[] = {
     {"HeaderOnlyKeepsEntries", "Mapping version 1.0\r\n", Acad::eOk, "old|Plates|1|t;"},
-    {"NoHeaderReadsFirstLine", "K=a\x83Plates\x95" "Distance t\r\n", Acad::eOk, "a|Plates|1|t;"},
+    {"NoHeaderReadsFirstLine",
+     "K=a\x83Plates\x95"
+     "Distance t\r\n",
+     Acad::eOk, "a|Plates|1|t;"},
     {"HeaderAnyCase", "MAPPING Version 2\r\nK=a\x83\x95GenVar g\r\n", Acad::eOk, "a||2|g;"},
     {"KeyAloneGivesEmpty", "Mapping version 1.0\r\nK=\r\n", Acad::eOk, ""},
-    {"KindWithoutProperty", "K=a\x83Plates\x95" "Distance\r\n", Acad::eOk, "a|Plates|1|;"},
+    {"KindWithoutProperty",
+     "K=a\x83Plates\x95"
+     "Distance\r\n",
+     Acad::eOk, "a|Plates|1|;"},
     {"MalformedEntriesSkipped",
-     "K=noVarSep\xBF" "b\x83NoObjSep\xBF" "c\x83P\x95" "Colour x\xBF" "d\x83P\x95" "CutRadius Notch\r\n",
+     "K=noVarSep\xBF"
+     "b\x83NoObjSep\xBF"
+     "c\x83P\x95"
+     "Colour x\xBF"
+     "d\x83P\x95"
+     "CutRadius Notch\r\n",
      Acad::eOk, "d|P|11|Notch;"},
-    {"FirstLineOfKeyWins", "K=a\x83\x95GenVar one\r\nK=a\x83\x95GenVar two\r\n", Acad::eOk,
-     "a||2|one;"},
+    {"FirstLineOfKeyWins", "K=a\x83\x95GenVar one\r\nK=a\x83\x95GenVar two\r\n", Acad::eOk, "a||2|one;"},
     {"LineWithoutEqualsHasEmptyKey", "K\r\n", Acad::eNotApplicable, "old|Plates|1|t;"},
     {"OtherKeyOnly", "L=a\x83\x95GenVar g\r\n", Acad::eNotApplicable, "old|Plates|1|t;"},
 };
@@ -122,35 +132,44 @@ TEST_F(MappingFileTest, LeavesOutDuplicatesEmptyAndBadNamesAndKindsWithoutName)
     m.mappedObjectsWrite().append(entry("f", "P", VlKindCutRadius, "Notch"));
     Trx_String key = "K";
     ASSERT_EQ(m.setMappingToFile("Std", key), Acad::eOk);
-    EXPECT_EQ(readStandardsFile("Std.map"),
-              kHeader + "K=a\x83P\x95" "Distance t\xBF" "f\x83P\x95" "CutRadius Notch\r\n");
+    EXPECT_EQ(readStandardsFile("Std.map"), kHeader +
+                                                "K=a\x83P\x95"
+                                                "Distance t\xBF"
+                                                "f\x83P\x95"
+                                                "CutRadius Notch\r\n");
 }
 
 TEST_F(MappingFileTest, RewritesOtherLinesInOrderWithTheChangedLineLast)
 {
-    writeStandardsFile("Std.map", "Mapping version 1.0\r\nA=x\x83\x95GenVar g\r\n"
-                                  "K=thick\x83Plates\x95" "Distance w\r\nB=y\x83\x95GenVar h\r\n");
+    writeStandardsFile("Std.map",
+                       "Mapping version 1.0\r\nA=x\x83\x95GenVar g\r\n"
+                       "K=thick\x83Plates\x95"
+                       "Distance w\r\nB=y\x83\x95GenVar h\r\n");
     Trx_String key = "K";
     ASSERT_EQ(twoEntries().setMappingToFile("Std", key), Acad::eOk);
-    EXPECT_EQ(readStandardsFile("Std.map"),
-              kHeader + "A=x\x83\x95GenVar g\r\nB=y\x83\x95GenVar h\r\n"
-                        "K=thick\x83Plates\x95" "Distance t\xBFgap\x83\x95GenVar gen_gap\r\n");
+    EXPECT_EQ(readStandardsFile("Std.map"), kHeader +
+                                                "A=x\x83\x95GenVar g\r\nB=y\x83\x95GenVar h\r\n"
+                                                "K=thick\x83Plates\x95"
+                                                "Distance t\xBFgap\x83\x95GenVar gen_gap\r\n");
 
     // A new key goes last as well; a file without header gets one.
     writeStandardsFile("Other.map", "A=x\x83\x95GenVar g\r\n");
     key = "N";
     ASSERT_EQ(twoEntries().setMappingToFile("Other", key), Acad::eOk);
-    EXPECT_EQ(readStandardsFile("Other.map"),
-              kHeader + "A=x\x83\x95GenVar g\r\n"
-                        "N=thick\x83Plates\x95" "Distance t\xBFgap\x83\x95GenVar gen_gap\r\n");
+    EXPECT_EQ(readStandardsFile("Other.map"), kHeader +
+                                                  "A=x\x83\x95GenVar g\r\n"
+                                                  "N=thick\x83Plates\x95"
+                                                  "Distance t\xBFgap\x83\x95GenVar gen_gap\r\n");
 }
 
 TEST_F(MappingFileTest, WritesNothingWhenTheStoredLineAlreadyHoldsTheEntries)
 {
     // Stored: the same entries plus one more, not in the order of the file's
     // rewrite and without header, so any rewrite would show.
-    const std::string stored = "K=extra\x83\x95GenVar gen_w\xBFgap\x83\x95GenVar GEN_GAP\xBF"
-                               "thick\x83plates\x95" "Distance T\r\nA=x\x83\x95GenVar g\r\n";
+    const std::string stored =
+        "K=extra\x83\x95GenVar gen_w\xBFgap\x83\x95GenVar GEN_GAP\xBF"
+        "thick\x83plates\x95"
+        "Distance T\r\nA=x\x83\x95GenVar g\r\n";
     writeStandardsFile("Std.map", stored);
     auto before = fs::last_write_time(standardsMachinePath("Std.map"));
     Trx_String key = "K";
@@ -184,9 +203,13 @@ TEST_F(MappingFileTest, AFailedWriteLeavesTheOldFile)
 
 TEST_F(MappingFileTest, HasSameMappingFindsTheFirstLineThatHoldsTheEntries)
 {
-    writeStandardsFile("Std.map", "Mapping version 1.0\r\nA=thick\x83Plates\x95" "Distance w\r\n"
-                                  "B=gap\x83\x95GenVar gen_gap\xBFthick\x83Plates\x95" "Distance t\r\n"
-                                  "C=gap\x83\x95GenVar gen_gap\xBFthick\x83Plates\x95" "Distance t\r\n");
+    writeStandardsFile("Std.map",
+                       "Mapping version 1.0\r\nA=thick\x83Plates\x95"
+                       "Distance w\r\n"
+                       "B=gap\x83\x95GenVar gen_gap\xBFthick\x83Plates\x95"
+                       "Distance t\r\n"
+                       "C=gap\x83\x95GenVar gen_gap\xBFthick\x83Plates\x95"
+                       "Distance t\r\n");
     Trx_String key;
     EXPECT_TRUE(twoEntries().hasSameMapping("Std", key));
     EXPECT_EQ(key.str(), "B");

@@ -148,13 +148,18 @@ TEST(MappingLookupTest, ValidVarsSplitNumericFromTextAndSortByVisibility)
 TEST(MappingLookupTest, EntryTextsParseAndFormat)
 {
     VlObjectMap e;
-    ASSERT_EQ(e.getMappingFromStrs("v", "Plates\x95" "  CutPolyOffset Notch 2"), Acad::eOk);
+    ASSERT_EQ(e.getMappingFromStrs("v",
+                                   "Plates\x95"
+                                   "  CutPolyOffset Notch 2"),
+              Acad::eOk);
     EXPECT_EQ(e.objectName.str(), "Plates");
     EXPECT_EQ(e.kind, VlKindCutPolyOffset);
     EXPECT_EQ(e.property.str(), "Notch 2");
     Trx_String text, var = "untouched";
     ASSERT_EQ(e.setMappingToStrs(text, var), Acad::eOk);
-    EXPECT_EQ(text.str(), "Plates\x95" "CutPolyOffset Notch 2");
+    EXPECT_EQ(text.str(),
+              "Plates\x95"
+              "CutPolyOffset Notch 2");
     EXPECT_EQ(var.str(), "v");
 
     EXPECT_NE(e.getMappingFromStrs("w", "no separator"), Acad::eOk);

@@ -14,7 +14,9 @@ std::vector<std::string> names(const VlVarCells& cells)
 {
     std::vector<std::string> list;
     for (int i = 0; i < cells.length(); ++i)
-        list.push_back(std::string(cells[i].isInput() ? "in:" : cells[i].isOutput() ? "out:" : "local:") +
+        list.push_back(std::string(cells[i].isInput()    ? "in:"
+                                   : cells[i].isOutput() ? "out:"
+                                                         : "local:") +
                        cells[i].name.str());
     return list;
 }
@@ -49,8 +51,7 @@ TEST_F(VlStandardsSSTest, SectionsInAnyOrderRunToTheNextMarker)
     ASSERT_EQ(sheet().loadFile("Order"), Acad::eOk);
     int inF, inL, outF, outL, locF, locL, calcF, calcL;
     sheet().getSectionRows(inF, inL, outF, outL, locF, locL, calcF, calcL);
-    EXPECT_EQ(std::vector<int>({outF, outL, calcF, calcL, inF, inL, locF}),
-              std::vector<int>({3, 5, 6, 8, 9, 11, 12}));
+    EXPECT_EQ(std::vector<int>({outF, outL, calcF, calcL, inF, inL, locF}), std::vector<int>({3, 5, 6, 8, 9, 11, 12}));
     EXPECT_EQ(locL, sheet().getMaxRows());
 
     ASSERT_EQ(sheet().initVarCells(), Acad::eOk);
@@ -115,8 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Words, ReplaceWholeWordsTest, testing::ValuesIn(kReplac
 
 TEST_F(VlStandardsSSTest, GeneralVariablesReplacedInEveryCell)
 {
-    writeStandard("Gen.vls", {{1, 1, "Input"}, {1, 2, "Output"}, {1, 3, "Calc"},
-                              {1, 4, "a=gen_w*2+gen_width"}, {3, 6, "b=gen_name"}});
+    writeStandard(
+        "Gen.vls",
+        {{1, 1, "Input"}, {1, 2, "Output"}, {1, 3, "Calc"}, {1, 4, "a=gen_w*2+gen_width"}, {3, 6, "b=gen_name"}});
     ASSERT_EQ(sheet().loadFile("Gen"), Acad::eOk);
     Trx_StringArray n, v;
     n.append("gen_w");
@@ -132,8 +134,13 @@ TEST_F(VlStandardsSSTest, GeneralVariablesReplacedInEveryCell)
 
 TEST_F(VlStandardsSSTest, ChildBindsParentValuesByPosition)
 {
-    writeStandard("Child.vls", {{1, 1, "Input"}, {1, 2, "Double p"}, {2, 2, "Double q"},
-                                {1, 3, "Output"}, {1, 4, "Double r"}, {1, 5, "Local"}, {1, 6, "Double l"}});
+    writeStandard("Child.vls", {{1, 1, "Input"},
+                                {1, 2, "Double p"},
+                                {2, 2, "Double q"},
+                                {1, 3, "Output"},
+                                {1, 4, "Double r"},
+                                {1, 5, "Local"},
+                                {1, 6, "Double l"}});
     ASSERT_EQ(sheet().loadFile("Child"), Acad::eOk);
 
     VlDlgStandardsData data;

@@ -102,8 +102,7 @@ TEST_F(VarCellsTest, ACellOutsideTheSheetIsNoDeclaration)
 
 TEST_F(VarCellsTest, ValuesAreWrittenIntoTheSheetAndOutputsReadBack)
 {
-    Trx_Spread& s = sheetWith({{1, 1, "Int n"}, {1, 2, "Double d"}, {1, 3, "String s"},
-                               {1, 4, "Double out"}});
+    Trx_Spread& s = sheetWith({{1, 1, "Int n"}, {1, 2, "Double d"}, {1, 3, "String s"}, {1, 4, "Double out"}});
     VlVarCells cells = declare(s, {VlInputCell, VlInputCell, VlInputCell, VlOutputCell});
     cells[0].value = "12";
     cells[1].value = "2.5";
@@ -127,10 +126,14 @@ TEST_F(VarCellsTest, ValuesAreWrittenIntoTheSheetAndOutputsReadBack)
 
 TEST_F(VarCellsTest, FillsInputsAndOutputsFromTheMacroAndEmptiesLocals)
 {
-    writeMapping("thick\x83Plates\x95" "Distance t\xBF" "bolts\x83" "BoltGroup\x95PatternNrBolts1 Row\xBF"
-                 "size\x83\x95MemberSectionSize Prof1;0");
-    Trx_Spread& s = sheetWith({{1, 1, "Double thick"}, {1, 2, "String bolts"}, {1, 3, "Double size"},
-                               {1, 4, "Double local"}});
+    writeMapping(
+        "thick\x83Plates\x95"
+        "Distance t\xBF"
+        "bolts\x83"
+        "BoltGroup\x95PatternNrBolts1 Row\xBF"
+        "size\x83\x95MemberSectionSize Prof1;0");
+    Trx_Spread& s =
+        sheetWith({{1, 1, "Double thick"}, {1, 2, "String bolts"}, {1, 3, "Double size"}, {1, 4, "Double local"}});
     VlVarCells cells = declare(s, {VlInputCell, VlOutputCell, VlInputCell, VlLocalCell});
     cells[3].value = "left over";
     VlDlgStandardsData data = keyedRun();
@@ -176,7 +179,11 @@ TEST_F(VarCellsTest, AVariableThatCannotBeReadIsReportedOnlyWhenTheSettingsAsk)
 
 TEST_F(VarCellsTest, WithoutAMappingLineNothingIsReadOrWrittenBack)
 {
-    writeMapping("thick\x83Plates\x95" "Distance t\xBF" "out\x83Plates\x95" "Distance w");
+    writeMapping(
+        "thick\x83Plates\x95"
+        "Distance t\xBF"
+        "out\x83Plates\x95"
+        "Distance w");
     Trx_Spread& s = sheetWith({{1, 1, "Double thick"}, {1, 2, "Double out"}});
     VlVarCells cells = declare(s, {VlInputCell, VlOutputCell});
     VlDlgStandardsData data = keyedRun();

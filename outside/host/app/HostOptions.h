@@ -7,9 +7,9 @@
 namespace trxhost {
 
 struct HostOptions {
-    std::string library;  ///< machine folder of the product library
-    std::string module;   ///< path of the module library to load
-    std::string command;  ///< subcommand; "standards" when none is given
+    std::string library;                 ///< machine folder of the product library
+    std::string module;                  ///< path of the module library to load
+    std::string command;                 ///< subcommand; "standards" when none is given
     std::vector<std::string> arguments;  ///< what follows the subcommand
 };
 

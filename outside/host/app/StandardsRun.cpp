@@ -90,8 +90,8 @@ int runStandards(ModuleSession& session, const HostOptions& options)
     data.genVarNames = genNames;
     data.genVarValues = genValues;
 
-    acutPrintf("Standards calculation: standard %s, macro %s, mapping key %s\n", standard.c_str(),
-               macroName.c_str(), key.c_str());
+    acutPrintf("Standards calculation: standard %s, macro %s, mapping key %s\n", standard.c_str(), macroName.c_str(),
+               key.c_str());
     for (int i = 0; i < genNames.logicalLength; ++i)
         acutPrintf("  General %-18s = %s\n", genNames[i].c_str(), genValues[i].c_str());
 

@@ -34,7 +34,10 @@ const char kUsage[] =
     "                 a standards calculation for a macro of the example drawing\n"
     "                 (the default)\n";
 
-int runLifecycle(ModuleSession&, const HostOptions&) { return 0; }
+int runLifecycle(ModuleSession&, const HostOptions&)
+{
+    return 0;
+}
 
 struct Command {
     const char* name;

@@ -17,8 +17,8 @@ HWND createMainWindow()
         wc.lpszClassName = kClassName;
         registered = RegisterClass(&wc) != 0;
     }
-    return CreateWindowEx(0, kClassName, "Host", WS_OVERLAPPEDWINDOW, 0, 0, 1280, 1024, nullptr, nullptr,
-                          nullptr, nullptr);
+    return CreateWindowEx(0, kClassName, "Host", WS_OVERLAPPEDWINDOW, 0, 0, 1280, 1024, nullptr, nullptr, nullptr,
+                          nullptr);
 }
 
 }  // namespace

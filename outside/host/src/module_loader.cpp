@@ -16,7 +16,9 @@ using EntryPointFn = AcRx::AppRetCode(AcRx::AppMsgCode, void*);
 
 }  // namespace
 
-ModuleLoader::ModuleLoader(std::string libraryPath) : path_(std::move(libraryPath)) {}
+ModuleLoader::ModuleLoader(std::string libraryPath) : path_(std::move(libraryPath))
+{
+}
 
 ModuleLoader::~ModuleLoader()
 {

@@ -24,11 +24,10 @@ Records& records()
 }
 
 // Windows-1252 0x80..0x9F; 0 where the code page leaves the byte undefined.
-const unsigned short kHighTable[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+const unsigned short kHighTable[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                       0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void appendUtf8(std::string& out, unsigned code)
 {
@@ -76,9 +75,18 @@ std::vector<std::string> commandLineLines()
     return lines;
 }
 
-const std::string& commandLineText() { return records().commandLine; }
-const std::vector<std::string>& postedCommands() { return records().posted; }
-const std::vector<ServiceCall>& serviceCalls() { return records().calls; }
+const std::string& commandLineText()
+{
+    return records().commandLine;
+}
+const std::vector<std::string>& postedCommands()
+{
+    return records().posted;
+}
+const std::vector<ServiceCall>& serviceCalls()
+{
+    return records().calls;
+}
 
 void clearRecords()
 {
@@ -88,10 +96,19 @@ void clearRecords()
     r.calls.clear();
 }
 
-void setCommandLineEcho(bool on) { records().echo = on; }
+void setCommandLineEcho(bool on)
+{
+    records().echo = on;
+}
 
-void recordServiceCall(const ServiceCall& call) { records().calls.push_back(call); }
-void recordPostedCommand(const std::string& command) { records().posted.push_back(command); }
+void recordServiceCall(const ServiceCall& call)
+{
+    records().calls.push_back(call);
+}
+void recordPostedCommand(const std::string& command)
+{
+    records().posted.push_back(command);
+}
 
 }  // namespace trx::host
 

@@ -34,13 +34,15 @@ AcRxObject* AcRxDictionary::at(const char* key) const
     return nullptr;
 }
 
-AcRxDictionary* acrxSysRegistry() { return &services().registry; }
+AcRxDictionary* acrxSysRegistry()
+{
+    return &services().registry;
+}
 
 AcRxDynamicLinker* AcRxDynamicLinker::cast(AcRxObject* object)
 {
-    return object && std::strcmp(object->isA(), "AcRxDynamicLinker") == 0
-               ? static_cast<AcRxDynamicLinker*>(object)
-               : nullptr;
+    return object && std::strcmp(object->isA(), "AcRxDynamicLinker") == 0 ? static_cast<AcRxDynamicLinker*>(object)
+                                                                          : nullptr;
 }
 
 bool AcRxDynamicLinker::unlockApplication(void* appId)
@@ -57,9 +59,8 @@ bool AcRxDynamicLinker::registerAppMDIAware(void* appId)
 
 AcEdCommandStack* AcEdCommandStack::cast(AcRxObject* object)
 {
-    return object && std::strcmp(object->isA(), "AcEdCommandStack") == 0
-               ? static_cast<AcEdCommandStack*>(object)
-               : nullptr;
+    return object && std::strcmp(object->isA(), "AcEdCommandStack") == 0 ? static_cast<AcEdCommandStack*>(object)
+                                                                         : nullptr;
 }
 
 Acad::ErrorStatus AcEdCommandStack::removeGroup(const char* groupName)
@@ -68,6 +69,12 @@ Acad::ErrorStatus AcEdCommandStack::removeGroup(const char* groupName)
     return Acad::eOk;
 }
 
-void acedPostCommand(const char* command) { trx::host::recordPostedCommand(command ? command : ""); }
+void acedPostCommand(const char* command)
+{
+    trx::host::recordPostedCommand(command ? command : "");
+}
 
-void acedPostCommandPrompt() { trx::host::recordPostedCommand(trx::host::kPromptEntry); }
+void acedPostCommandPrompt()
+{
+    trx::host::recordPostedCommand(trx::host::kPromptEntry);
+}

@@ -31,8 +31,8 @@ public:
 /// passed by reference so that it may keep state in them. False, and path
 /// untouched, without a bill or transaction, without a picture folder, when
 /// the bill refuses the row, or when the file cannot be written.
-bool createImage(const Trx_StringArray& row, Trx_String& path, int& param1, int& param2, int& param3,
-                 bool& flag1, bool& flag2, Trx_Bill* bill, AcTransaction* transaction);
+bool createImage(const Trx_StringArray& row, Trx_String& path, int& param1, int& param2, int& param3, bool& flag1,
+                 bool& flag2, Trx_Bill* bill, AcTransaction* transaction);
 /// Opens the window in which the pictures are drawn, at the given size.
 void initBMPDialog(int size);
 void closeBMPDialog();

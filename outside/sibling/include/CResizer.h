@@ -13,10 +13,10 @@ class CResizer {
 public:
     /// How an edge follows its reference side.
     enum AnchorType : int {
-        kKeepDistance = 1,  ///< the distance to the side stays
-        kScaleDistance = 2, ///< the distance to the side grows with the reference's size
-        kKeepWidth = 3,     ///< (left or right edge) the control keeps its width
-        kKeepHeight = 4,    ///< (top or bottom edge) the control keeps its height
+        kKeepDistance = 1,   ///< the distance to the side stays
+        kScaleDistance = 2,  ///< the distance to the side grows with the reference's size
+        kKeepWidth = 3,      ///< (left or right edge) the control keeps its width
+        kKeepHeight = 4,     ///< (top or bottom edge) the control keeps its height
     };
     /// Sides of a reference: 1 left, 2 top, 3 right, 4 bottom.
     struct CBorder {

@@ -28,8 +28,8 @@ struct DrawingWrite {
 };
 
 const std::vector<DrawingWrite>& drawingWrites();
-void recordDrawingWrite(const std::string& what, const std::string& object,
-                        const std::string& name, const std::string& value);
+void recordDrawingWrite(const std::string& what, const std::string& object, const std::string& name,
+                        const std::string& value);
 /// Assertions on a macro's open mode that failed, as "read <macro>" / "write <macro>".
 const std::vector<std::string>& drawingAssertFailures();
 void recordDrawingAssertFailure(const std::string& failure);

@@ -29,13 +29,12 @@ bool getSetCutValue(Trx_Module* module, Trx_CutConstraint* cut, int index, doubl
 /// variable of the module; false when it has none of that name.
 bool getSetConstrVarValue(Trx_Module* module, const Trx_String& name, Trx_String& value, bool get);
 /// Reads or writes the first or second bolt count of a pattern of the tab.
-bool getSetNrBolts(MacroTabData* tab, const Trx_String& pattern, Trx_String& value, bool get,
-                   bool first);
+bool getSetNrBolts(MacroTabData* tab, const Trx_String& pattern, Trx_String& value, bool get, bool first);
 /// Reads or writes whether a bolt group of a pattern starts from its own end.
 /// Set: `flag` true makes the group start from the other end. Get: `flag`
 /// becomes true when the group starts from its own end (not reversed).
-bool getSetBoltPatternReverses(Trx_BoltModule* module, Trx_BoltPattern* pattern, bool first,
-                               bool get, bool& flag, AcTransaction* transaction);
+bool getSetBoltPatternReverses(Trx_BoltModule* module, Trx_BoltPattern* pattern, bool first, bool get, bool& flag,
+                               AcTransaction* transaction);
 
 /// Dimension `index` (from 0) of a section of the current drawing's table.
 Acad::ErrorStatus getSectionValue(const Trx_String& section, int index, Trx_String& value);

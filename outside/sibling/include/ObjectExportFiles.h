@@ -20,8 +20,7 @@ bool ObjectExportWriteFile(const char* path, const Trx_StringArray& lines);
 /// found. False when the folder does not exist.
 bool ObjectExportFindFiles(const Trx_String& folder, const Trx_String& pattern, Trx_StringArray& found);
 /// The same through every folder below folder as well.
-bool ObjectExportFindFilesRecursive(const Trx_String& folder, const Trx_String& pattern,
-                                    Trx_StringArray& found);
+bool ObjectExportFindFilesRecursive(const Trx_String& folder, const Trx_String& pattern, Trx_StringArray& found);
 /// The file's modification time (whole seconds); false when it cannot be had.
 bool ObjectExportGetFileTime(const Trx_String& path, CTime& time);
 /// Creates the folder and every missing folder above it; true when it exists.

@@ -21,8 +21,7 @@ public:
     /// eNotApplicable, registering nothing, for an empty name or a name that
     /// is registered already.
     Acad::ErrorStatus addSectionTable(const Trx_String& fileName, const Trx_String& shape,
-                                      const Trx_StringArray& headers,
-                                      const Trx_Array<Trx_StringArray>& rows);
+                                      const Trx_StringArray& headers, const Trx_Array<Trx_StringArray>& rows);
     /// The user name of a public section name in the current language
     /// (gMacroLangs); eOk, or eNotApplicable when the section is unknown or
     /// has no name in that language.

@@ -25,7 +25,6 @@ public:
     virtual void onAddRow(const Trx_StringArray& row);
     /// A subtotal line: its texts per column, a second list, a flag and a
     /// number whose meaning belongs to the generator.
-    virtual void onAddSubTotals(const Trx_StringArray& texts, const Trx_StringArray& second, bool flag,
-                                int number);
+    virtual void onAddSubTotals(const Trx_StringArray& texts, const Trx_StringArray& second, bool flag, int number);
     virtual Acad::ErrorStatus onAddSeperation(int kind);
 };

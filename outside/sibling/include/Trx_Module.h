@@ -44,8 +44,7 @@ public:
 
     /// Names with their visible and settable flags (0 or 1); false when there
     /// are none.
-    bool getDialogVariables(Trx_StringArray& names, AcArray<int>& visible,
-                            AcArray<int>& settable) const;
+    bool getDialogVariables(Trx_StringArray& names, AcArray<int>& visible, AcArray<int>& settable) const;
     /// The variable of that name (case ignored), or null.
     Trx_ModuleVariable* findVariable(const Trx_String& name);
 

@@ -20,19 +20,18 @@ public:
 // Helpers over texts and lists.
 
 /// A list of the given texts up to the first empty one.
-Trx_StringArray stringArr(const Trx_String& s1, const Trx_String& s2 = "",
-                          const Trx_String& s3 = "", const Trx_String& s4 = "",
-                          const Trx_String& s5 = "", const Trx_String& s6 = "",
-                          const Trx_String& s7 = "", const Trx_String& s8 = "",
-                          const Trx_String& s9 = "", const Trx_String& s10 = "");
+Trx_StringArray stringArr(const Trx_String& s1, const Trx_String& s2 = "", const Trx_String& s3 = "",
+                          const Trx_String& s4 = "", const Trx_String& s5 = "", const Trx_String& s6 = "",
+                          const Trx_String& s7 = "", const Trx_String& s8 = "", const Trx_String& s9 = "",
+                          const Trx_String& s10 = "");
 /// The parts of text between the separators; an empty text gives no parts,
 /// "a;;b" three. The inverse of arrToStr for any list but one empty text.
 Trx_StringArray strToArr(const Trx_String& text, const Trx_String& separator = ";");
 Trx_String arrToStr(const Trx_StringArray& list, const Trx_String& separator = ";");
 /// Splits text at the first occurrence of symbol: true with the parts before
 /// and after it; false with before = text and after empty when it is absent.
-bool splitStringAtSymbol(const Trx_String& text, const Trx_String& symbol,
-                         Trx_String& before, Trx_String& after, bool matchCase);
+bool splitStringAtSymbol(const Trx_String& text, const Trx_String& symbol, Trx_String& before, Trx_String& after,
+                         bool matchCase);
 /// The text before the first occurrence of symbol, or all of it when absent.
 Trx_String getSubstrBefore(const Trx_String& text, const Trx_String& symbol, bool matchCase);
 /// A decimal number as atof reads one, whole: optional sign, digits with an

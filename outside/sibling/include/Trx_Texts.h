@@ -25,7 +25,6 @@ const char* string(int n);
 /// Text n in every language, in the order of GetAllLanguages.
 Trx_StringArray dialStringAllLangs(int n);
 
-
 /// Forgets the texts read so far; the next call reads them anew (after the
 /// library folder or the language changed).
 void reloadTexts();

@@ -54,8 +54,8 @@ std::uint32_t seedOf(const Trx_StringArray& row)
 
 }  // namespace
 
-bool createImage(const Trx_StringArray& row, Trx_String& path, int& param1, int& param2, int& param3,
-                 bool& flag1, bool& flag2, Trx_Bill* bill, AcTransaction* transaction)
+bool createImage(const Trx_StringArray& row, Trx_String& path, int& param1, int& param2, int& param3, bool& flag1,
+                 bool& flag2, Trx_Bill* bill, AcTransaction* transaction)
 {
     trx::sibling::billPictureLog().requests.push_back({row, param1, param2, param3, flag1, flag2});
     if (!bill || !transaction || bill->pictureFolder.isEmpty())
@@ -64,8 +64,8 @@ bool createImage(const Trx_StringArray& row, Trx_String& path, int& param1, int&
         return false;
     if (bill->pictureWidth <= 0 || bill->pictureHeight <= 0)
         return false;
-    const Trx_String file = bill->pictureFolder + Trx_String("billimage") + Trx_String(bill->picturesMade + 1) +
-                            Trx_String(".bmp");
+    const Trx_String file =
+        bill->pictureFolder + Trx_String("billimage") + Trx_String(bill->picturesMade + 1) + Trx_String(".bmp");
     if (!trx::paths::writeFile(file.str(), bitmapBytes(bill->pictureWidth, bill->pictureHeight, seedOf(row))))
         return false;
     ++bill->picturesMade;

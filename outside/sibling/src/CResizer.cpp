@@ -18,10 +18,14 @@ RECT childRect(CWnd* dialog, int id, bool& found)
 int sideOf(const RECT& r, int side)
 {
     switch (side) {
-    case 1: return r.left;
-    case 2: return r.top;
-    case 3: return r.right;
-    default: return r.bottom;
+        case 1:
+            return r.left;
+        case 2:
+            return r.top;
+        case 3:
+            return r.right;
+        default:
+            return r.bottom;
     }
 }
 

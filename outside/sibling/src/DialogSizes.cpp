@@ -7,7 +7,10 @@
 
 namespace {
 
-std::string keyPath(const Trx_String& key) { return "Software\\Vorlane\\Dialogs\\" + key.str(); }
+std::string keyPath(const Trx_String& key)
+{
+    return "Software\\Vorlane\\Dialogs\\" + key.str();
+}
 
 bool readDword(HKEY key, const char* name, DWORD& value)
 {
@@ -23,11 +26,13 @@ bool readDword(HKEY key, const char* name, DWORD& value)
 
 bool writeDword(HKEY key, const char* name, DWORD value)
 {
-    return RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value) ==
-           ERROR_SUCCESS;
+    return RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value) == ERROR_SUCCESS;
 }
 
-bool usable(CWnd* dialog) { return dialog != nullptr && ::IsWindow(dialog->GetSafeHwnd()); }
+bool usable(CWnd* dialog)
+{
+    return dialog != nullptr && ::IsWindow(dialog->GetSafeHwnd());
+}
 
 }  // namespace
 
@@ -83,8 +88,8 @@ bool WriteDlgSize(CWnd* dialog, const Trx_String& key)
     RECT rect{};
     dialog->GetWindowRect(&rect);
     HKEY handle = nullptr;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, keyPath(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                       KEY_ALL_ACCESS, nullptr, &handle, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, keyPath(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                       nullptr, &handle, nullptr) != ERROR_SUCCESS)
         return false;
     bool ok = writeDword(handle, "Left", static_cast<DWORD>(rect.left)) &&
               writeDword(handle, "Top", static_cast<DWORD>(rect.top)) &&
@@ -94,7 +99,10 @@ bool WriteDlgSize(CWnd* dialog, const Trx_String& key)
     return ok;
 }
 
-bool WriteDlgSize(CWnd* dialog, const char* key) { return WriteDlgSize(dialog, Trx_String(key)); }
+bool WriteDlgSize(CWnd* dialog, const char* key)
+{
+    return WriteDlgSize(dialog, Trx_String(key));
+}
 
 bool readDlgRegBool(const Trx_String& dialogKey, const Trx_String& name, bool& value)
 {

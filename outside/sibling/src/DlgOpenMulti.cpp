@@ -13,19 +13,22 @@ std::vector<trx::sibling::OpenMultiRecord>& shown()
 
 }  // namespace
 
-DlgOpenMulti::DlgOpenMulti(const Trx_String& folder_, const Trx_String& extension_,
-                           const Trx_String& description_, const Trx_String& title_, bool foldersToo_,
-                           CWnd* parent)
-    : folder(folder_), extension(extension_), description(description_), title(title_),
-      foldersToo(foldersToo_), parent_(parent)
+DlgOpenMulti::DlgOpenMulti(const Trx_String& folder_, const Trx_String& extension_, const Trx_String& description_,
+                           const Trx_String& title_, bool foldersToo_, CWnd* parent)
+    : folder(folder_),
+      extension(extension_),
+      description(description_),
+      title(title_),
+      foldersToo(foldersToo_),
+      parent_(parent)
 {
 }
 
 INT_PTR DlgOpenMulti::DoModal()
 {
     paths_.setLogicalLength(0);
-    trx::sibling::OpenMultiRecord record{folder.str(), extension.str(), description.str(), title.str(),
-                                         foldersToo, false};
+    trx::sibling::OpenMultiRecord record{folder.str(), extension.str(), description.str(),
+                                         title.str(),  foldersToo,      false};
     std::string answer;
     if (trxwin::askUser("files", title.str(), answer)) {
         Trx_StringArray lines = strToArr(answer, "\n");

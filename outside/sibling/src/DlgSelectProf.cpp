@@ -22,7 +22,9 @@ void DlgSelectProfData::setInitialUnknownName(const Trx_String& name, bool allow
     unknownAllowed = allowed;
 }
 
-DlgSelectProf::DlgSelectProf(DlgSelectProfData& data, CWnd* parent) : data_(data), parent_(parent) {}
+DlgSelectProf::DlgSelectProf(DlgSelectProfData& data, CWnd* parent) : data_(data), parent_(parent)
+{
+}
 
 INT_PTR DlgSelectProf::DoModal()
 {

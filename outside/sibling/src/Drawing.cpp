@@ -59,8 +59,7 @@ bool toNumber(const std::string& text, double& value)
 // Reads the drawing items into a new drawing state.
 class Reader {
 public:
-    Reader(std::vector<std::unique_ptr<Trx_DbMacro>>& macros,
-           std::vector<DrawingSection>& sections, Drawing& drawing)
+    Reader(std::vector<std::unique_ptr<Trx_DbMacro>>& macros, std::vector<DrawingSection>& sections, Drawing& drawing)
         : m_macros(macros), m_sections(sections), m_drawing(drawing)
     {
     }
@@ -96,8 +95,7 @@ bool Reader::field(const Item& item, const std::string& key, std::string& value)
     return false;
 }
 
-bool Reader::checkKeys(const Item& item, std::initializer_list<const char*> keys,
-                       std::string& error) const
+bool Reader::checkKeys(const Item& item, std::initializer_list<const char*> keys, std::string& error) const
 {
     for (const auto& f : item.fields) {
         bool known = false;
@@ -111,8 +109,7 @@ bool Reader::checkKeys(const Item& item, std::initializer_list<const char*> keys
     return true;
 }
 
-bool Reader::numberField(const Item& item, const std::string& key, double& value,
-                         std::string& error) const
+bool Reader::numberField(const Item& item, const std::string& key, double& value, std::string& error) const
 {
     std::string text;
     if (!field(item, key, text))
@@ -124,8 +121,7 @@ bool Reader::numberField(const Item& item, const std::string& key, double& value
     return true;
 }
 
-bool Reader::flagField(const Item& item, const std::string& key, bool& value,
-                       std::string& error) const
+bool Reader::flagField(const Item& item, const std::string& key, bool& value, std::string& error) const
 {
     std::string text;
     if (!field(item, key, text))
@@ -173,8 +169,7 @@ bool Reader::read(const Item& item, std::string& error)
     }
     if (item.keyword == "genvar") {
         double value = 0;
-        if (item.name.empty() || !checkKeys(item, {"value"}, error) ||
-            !numberField(item, "value", value, error)) {
+        if (item.name.empty() || !checkKeys(item, {"value"}, error) || !numberField(item, "value", value, error)) {
             if (error.empty())
                 error = "a general variable needs a name";
             return false;
@@ -241,8 +236,7 @@ bool Reader::readModule(const Item& item, std::string& error)
     if (static_cast<int>(type) == kBoltModuleType)
         module = std::make_unique<Trx_BoltModule>(Trx_String(item.name), Trx_String(group));
     else
-        module = std::make_unique<Trx_Module>(Trx_String(item.name), Trx_String(group),
-                                              static_cast<int>(type));
+        module = std::make_unique<Trx_Module>(Trx_String(item.name), Trx_String(group), static_cast<int>(type));
     m_module = &m_macro->getMacro()->addModule(std::move(module));
     tabOfModule();
     return true;
@@ -258,10 +252,8 @@ bool Reader::readModulePart(const Item& item, std::string& error)
     Trx_String name(item.name);
     if (k == "var") {
         Trx_ModuleVariable& v = m_module->addVariable(name);
-        return checkKeys(item, {"value", "visible", "settable"}, error) &&
-               numberField(item, "value", v.value, error) &&
-               flagField(item, "visible", v.visible, error) &&
-               flagField(item, "settable", v.settable, error);
+        return checkKeys(item, {"value", "visible", "settable"}, error) && numberField(item, "value", v.value, error) &&
+               flagField(item, "visible", v.visible, error) && flagField(item, "settable", v.settable, error);
     }
     if (k == "flexfix") {
         MacroFlexFixItem f;
@@ -306,8 +298,7 @@ bool Reader::readModulePart(const Item& item, std::string& error)
         tabOfModule().profGroups.append(props);
         return true;
     }
-    auto* boltModule = m_module->typeCode() == kBoltModuleType
-                           ? static_cast<Trx_BoltModule*>(m_module) : nullptr;
+    auto* boltModule = m_module->typeCode() == kBoltModuleType ? static_cast<Trx_BoltModule*>(m_module) : nullptr;
     if (k == "bolts" || k == "pattern") {
         if (!boltModule) {
             error = k + " outside a bolt module";
@@ -333,10 +324,8 @@ bool Reader::readModulePart(const Item& item, std::string& error)
             return false;
         Trx_BoltPattern& p = boltModule->addPattern(name, m_drawing.newObjectId());
         double shape = 0;
-        if (!numberField(item, "shape", shape, error) ||
-            !flagField(item, "rev1", p.reverseStart1, error) ||
-            !flagField(item, "rev2", p.reverseStart2, error) ||
-            !flagField(item, "readable", p.readable, error))
+        if (!numberField(item, "shape", shape, error) || !flagField(item, "rev1", p.reverseStart1, error) ||
+            !flagField(item, "rev2", p.reverseStart2, error) || !flagField(item, "readable", p.readable, error))
             return false;
         p.shapeTypeCode = static_cast<int>(shape);
         MacroPatternProps props;
@@ -361,8 +350,8 @@ const std::vector<DrawingWrite>& drawingWrites()
     return records().writes;
 }
 
-void recordDrawingWrite(const std::string& what, const std::string& object,
-                        const std::string& name, const std::string& value)
+void recordDrawingWrite(const std::string& what, const std::string& object, const std::string& name,
+                        const std::string& value)
 {
     records().writes.push_back(DrawingWrite{what, object, name, value});
 }

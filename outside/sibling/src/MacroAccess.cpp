@@ -52,14 +52,12 @@ bool getSetConstrVarValue(Trx_Module* module, const Trx_String& name, Trx_String
         value = Trx_String(v->value, 7, false);
     } else {
         v->value = atof(value.c_str());
-        recordDrawingWrite("constrVar", module->name().str(), v->name.str(),
-                           Trx_String(v->value, 8, true).str());
+        recordDrawingWrite("constrVar", module->name().str(), v->name.str(), Trx_String(v->value, 8, true).str());
     }
     return true;
 }
 
-bool getSetNrBolts(MacroTabData* tab, const Trx_String& pattern, Trx_String& value, bool get,
-                   bool first)
+bool getSetNrBolts(MacroTabData* tab, const Trx_String& pattern, Trx_String& value, bool get, bool first)
 {
     MacroPatternProps* props = tab ? tab->findPatternWithName(pattern) : nullptr;
     if (!props || (!first && !props->hasSecondCount))
@@ -69,14 +67,13 @@ bool getSetNrBolts(MacroTabData* tab, const Trx_String& pattern, Trx_String& val
         value = count;
     } else {
         count = value;
-        recordDrawingWrite("nrBolts", tab->moduleName.str(), props->name.str() + (first ? ".1" : ".2"),
-                           value.str());
+        recordDrawingWrite("nrBolts", tab->moduleName.str(), props->name.str() + (first ? ".1" : ".2"), value.str());
     }
     return true;
 }
 
-bool getSetBoltPatternReverses(Trx_BoltModule* module, Trx_BoltPattern* pattern, bool first,
-                               bool get, bool& flag, AcTransaction*)
+bool getSetBoltPatternReverses(Trx_BoltModule* module, Trx_BoltPattern* pattern, bool first, bool get, bool& flag,
+                               AcTransaction*)
 {
     if (!module || !pattern || (!first && !pattern->hasSecondGroup()))
         return false;

@@ -77,8 +77,7 @@ bool ObjectExportFindFiles(const Trx_String& folder, const Trx_String& pattern, 
     return true;
 }
 
-bool ObjectExportFindFilesRecursive(const Trx_String& folder, const Trx_String& pattern,
-                                    Trx_StringArray& found)
+bool ObjectExportFindFilesRecursive(const Trx_String& folder, const Trx_String& pattern, Trx_StringArray& found)
 {
     if (!trx::paths::isDirectory(folder.str()))
         return false;

@@ -42,8 +42,7 @@ Acad::ErrorStatus Trx_SectionTableManager::removeTable(const Trx_String& name)
     return Acad::eOk;
 }
 
-Acad::ErrorStatus Trx_SectionTableManager::addSectionTable(const Trx_String& fileName,
-                                                           const Trx_String& shape,
+Acad::ErrorStatus Trx_SectionTableManager::addSectionTable(const Trx_String& fileName, const Trx_String& shape,
                                                            const Trx_StringArray& headers,
                                                            const Trx_Array<Trx_StringArray>& rows)
 {
@@ -58,16 +57,14 @@ Acad::ErrorStatus Trx_SectionTableManager::addSectionTable(const Trx_String& fil
     return Acad::eOk;
 }
 
-Acad::ErrorStatus Trx_SectionTableManager::getUserName(const Trx_String& publicName,
-                                                       Trx_String& userName) const
+Acad::ErrorStatus Trx_SectionTableManager::getUserName(const Trx_String& publicName, Trx_String& userName) const
 {
     // Table names may hold hyphens themselves: the longest table name that,
     // followed by a hyphen, starts the public name is the section's table.
     const Table* found = nullptr;
     for (int i = 0; i < tables_.logicalLength; ++i) {
         const Table& t = tables_[i];
-        if (publicName.startsWith(t.name + "-", false) &&
-            (!found || t.name.length() > found->name.length()))
+        if (publicName.startsWith(t.name + "-", false) && (!found || t.name.length() > found->name.length()))
             found = &t;
     }
     if (!found)

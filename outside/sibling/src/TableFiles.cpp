@@ -15,11 +15,21 @@ void appendEscaped(std::string& out, const std::string& field)
 {
     for (char c : field) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        default: out += c; break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out += c;
+                break;
         }
     }
 }
@@ -40,11 +50,20 @@ bool parseLine(const std::string& line, Trx_StringArray& row)
             if (++i == line.size())
                 return false;
             switch (line[i]) {
-            case '\\': field += '\\'; break;
-            case 't': field += '\t'; break;
-            case 'r': field += '\r'; break;
-            case 'n': field += '\n'; break;
-            default: return false;
+                case '\\':
+                    field += '\\';
+                    break;
+                case 't':
+                    field += '\t';
+                    break;
+                case 'r':
+                    field += '\r';
+                    break;
+                case 'n':
+                    field += '\n';
+                    break;
+                default:
+                    return false;
             }
         } else {
             field += c;

@@ -3,7 +3,9 @@
 
 #include "Drawing.h"
 
-Trx_DbMacro::Trx_DbMacro(const Trx_String& name) : m_name(name) {}
+Trx_DbMacro::Trx_DbMacro(const Trx_String& name) : m_name(name)
+{
+}
 
 void Trx_DbMacro::assertReadEnabled() const
 {

@@ -18,9 +18,13 @@ Acad::ErrorStatus Trx_ListOutputCallback::onNewPage()
     return Acad::eOk;
 }
 
-void Trx_ListOutputCallback::onAddRow(const Trx_StringArray&) {}
+void Trx_ListOutputCallback::onAddRow(const Trx_StringArray&)
+{
+}
 
-void Trx_ListOutputCallback::onAddSubTotals(const Trx_StringArray&, const Trx_StringArray&, bool, int) {}
+void Trx_ListOutputCallback::onAddSubTotals(const Trx_StringArray&, const Trx_StringArray&, bool, int)
+{
+}
 
 Acad::ErrorStatus Trx_ListOutputCallback::onAddSeperation(int)
 {

@@ -13,8 +13,7 @@ Trx_String Trx_Module::groupOrName() const
     return m_group.isEmpty() ? m_name : m_group;
 }
 
-bool Trx_Module::getDialogVariables(Trx_StringArray& names, AcArray<int>& visible,
-                                    AcArray<int>& settable) const
+bool Trx_Module::getDialogVariables(Trx_StringArray& names, AcArray<int>& visible, AcArray<int>& settable) const
 {
     names.setLogicalLength(0);
     visible.removeAll();

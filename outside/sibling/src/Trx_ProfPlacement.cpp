@@ -23,13 +23,31 @@ bool getCutOffsets(int cutType, AcArray<int>& offsets)
 {
     offsets.removeAll();
     switch (cutType) {
-    case 1: offsets.append(0); break;
-    case 2: offsets.append(0); offsets.append(1); break;
-    case 3: offsets.append(2); break;
-    case 4: offsets.append(3); offsets.append(4); offsets.append(5); break;
-    case 5: offsets.append(6); offsets.append(7); break;
-    case 6: offsets.append(0); offsets.append(8); break;
-    default: return false;
+        case 1:
+            offsets.append(0);
+            break;
+        case 2:
+            offsets.append(0);
+            offsets.append(1);
+            break;
+        case 3:
+            offsets.append(2);
+            break;
+        case 4:
+            offsets.append(3);
+            offsets.append(4);
+            offsets.append(5);
+            break;
+        case 5:
+            offsets.append(6);
+            offsets.append(7);
+            break;
+        case 6:
+            offsets.append(0);
+            offsets.append(8);
+            break;
+        default:
+            return false;
     }
     return true;
 }

@@ -30,7 +30,9 @@ size_t clampIndex(int index, size_t size)
 
 }  // namespace
 
-Trx_String::Trx_String(int value) : text_(std::to_string(value)) {}
+Trx_String::Trx_String(int value) : text_(std::to_string(value))
+{
+}
 
 Trx_String::Trx_String(double value, int decimals, bool stripZeros)
 {

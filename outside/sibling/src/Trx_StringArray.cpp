@@ -21,10 +21,9 @@ bool Trx_StringArray::contains(const Trx_String& text, bool matchCase) const
     return find(text, index, matchCase);
 }
 
-Trx_StringArray stringArr(const Trx_String& s1, const Trx_String& s2, const Trx_String& s3,
-                          const Trx_String& s4, const Trx_String& s5, const Trx_String& s6,
-                          const Trx_String& s7, const Trx_String& s8, const Trx_String& s9,
-                          const Trx_String& s10)
+Trx_StringArray stringArr(const Trx_String& s1, const Trx_String& s2, const Trx_String& s3, const Trx_String& s4,
+                          const Trx_String& s5, const Trx_String& s6, const Trx_String& s7, const Trx_String& s8,
+                          const Trx_String& s9, const Trx_String& s10)
 {
     Trx_StringArray list;
     for (const Trx_String* s : {&s1, &s2, &s3, &s4, &s5, &s6, &s7, &s8, &s9, &s10}) {
@@ -64,8 +63,8 @@ Trx_String arrToStr(const Trx_StringArray& list, const Trx_String& separator)
     return text;
 }
 
-bool splitStringAtSymbol(const Trx_String& text, const Trx_String& symbol,
-                         Trx_String& before, Trx_String& after, bool matchCase)
+bool splitStringAtSymbol(const Trx_String& text, const Trx_String& symbol, Trx_String& before, Trx_String& after,
+                         bool matchCase)
 {
     int at = symbol.isEmpty() ? -1 : text.find(symbol, matchCase);
     if (at < 0) {

@@ -31,7 +31,10 @@ std::string unescape(const std::string& text)
     return out;
 }
 
-bool skipped(const Trx_String& line) { return line.isEmpty() || line.charAt(0) == ';'; }
+bool skipped(const Trx_String& line)
+{
+    return line.isEmpty() || line.charAt(0) == ';';
+}
 
 using Numbered = std::map<int, std::string>;
 using Keyed = std::map<std::string, std::string>;  // "section\x01key", folded
@@ -44,7 +47,7 @@ struct Language {
 
 struct Texts {
     bool loaded = false;
-    std::vector<std::string> languages;                    // codes, in order
+    std::vector<std::string> languages;                       // codes, in order
     std::map<std::string, std::unique_ptr<Language>> byCode;  // folded code
     // Stand-in texts handed out, kept so their pointers stay valid.
     std::map<std::string, std::string> standIns;
@@ -63,7 +66,10 @@ Store& store()
     return *s;
 }
 
-Trx_String languagesFolder() { return gSettings.libDir() + "Languages\\"; }
+Trx_String languagesFolder()
+{
+    return gSettings.libDir() + "Languages\\";
+}
 
 Numbered readNumbered(const Trx_String& path)
 {
@@ -152,9 +158,15 @@ const char* numbered(const Numbered Language::*table, int n, const char* prefix,
 
 }  // namespace
 
-const char* dialString(int n) { return numbered(&Language::dialog, n, "#", gSettings.language); }
+const char* dialString(int n)
+{
+    return numbered(&Language::dialog, n, "#", gSettings.language);
+}
 
-const char* string(int n) { return numbered(&Language::strings, n, "#S", gSettings.language); }
+const char* string(int n)
+{
+    return numbered(&Language::strings, n, "#S", gSettings.language);
+}
 
 Trx_StringArray dialStringAllLangs(int n)
 {
@@ -182,9 +194,15 @@ Trx_StringArray Trx_MacroLanguages::GetAllLanguages() const
     return all;
 }
 
-int Trx_MacroLanguages::GetNrLanguages() const { return static_cast<int>(texts().languages.size()); }
+int Trx_MacroLanguages::GetNrLanguages() const
+{
+    return static_cast<int>(texts().languages.size());
+}
 
-Trx_String Trx_MacroLanguages::GetCurLanguage() const { return gSettings.language; }
+Trx_String Trx_MacroLanguages::GetCurLanguage() const
+{
+    return gSettings.language;
+}
 
 Trx_MacroLanguages& gMacroLangs = *new Trx_MacroLanguages;
 

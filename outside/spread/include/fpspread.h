@@ -25,9 +25,9 @@
 
 typedef long SS_COORD;
 
-#define SS_HEADER   (-32767)
-#define SS_ALLCOLS  (-1)
-#define SS_ALLROWS  (-1)
+#define SS_HEADER (-32767)
+#define SS_ALLCOLS (-1)
+#define SS_ALLROWS (-1)
 
 // ---------------------------------------------------------------------------
 // Window class and parent notifications
@@ -40,17 +40,17 @@ BOOL SSRegisterClass();
 // Messages sent to the parent. wParam: LOWORD the control id, HIWORD 0;
 // lParam: a pointer to the record named, valid during the call only.
 // Raised by user actions only (testkit's spread steps), never by SS calls.
-#define SSM_EDITMODEON       0x502  // SS_CELLCOORD: the cell editor opened
-#define SSM_EDITMODEOFF      0x503  // SS_EDITMODEOFF: the cell editor closed
-#define SSM_DATACHANGE       0x508  // SS_CELLCOORD: the user changed a cell
-#define SSM_LEAVECELL        0x509  // SS_LEAVECELL: the active cell moves
-#define SSM_CLICK            0x50A  // SS_CELLCOORD: left click on a cell or header
-#define SSM_LEAVEROW         0x50C  // SS_LEAVECELL: the active cell moves to another row
-#define SSM_RBUTTON          0x50D  // SS_RBUTTON: right click on a cell or header
-#define SSM_KEYPRESS         0x516  // lParam is the key code itself
-#define SSM_COMBOSELCHANGE   0x517  // SS_CELLCOORD: an item was chosen in a combo cell
-#define SSM_COMBODROPDOWN    0x518  // SS_CELLCOORD: a combo cell's list opened
-#define SSM_EDITCHANGE       0x521  // SS_CELLCOORD: the text in the cell editor changed
+#define SSM_EDITMODEON 0x502      // SS_CELLCOORD: the cell editor opened
+#define SSM_EDITMODEOFF 0x503     // SS_EDITMODEOFF: the cell editor closed
+#define SSM_DATACHANGE 0x508      // SS_CELLCOORD: the user changed a cell
+#define SSM_LEAVECELL 0x509       // SS_LEAVECELL: the active cell moves
+#define SSM_CLICK 0x50A           // SS_CELLCOORD: left click on a cell or header
+#define SSM_LEAVEROW 0x50C        // SS_LEAVECELL: the active cell moves to another row
+#define SSM_RBUTTON 0x50D         // SS_RBUTTON: right click on a cell or header
+#define SSM_KEYPRESS 0x516        // lParam is the key code itself
+#define SSM_COMBOSELCHANGE 0x517  // SS_CELLCOORD: an item was chosen in a combo cell
+#define SSM_COMBODROPDOWN 0x518   // SS_CELLCOORD: a combo cell's list opened
+#define SSM_EDITCHANGE 0x521      // SS_CELLCOORD: the text in the cell editor changed
 
 // WM_COMMAND codes (HIWORD of wParam, LOWORD the control id, lParam the
 // control's window). They go first to the control's own window, so a
@@ -58,34 +58,34 @@ BOOL SSRegisterClass();
 // is read with SSGetCellSendingMsg. A check cell sends its code after its
 // value changed: SSN_BUTTONDOWN when it turned on, SSN_BUTTONUP when it
 // turned off. A button cell sends SSN_BUTTONDOWN, then SSN_BUTTONUP.
-#define SSN_CHANGE           56     // a cell's data was changed by the user
-#define SSN_BUTTONDOWN       59
-#define SSN_BUTTONUP         60
+#define SSN_CHANGE 56  // a cell's data was changed by the user
+#define SSN_BUTTONDOWN 59
+#define SSN_BUTTONUP 60
 
 struct SS_CELLCOORD {
-  SS_COORD Col;
-  SS_COORD Row;
+    SS_COORD Col;
+    SS_COORD Row;
 };
 
 struct SS_LEAVECELL {
-  SS_COORD ColCurrent;
-  SS_COORD RowCurrent;
-  SS_COORD ColNew;
-  SS_COORD RowNew;
-  BOOL fCancel;  // set by the parent to keep the active cell where it is
+    SS_COORD ColCurrent;
+    SS_COORD RowCurrent;
+    SS_COORD ColNew;
+    SS_COORD RowNew;
+    BOOL fCancel;  // set by the parent to keep the active cell where it is
 };
 
 struct SS_EDITMODEOFF {
-  SS_COORD Col;
-  SS_COORD Row;
-  BOOL fChangeMade;
+    SS_COORD Col;
+    SS_COORD Row;
+    BOOL fChangeMade;
 };
 
 struct SS_RBUTTON {
-  SS_COORD Col;
-  SS_COORD Row;
-  int xPos;  // client coordinates of the click
-  int yPos;
+    SS_COORD Col;
+    SS_COORD Row;
+    int xPos;  // client coordinates of the click
+    int yPos;
 };
 
 // The cell whose action sent the last WM_COMMAND code (SSN_...).
@@ -104,22 +104,22 @@ SS_COORD SSGetMaxCols(HWND hWnd);
 SS_COORD SSGetMaxRows(HWND hWnd);
 
 // Bool options by number; all are kept and saved, these have an effect:
-#define SSB_PROTECT            0   // locked cells refuse user edits
-#define SSB_SHOWCOLHEADERS     3
-#define SSB_SHOWROWHEADERS     4   // the row-header column is shown (its width counts)
-#define SSB_AUTOCALC           7   // recalculate dependants after every change
-#define SSB_REDRAW             8
-#define SSB_HORZSCROLLBAR     10
-#define SSB_VERTSCROLLBAR     11
-#define SSB_ALLOWUSERFORMULAS 12   // typing "=..." into a cell sets a formula
+#define SSB_PROTECT 0  // locked cells refuse user edits
+#define SSB_SHOWCOLHEADERS 3
+#define SSB_SHOWROWHEADERS 4  // the row-header column is shown (its width counts)
+#define SSB_AUTOCALC 7        // recalculate dependants after every change
+#define SSB_REDRAW 8
+#define SSB_HORZSCROLLBAR 10
+#define SSB_VERTSCROLLBAR 11
+#define SSB_ALLOWUSERFORMULAS 12  // typing "=..." into a cell sets a formula
 #define SSB_EDITMODEPERMANENT 13
-#define SSB_PROCESSTAB        18
+#define SSB_PROCESSTAB 18
 #define SSB_MOVEACTIVEONFOCUS 20
-#define SSB_RETAINSELBLOCK    21
-#define SSB_EDITMODEREPLACE   22
-#define SSB_ALLOWMULTIBLOCKS  26
-#define SSB_CHANGEMADE        30   // set by every user edit, cleared by SSSaveToFile
-#define SSB_COUNT             40   // options are numbered 0 .. SSB_COUNT-1
+#define SSB_RETAINSELBLOCK 21
+#define SSB_EDITMODEREPLACE 22
+#define SSB_ALLOWMULTIBLOCKS 26
+#define SSB_CHANGEMADE 30  // set by every user edit, cleared by SSSaveToFile
+#define SSB_COUNT 40       // options are numbered 0 .. SSB_COUNT-1
 // Answers the option's previous state.
 BOOL SSSetBool(HWND hWnd, short index, BOOL value);
 BOOL SSGetBool(HWND hWnd, short index);
@@ -194,11 +194,11 @@ int SSGetCellTagLen(HWND hWnd, SS_COORD col, SS_COORD row);
 // Copies everything of a cell (data, formula, type, lock, colours, font,
 // border, tag) of the block to the block at (destCol, destRow); overlapping
 // blocks copy as if through a buffer.
-BOOL SSCopyRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2,
-                 SS_COORD destCol, SS_COORD destRow);
+BOOL SSCopyRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2, SS_COORD destCol,
+                 SS_COORD destRow);
 // Exchanges the block with the block of the same size at (destCol, destRow).
-BOOL SSSwapRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2,
-                 SS_COORD destCol, SS_COORD destRow);
+BOOL SSSwapRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2, SS_COORD destCol,
+                 SS_COORD destRow);
 // The selected block (or the active cell) as text: cells by TAB, rows by
 // "\r\n". Paste writes such text as data from the block's first cell on and
 // counts as a user edit (option 30).
@@ -209,17 +209,17 @@ BOOL SSClipboardPaste(HWND hWnd);
 // Cell types: a maker fills the record, SSSetCellType(Range) applies it.
 
 struct SS_CELLTYPE {
-  short Type = SS_TYPE_EDIT;  // fpspread_celltypes.h
-  long Style = 0;
-  int MaxLen = 0;             // edit
-  short Decimals = 0;         // number, float
-  double Min = 0, Max = 0;    // number, float, integer
-  std::string Text;           // combo items joined by TAB, check box or button caption
-  intptr_t Pict[4] = {0, 0, 0, 0};  // check box pictures, by their types
-  WORD PictType[4] = {0, 0, 0, 0};
-  std::string PictFile;                 // picture: the file it was read from
-  std::vector<unsigned char> PictData;  // picture: the file's bytes, kept
-  intptr_t hPict = 0;                   // picture from a handle
+    short Type = SS_TYPE_EDIT;  // fpspread_celltypes.h
+    long Style = 0;
+    int MaxLen = 0;                   // edit
+    short Decimals = 0;               // number, float
+    double Min = 0, Max = 0;          // number, float, integer
+    std::string Text;                 // combo items joined by TAB, check box or button caption
+    intptr_t Pict[4] = {0, 0, 0, 0};  // check box pictures, by their types
+    WORD PictType[4] = {0, 0, 0, 0};
+    std::string PictFile;                 // picture: the file it was read from
+    std::vector<unsigned char> PictData;  // picture: the file's bytes, kept
+    intptr_t hPict = 0;                   // picture from a handle
 };
 typedef SS_CELLTYPE* LPSS_CELLTYPE;
 
@@ -227,28 +227,23 @@ typedef SS_CELLTYPE* LPSS_CELLTYPE;
 
 LPSS_CELLTYPE SSSetTypeEdit(HWND hWnd, LPSS_CELLTYPE ct, long style, int maxLen);
 LPSS_CELLTYPE SSSetTypeStaticText(HWND hWnd, LPSS_CELLTYPE ct, long style);
-LPSS_CELLTYPE SSSetTypeNumberEx(HWND hWnd, LPSS_CELLTYPE ct, long style, short decimals,
-                                double min, double max);
-LPSS_CELLTYPE SSSetTypeFloat(HWND hWnd, LPSS_CELLTYPE ct, long style, short decimals,
-                             double min, double max);
+LPSS_CELLTYPE SSSetTypeNumberEx(HWND hWnd, LPSS_CELLTYPE ct, long style, short decimals, double min, double max);
+LPSS_CELLTYPE SSSetTypeFloat(HWND hWnd, LPSS_CELLTYPE ct, long style, short decimals, double min, double max);
 LPSS_CELLTYPE SSSetTypeInteger(HWND hWnd, LPSS_CELLTYPE ct, long min, long max);
 LPSS_CELLTYPE SSSetTypeComboBox(HWND hWnd, LPSS_CELLTYPE ct, long style, const char* items);
-LPSS_CELLTYPE SSSetTypeCheckBox(HWND hWnd, LPSS_CELLTYPE ct, long style, const char* text,
-                                intptr_t pictUp, WORD pictUpType, intptr_t pictDown, WORD pictDownType,
-                                intptr_t pictFocusUp, WORD pictFocusUpType,
-                                intptr_t pictFocusDown, WORD pictFocusDownType);
+LPSS_CELLTYPE SSSetTypeCheckBox(HWND hWnd, LPSS_CELLTYPE ct, long style, const char* text, intptr_t pictUp,
+                                WORD pictUpType, intptr_t pictDown, WORD pictDownType, intptr_t pictFocusUp,
+                                WORD pictFocusUpType, intptr_t pictFocusDown, WORD pictFocusDownType);
 LPSS_CELLTYPE SSSetTypeButton(HWND hWnd, LPSS_CELLTYPE ct, long style, const char* text);
 // Reads the picture file at once; the file may go away afterwards. A file
 // that cannot be read leaves the record without a picture.
 LPSS_CELLTYPE SSSetTypePicture(HWND hWnd, LPSS_CELLTYPE ct, long style, const char* fileName);
 // The control keeps the handle; with deleteHandle it also owns it and
 // deletes it (DeleteObject) when the sheet goes.
-LPSS_CELLTYPE SSSetTypePictureHandle(HWND hWnd, LPSS_CELLTYPE ct, long style, intptr_t hPict,
-                                     BOOL deleteHandle);
+LPSS_CELLTYPE SSSetTypePictureHandle(HWND hWnd, LPSS_CELLTYPE ct, long style, intptr_t hPict, BOOL deleteHandle);
 
 BOOL SSSetCellType(HWND hWnd, SS_COORD col, SS_COORD row, const SS_CELLTYPE* ct);
-BOOL SSSetCellTypeRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2,
-                        const SS_CELLTYPE* ct);
+BOOL SSSetCellTypeRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2, const SS_CELLTYPE* ct);
 BOOL SSGetCellType(HWND hWnd, SS_COORD col, SS_COORD row, LPSS_CELLTYPE ct);
 
 // ---------------------------------------------------------------------------
@@ -260,8 +255,7 @@ BOOL SSSetLockRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COO
 
 #define SS_COLOR_DEFAULT 0xFFFFFFFFu  // a cell without a colour of its own
 BOOL SSSetColor(HWND hWnd, SS_COORD col, SS_COORD row, COLORREF back, COLORREF fore);
-BOOL SSSetColorRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2,
-                     COLORREF back, COLORREF fore);
+BOOL SSSetColorRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2, COLORREF back, COLORREF fore);
 BOOL SSGetColor(HWND hWnd, SS_COORD col, SS_COORD row, COLORREF* back, COLORREF* fore);
 
 // Fonts: the control keeps the font's description (GetObject), never the
@@ -269,33 +263,32 @@ BOOL SSGetColor(HWND hWnd, SS_COORD col, SS_COORD row, COLORREF* back, COLORREF*
 // handle and may delete it right after the call. deleteFont TRUE: the control
 // takes the handle over and deletes it when the control is destroyed.
 BOOL SSSetFont(HWND hWnd, SS_COORD col, SS_COORD row, HFONT font, BOOL deleteFont);
-BOOL SSSetFontRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2,
-                    HFONT font, BOOL deleteFont);
+BOOL SSSetFontRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2, HFONT font, BOOL deleteFont);
 // The cell's font description; FALSE (and *font untouched) for the default font.
 BOOL SSGetFont(HWND hWnd, SS_COORD col, SS_COORD row, LOGFONT* font);
 
 BOOL SSSetBorder(HWND hWnd, SS_COORD col, SS_COORD row, WORD type, WORD style, COLORREF color);
-BOOL SSSetBorderRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2,
-                      WORD type, WORD style, COLORREF color);
+BOOL SSSetBorderRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2, WORD type, WORD style,
+                      COLORREF color);
 BOOL SSGetBorder(HWND hWnd, SS_COORD col, SS_COORD row, WORD* type, WORD* style, COLORREF* color);
 
 // ---------------------------------------------------------------------------
 // Spans: a span is anchored at its top-left cell; covered cells keep their
 // own contents. Spans may not overlap (SSAddCellSpan refuses).
-#define SS_SPAN_NO     0
+#define SS_SPAN_NO 0
 #define SS_SPAN_ANCHOR 1  // the cell starts a span
-#define SS_SPAN_YES    2  // the cell is covered by a span anchored elsewhere
+#define SS_SPAN_YES 2     // the cell is covered by a span anchored elsewhere
 BOOL SSAddCellSpan(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD numCols, SS_COORD numRows);
-WORD SSGetCellSpan(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD* anchorCol, SS_COORD* anchorRow,
-                   SS_COORD* numCols, SS_COORD* numRows);
+WORD SSGetCellSpan(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD* anchorCol, SS_COORD* anchorRow, SS_COORD* numCols,
+                   SS_COORD* numRows);
 void SSRemoveCellSpan(HWND hWnd, SS_COORD col, SS_COORD row);  // col,row: the anchor
 
 // ---------------------------------------------------------------------------
 // Sizes. Control units: a column width of 1 is SS_COLUNIT_PIXELS pixels, a
 // row height of 1 is one pixel. New sheets: columns SS_DEFAULT_COLWIDTH units,
 // rows SS_DEFAULT_ROWHEIGHT. Column 0 / row 0 (or SS_HEADER) size the headers.
-#define SS_COLUNIT_PIXELS    8
-#define SS_DEFAULT_COLWIDTH  9.0
+#define SS_COLUNIT_PIXELS 8
+#define SS_DEFAULT_COLWIDTH 9.0
 #define SS_DEFAULT_ROWHEIGHT 16.0
 BOOL SSSetColWidth(HWND hWnd, SS_COORD col, double width);
 BOOL SSGetColWidth(HWND hWnd, SS_COORD col, double* width);
@@ -350,8 +343,8 @@ BOOL SSGetEditSel(HWND hWnd, int* start, int* end);
 // (also for a cycle, a bad reference, a division by zero, an unknown name or
 // a wrong argument count).
 #define SS_REFSTYLE_DEFAULT 0  // A1
-#define SS_REFSTYLE_A1      1
-#define SS_REFSTYLE_R1C1    2
+#define SS_REFSTYLE_A1 1
+#define SS_REFSTYLE_R1C1 2
 #define SS_ERROR_TEXT "#ERR"
 
 // The formula is parsed once, here; FALSE (and the cell unchanged) when it
@@ -367,35 +360,35 @@ BOOL SSReCalc(HWND hWnd);                                  // every formula, in 
 BOOL SSReCalcCell(HWND hWnd, SS_COORD col, SS_COORD row);  // the cell after what it needs
 
 // Value records of custom functions.
-#define SS_VALUE_STATUS_OK    0
+#define SS_VALUE_STATUS_OK 0
 #define SS_VALUE_STATUS_ERROR 1
 #define SS_VALUE_STATUS_EMPTY 2
 
-#define SS_VALUE_TYPE_LONG     0
-#define SS_VALUE_TYPE_DOUBLE   1
-#define SS_VALUE_TYPE_STR      2  // text in a global-memory block (GlobalAlloc)
-#define SS_VALUE_TYPE_CELL     3
-#define SS_VALUE_TYPE_RANGE    4
+#define SS_VALUE_TYPE_LONG 0
+#define SS_VALUE_TYPE_DOUBLE 1
+#define SS_VALUE_TYPE_STR 2  // text in a global-memory block (GlobalAlloc)
+#define SS_VALUE_TYPE_CELL 3
+#define SS_VALUE_TYPE_RANGE 4
 
 struct SS_CELLREF {
-  HWND hWnd;  // the sheet the reference belongs to
-  SS_COORD Col;
-  SS_COORD Row;
+    HWND hWnd;  // the sheet the reference belongs to
+    SS_COORD Col;
+    SS_COORD Row;
 };
 struct SS_RANGEREF {
-  HWND hWnd;
-  SS_COORD Col, Row, Col2, Row2;
+    HWND hWnd;
+    SS_COORD Col, Row, Col2, Row2;
 };
 struct SS_VALUE {
-  BYTE Status;
-  BYTE Type;
-  union {
-    long ValLong;
-    double ValDouble;
-    HGLOBAL hValStr;
-    SS_CELLREF ValCell;
-    SS_RANGEREF ValRange;
-  } Val;
+    BYTE Status;
+    BYTE Type;
+    union {
+        long ValLong;
+        double ValDouble;
+        HGLOBAL hValStr;
+        SS_CELLREF ValCell;
+        SS_RANGEREF ValRange;
+    } Val;
 };
 typedef SS_VALUE* LPSS_VALUE;
 
@@ -404,7 +397,7 @@ typedef SS_VALUE* LPSS_VALUE;
 // call); a string result's block passes to the control.
 typedef BOOL (*CALCFUNC)(LPSS_VALUE result, LPSS_VALUE args, short count);
 
-#define SS_CUSTFUNC_VALUES    0  // arguments evaluated; an empty cell as status EMPTY
+#define SS_CUSTFUNC_VALUES 0       // arguments evaluated; an empty cell as status EMPTY
 #define SS_CUSTFUNC_WANTCELLREF 1  // a bare cell reference arrives as type 3
 // Registers (or registers again, replacing) a function on this sheet. Names
 // are matched ignoring case; a built-in name cannot be taken. Formulas find
@@ -412,8 +405,7 @@ typedef BOOL (*CALCFUNC)(LPSS_VALUE result, LPSS_VALUE args, short count);
 // its function is registered: it shows the error value until then. A bare
 // reference argument puts its cell first in a recalculation but never makes
 // a cycle, so a function may be handed its own cell.
-BOOL SSAddCustomFunctionExt(HWND hWnd, const char* name, short minArgs, short maxArgs,
-                            CALCFUNC func, long flags);
+BOOL SSAddCustomFunctionExt(HWND hWnd, const char* name, short minArgs, short maxArgs, CALCFUNC func, long flags);
 
 // ---------------------------------------------------------------------------
 // Files: the control's own text format (see the reader's source). Loading

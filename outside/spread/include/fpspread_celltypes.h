@@ -8,14 +8,14 @@
 //   10, 12  hold whole numbers (12 is the check box, "1" or "0"),
 //   14..16  hold reals.
 // A cell that was never given a type is an edit cell.
-#define SS_TYPE_EDIT          1
-#define SS_TYPE_STATICTEXT    2
-#define SS_TYPE_BUTTON        3
-#define SS_TYPE_COMBOBOX      4
-#define SS_TYPE_PICTURE       8
-#define SS_TYPE_INTEGER      10
-#define SS_TYPE_CHECKBOX     12
-#define SS_TYPE_FLOAT        14
-#define SS_TYPE_NUMBER       15
+#define SS_TYPE_EDIT 1
+#define SS_TYPE_STATICTEXT 2
+#define SS_TYPE_BUTTON 3
+#define SS_TYPE_COMBOBOX 4
+#define SS_TYPE_PICTURE 8
+#define SS_TYPE_INTEGER 10
+#define SS_TYPE_CHECKBOX 12
+#define SS_TYPE_FLOAT 14
+#define SS_TYPE_NUMBER 15
 
 #endif

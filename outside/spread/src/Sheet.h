@@ -25,261 +25,277 @@ using ssformula::Value;
 
 /// Cells are kept in a hash map by (column, row); 0 is the header address.
 using Key = uint64_t;
-inline Key keyOf(int32_t col, int32_t row) {
-  return (static_cast<uint64_t>(static_cast<uint32_t>(row)) << 32) | static_cast<uint32_t>(col);
+inline Key keyOf(int32_t col, int32_t row)
+{
+    return (static_cast<uint64_t>(static_cast<uint32_t>(row)) << 32) | static_cast<uint32_t>(col);
 }
-inline int32_t colOf(Key k) { return static_cast<int32_t>(k & 0xFFFFFFFFu); }
-inline int32_t rowOf(Key k) { return static_cast<int32_t>(k >> 32); }
+inline int32_t colOf(Key k)
+{
+    return static_cast<int32_t>(k & 0xFFFFFFFFu);
+}
+inline int32_t rowOf(Key k)
+{
+    return static_cast<int32_t>(k >> 32);
+}
 
 // What a recalculation reads comes first, so a formula cell's marks,
 // formula and result share the first cache lines of its node.
 /// Cells below each other hash to neighbouring buckets, so walking a column
 /// (the long blocks of a sheet) touches memory in order.
 struct KeyHash {
-  size_t operator()(Key k) const { return static_cast<size_t>((k >> 32) + (k & 0xFFFFFFFFu) * 0x100000u); }
+    size_t operator()(Key k) const { return static_cast<size_t>((k >> 32) + (k & 0xFFFFFFFFu) * 0x100000u); }
 };
 
 struct Cell {
-  std::shared_ptr<const ssformula::Formula> formula;
-  // Recalculation marks, valid for the pass numbered calcPass only.
-  uint32_t calcPass = 0;
-  uint8_t calcState = 0;
-  // Whether data reads as a number (-1 not known yet), kept so formulas do
-  // not parse the same text again; reset wherever data changes.
-  mutable int8_t dataNumeric = -1;
-  mutable double dataNumber = 0;
-  Value result;               // of the formula
-  std::string data;
-  int32_t type = -1;          // index into SheetData::types; -1 the default edit type
-  bool lock = false;
-  COLORREF back = SS_COLOR_DEFAULT;
-  COLORREF fore = SS_COLOR_DEFAULT;
-  int32_t font = -1;          // index into SheetData::fonts
-  WORD borderType = 0;
-  WORD borderStyle = 0;
-  COLORREF borderColor = 0;
-  std::string tag;
+    std::shared_ptr<const ssformula::Formula> formula;
+    // Recalculation marks, valid for the pass numbered calcPass only.
+    uint32_t calcPass = 0;
+    uint8_t calcState = 0;
+    // Whether data reads as a number (-1 not known yet), kept so formulas do
+    // not parse the same text again; reset wherever data changes.
+    mutable int8_t dataNumeric = -1;
+    mutable double dataNumber = 0;
+    Value result;  // of the formula
+    std::string data;
+    int32_t type = -1;  // index into SheetData::types; -1 the default edit type
+    bool lock = false;
+    COLORREF back = SS_COLOR_DEFAULT;
+    COLORREF fore = SS_COLOR_DEFAULT;
+    int32_t font = -1;  // index into SheetData::fonts
+    WORD borderType = 0;
+    WORD borderStyle = 0;
+    COLORREF borderColor = 0;
+    std::string tag;
 
-  /// Nothing set: the cell may be dropped.
-  bool blank() const {
-    return data.empty() && !formula && type < 0 && !lock && back == SS_COLOR_DEFAULT &&
-           fore == SS_COLOR_DEFAULT && font < 0 && borderType == 0 && borderStyle == 0 && tag.empty();
-  }
+    /// Nothing set: the cell may be dropped.
+    bool blank() const
+    {
+        return data.empty() && !formula && type < 0 && !lock && back == SS_COLOR_DEFAULT && fore == SS_COLOR_DEFAULT &&
+               font < 0 && borderType == 0 && borderStyle == 0 && tag.empty();
+    }
 };
 
 /// A sheet's cells; their nodes lie side by side in the map's pool.
 using CellMap = std::unordered_map<Key, Cell, KeyHash, std::equal_to<Key>, CellAllocator<std::pair<const Key, Cell>>>;
 
 struct Span {
-  SS_COORD col, row, numCols, numRows;
+    SS_COORD col, row, numCols, numRows;
 };
 
 struct CustomFunction {
-  short minArgs = 0;
-  short maxArgs = 0;
-  CALCFUNC func = nullptr;
-  long flags = 0;
+    short minArgs = 0;
+    short maxArgs = 0;
+    CALCFUNC func = nullptr;
+    long flags = 0;
 };
 
 /// Everything a file keeps and SSReset restores.
 struct SheetData {
-  SS_COORD maxCols = 500;
-  SS_COORD maxRows = 500;
-  CellMap cells;
-  std::unordered_set<Key, KeyHash> formulas;  // cells with a formula
-  std::vector<SS_CELLTYPE> types;
-  std::vector<LOGFONT> fonts;
-  std::vector<Span> spans;
-  std::map<SS_COORD, double> colWidths;   // control units, when not the default
-  std::map<SS_COORD, double> rowHeights;
-  bool options[SSB_COUNT] = {};
-  WORD appearance = 0;
-  WORD operationMode = 0;
-  WORD unitType = 0;
-  WORD gridType = 0;
-  COLORREF gridColor = 0xC0C0C0;
-  COLORREF grayBack = 0x808080, grayFore = 0;
-  COLORREF selBack = 0x800000, selFore = 0xFFFFFF;
-  COLORREF lockBack = SS_COLOR_DEFAULT, lockFore = SS_COLOR_DEFAULT;
-  WORD editEnterAction = 0;
-  WORD cellNoteIndicator = 0;
-  WORD cursorType = 0;
-  intptr_t cursor = 0;
-  SS_COORD autoSizeCols = 0, autoSizeRows = 0;
-  WORD tipStatus = 0;
-  LONG tipDelay = 500;
-  LOGFONT tipFont = {};
-  COLORREF tipBack = 0xE1FFFF, tipFore = 0;
-  struct ActionKey { BOOL shift = FALSE, ctrl = FALSE; WORD key = 0; bool set = false; };
-  ActionKey actionKeys[4];
-  short refStyle = 0;
-  SS_COORD activeCol = 0, activeRow = 0;  // 0: none
-  bool hasBlock = false;
-  SS_COORD blockCol = 0, blockRow = 0, blockCol2 = 0, blockRow2 = 0;
+    SS_COORD maxCols = 500;
+    SS_COORD maxRows = 500;
+    CellMap cells;
+    std::unordered_set<Key, KeyHash> formulas;  // cells with a formula
+    std::vector<SS_CELLTYPE> types;
+    std::vector<LOGFONT> fonts;
+    std::vector<Span> spans;
+    std::map<SS_COORD, double> colWidths;  // control units, when not the default
+    std::map<SS_COORD, double> rowHeights;
+    bool options[SSB_COUNT] = {};
+    WORD appearance = 0;
+    WORD operationMode = 0;
+    WORD unitType = 0;
+    WORD gridType = 0;
+    COLORREF gridColor = 0xC0C0C0;
+    COLORREF grayBack = 0x808080, grayFore = 0;
+    COLORREF selBack = 0x800000, selFore = 0xFFFFFF;
+    COLORREF lockBack = SS_COLOR_DEFAULT, lockFore = SS_COLOR_DEFAULT;
+    WORD editEnterAction = 0;
+    WORD cellNoteIndicator = 0;
+    WORD cursorType = 0;
+    intptr_t cursor = 0;
+    SS_COORD autoSizeCols = 0, autoSizeRows = 0;
+    WORD tipStatus = 0;
+    LONG tipDelay = 500;
+    LOGFONT tipFont = {};
+    COLORREF tipBack = 0xE1FFFF, tipFore = 0;
+    struct ActionKey {
+        BOOL shift = FALSE, ctrl = FALSE;
+        WORD key = 0;
+        bool set = false;
+    };
+    ActionKey actionKeys[4];
+    short refStyle = 0;
+    SS_COORD activeCol = 0, activeRow = 0;  // 0: none
+    bool hasBlock = false;
+    SS_COORD blockCol = 0, blockRow = 0, blockCol2 = 0, blockRow2 = 0;
 
-  SheetData();
+    SheetData();
 };
 
 /// The model behind one control: cells and their looks, formulas with
 /// their recalculation, custom functions. Knows its window only to put it
 /// into the cell references it hands to custom functions.
 class Sheet : public ssformula::ModelContext {
- public:
-  explicit Sheet(HWND owner) : owner_(owner) {}
-  ~Sheet() override;
-  Sheet(const Sheet&) = delete;
-  Sheet& operator=(const Sheet&) = delete;
+public:
+    explicit Sheet(HWND owner) : owner_(owner) {}
+    ~Sheet() override;
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
 
-  SheetData& data() { return d_; }
-  const SheetData& data() const { return d_; }
-  /// Replaces the content (load, reset); custom functions and owned
-  /// handles stay.
-  void replaceData(SheetData&& d);
-  HWND owner() const { return owner_; }
+    SheetData& data() { return d_; }
+    const SheetData& data() const { return d_; }
+    /// Replaces the content (load, reset); custom functions and owned
+    /// handles stay.
+    void replaceData(SheetData&& d);
+    HWND owner() const { return owner_; }
 
-  // Addresses: SS_HEADER is 0; valid is 0..max.
-  static SS_COORD norm(SS_COORD c) { return c == SS_HEADER ? 0 : c; }
-  bool validCell(SS_COORD col, SS_COORD row) const;
-  /// Normalises a block (headers, -1 ends, order); false when outside.
-  bool normRange(SS_COORD& col, SS_COORD& row, SS_COORD& col2, SS_COORD& row2) const;
+    // Addresses: SS_HEADER is 0; valid is 0..max.
+    static SS_COORD norm(SS_COORD c) { return c == SS_HEADER ? 0 : c; }
+    bool validCell(SS_COORD col, SS_COORD row) const;
+    /// Normalises a block (headers, -1 ends, order); false when outside.
+    bool normRange(SS_COORD& col, SS_COORD& row, SS_COORD& col2, SS_COORD& row2) const;
 
-  Cell* find(SS_COORD col, SS_COORD row);
-  const Cell* find(SS_COORD col, SS_COORD row) const;
-  Cell& at(SS_COORD col, SS_COORD row);
-  void dropIfBlank(SS_COORD col, SS_COORD row);
+    Cell* find(SS_COORD col, SS_COORD row);
+    const Cell* find(SS_COORD col, SS_COORD row) const;
+    Cell& at(SS_COORD col, SS_COORD row);
+    void dropIfBlank(SS_COORD col, SS_COORD row);
 
-  const SS_CELLTYPE* typeOf(const Cell* c) const;
-  short typeNumber(SS_COORD col, SS_COORD row) const;
-  int32_t addType(const SS_CELLTYPE& ct);
-  int32_t addFont(const LOGFONT& lf);
+    const SS_CELLTYPE* typeOf(const Cell* c) const;
+    short typeNumber(SS_COORD col, SS_COORD row) const;
+    int32_t addType(const SS_CELLTYPE& ct);
+    int32_t addFont(const LOGFONT& lf);
 
-  // Data and value per cell type (see fpspread.h).
-  bool setData(SS_COORD col, SS_COORD row, const std::string& text);
-  bool setValue(SS_COORD col, SS_COORD row, const std::string& text);
-  std::string getData(SS_COORD col, SS_COORD row) const;
-  std::string getValue(SS_COORD col, SS_COORD row) const;
-  void clearCell(SS_COORD col, SS_COORD row);
-  void setFormulaOf(Cell& c, Key k, std::shared_ptr<const ssformula::Formula> f);
+    // Data and value per cell type (see fpspread.h).
+    bool setData(SS_COORD col, SS_COORD row, const std::string& text);
+    bool setValue(SS_COORD col, SS_COORD row, const std::string& text);
+    std::string getData(SS_COORD col, SS_COORD row) const;
+    std::string getValue(SS_COORD col, SS_COORD row) const;
+    void clearCell(SS_COORD col, SS_COORD row);
+    void setFormulaOf(Cell& c, Key k, std::shared_ptr<const ssformula::Formula> f);
 
-  // Formulas.
-  const ssformula::NameResolver& resolver() const {
-    return ssformula::resolverFor(static_cast<ssformula::RefStyle>(d_.refStyle));
-  }
-  /// Parses and sets; evaluates the cell at once. False when it does not parse.
-  bool setFormula(SS_COORD col, SS_COORD row, const std::string& text);
-  std::string formulaText(SS_COORD col, SS_COORD row) const;
-  /// Every formula, each after the formulas it reads; cycles become errors.
-  void recalcAll();
-  /// The cell, after the formulas it reads.
-  void recalcCell(SS_COORD col, SS_COORD row);
-  /// After an edit: dependants follow when automatic recalculation is on.
-  void changed();
+    // Formulas.
+    const ssformula::NameResolver& resolver() const
+    {
+        return ssformula::resolverFor(static_cast<ssformula::RefStyle>(d_.refStyle));
+    }
+    /// Parses and sets; evaluates the cell at once. False when it does not parse.
+    bool setFormula(SS_COORD col, SS_COORD row, const std::string& text);
+    std::string formulaText(SS_COORD col, SS_COORD row) const;
+    /// Every formula, each after the formulas it reads; cycles become errors.
+    void recalcAll();
+    /// The cell, after the formulas it reads.
+    void recalcCell(SS_COORD col, SS_COORD row);
+    /// After an edit: dependants follow when automatic recalculation is on.
+    void changed();
 
-  // Rows and columns.
-  bool insertCol(SS_COORD col);
-  bool deleteCol(SS_COORD col);
-  bool insertRow(SS_COORD row);
-  bool deleteRow(SS_COORD row);
-  void setMaxCols(SS_COORD n);
-  void setMaxRows(SS_COORD n);
-  /// Copies (or swaps) whole cells of a block.
-  bool copyRange(SS_COORD c1, SS_COORD r1, SS_COORD c2, SS_COORD r2, SS_COORD dc, SS_COORD dr, bool swap);
+    // Rows and columns.
+    bool insertCol(SS_COORD col);
+    bool deleteCol(SS_COORD col);
+    bool insertRow(SS_COORD row);
+    bool deleteRow(SS_COORD row);
+    void setMaxCols(SS_COORD n);
+    void setMaxRows(SS_COORD n);
+    /// Copies (or swaps) whole cells of a block.
+    bool copyRange(SS_COORD c1, SS_COORD r1, SS_COORD c2, SS_COORD r2, SS_COORD dc, SS_COORD dr, bool swap);
 
-  // Spans.
-  const Span* spanAt(SS_COORD col, SS_COORD row) const;
+    // Spans.
+    const Span* spanAt(SS_COORD col, SS_COORD row) const;
 
-  // Custom functions.
-  std::unordered_map<std::string, CustomFunction>& customs() { return customs_; }
-  /// Handles the control deletes when it goes; each is kept once.
-  void ownFont(HFONT f);
-  void ownPicture(intptr_t h);
+    // Custom functions.
+    std::unordered_map<std::string, CustomFunction>& customs() { return customs_; }
+    /// Handles the control deletes when it goes; each is kept once.
+    void ownFont(HFONT f);
+    void ownPicture(intptr_t h);
 
-  // ModelContext.
-  Value cellValue(CellAddr addr) override;
-  bool forEachInRange(const RangeAddr& range, const std::function<bool(const Value&)>& visit) override;
-  bool callFunction(const std::string& name, std::vector<Value>& args, Value& result) override;
+    // ModelContext.
+    Value cellValue(CellAddr addr) override;
+    bool forEachInRange(const RangeAddr& range, const std::function<bool(const Value&)>& visit) override;
+    bool callFunction(const std::string& name, std::vector<Value>& args, Value& result) override;
 
-  /// A cell's value for computing.
-  Value valueOfCell(const Cell& c) const;
-  /// The value as shown, for a formula result in a cell of that type.
-  std::string formatResult(const Value& v, const SS_CELLTYPE* type) const;
+    /// A cell's value for computing.
+    Value valueOfCell(const Cell& c) const;
+    /// The value as shown, for a formula result in a cell of that type.
+    std::string formatResult(const Value& v, const SS_CELLTYPE* type) const;
 
- private:
-  void collectFormulaCells(const RangeAddr& r, std::vector<Cell*>& out);
-  bool collectBlock(const RangeAddr& r, std::vector<Cell*>& out);
+private:
+    void collectFormulaCells(const RangeAddr& r, std::vector<Cell*>& out);
+    bool collectBlock(const RangeAddr& r, std::vector<Cell*>& out);
 
-  /// The blocks a formula's recalculation walked, with their cells, while
-  /// the formula runs.
-  struct BlockCache {
-    struct Block {
-      RangeAddr range;
-      size_t from, to;  // in cells
+    /// The blocks a formula's recalculation walked, with their cells, while
+    /// the formula runs.
+    struct BlockCache {
+        struct Block {
+            RangeAddr range;
+            size_t from, to;  // in cells
+        };
+        const Block* begin;
+        const Block* end;
+        Cell* const* cells;
+        size_t cellCount;  // of the sheet when walked
+        uint64_t generation;
     };
-    const Block* begin;
-    const Block* end;
-    Cell* const* cells;
-    size_t cellCount;     // of the sheet when walked
-    uint64_t generation;
-  };
-  BlockCache* blockCache_ = nullptr;
-  void recalcFrom(const std::vector<Cell*>& roots);
-  void rebuildFormulaSet();
-  void trimToCounts();
-  void shift(bool cols, SS_COORD at, int delta);
+    BlockCache* blockCache_ = nullptr;
+    void recalcFrom(const std::vector<Cell*>& roots);
+    void rebuildFormulaSet();
+    void trimToCounts();
+    void shift(bool cols, SS_COORD at, int delta);
 
-  /// Recently found cells by address, so formulas reading the same inputs
-  /// over and over (the fan-in of a large sheet) skip the hash map. Holds
-  /// only cells that exist; emptied whenever a cell may be erased.
-  struct LookupSlot {
-    Key key = 0;
-    Cell* cell = nullptr;
-  };
-  static constexpr size_t kLookupSlots = 64;
-  static size_t lookupSlot(Key k) { return (colOf(k) * 37u + static_cast<uint32_t>(rowOf(k))) & (kLookupSlots - 1); }
-  Cell* lookup(Key k);
-  void forgetLookups();
-  LookupSlot lookup_[kLookupSlots];
+    /// Recently found cells by address, so formulas reading the same inputs
+    /// over and over (the fan-in of a large sheet) skip the hash map. Holds
+    /// only cells that exist; emptied whenever a cell may be erased.
+    struct LookupSlot {
+        Key key = 0;
+        Cell* cell = nullptr;
+    };
+    static constexpr size_t kLookupSlots = 64;
+    static size_t lookupSlot(Key k) { return (colOf(k) * 37u + static_cast<uint32_t>(rowOf(k))) & (kLookupSlots - 1); }
+    Cell* lookup(Key k);
+    void forgetLookups();
+    LookupSlot lookup_[kLookupSlots];
 
-  /// Cells were added or erased: what was found by address may be stale.
-  void layoutChanged() {
-    forgetLookups();
-    ++layoutEpoch_;
-  }
-  uint64_t layoutEpoch_ = 0;
-
-  /// The cells of each block a formula reads, in row order (collectBlock):
-  /// a sheet whose formulas sum long columns then walks no addresses on
-  /// recalculation.
-  struct BlockKey {
-    RangeAddr r;
-    friend bool operator==(const BlockKey& a, const BlockKey& b) {
-      return a.r.first == b.r.first && a.r.last == b.r.last;
+    /// Cells were added or erased: what was found by address may be stale.
+    void layoutChanged()
+    {
+        forgetLookups();
+        ++layoutEpoch_;
     }
-  };
-  struct BlockKeyHash {
-    size_t operator()(const BlockKey& k) const noexcept {
-      uint64_t h = static_cast<uint32_t>(k.r.first.col);
-      h = h * 0x9E3779B97F4A7C15ull + static_cast<uint32_t>(k.r.first.row);
-      h = h * 0x9E3779B97F4A7C15ull + static_cast<uint32_t>(k.r.last.col);
-      h = h * 0x9E3779B97F4A7C15ull + static_cast<uint32_t>(k.r.last.row);
-      return static_cast<size_t>(h ^ (h >> 29));
-    }
-  };
-  std::unordered_map<BlockKey, std::vector<Cell*>, BlockKeyHash> blockLists_;
-  size_t blockListCells_ = 0;
-  uint64_t blockListsEpoch_ = 0;
+    uint64_t layoutEpoch_ = 0;
 
-  HWND owner_;
-  SheetData d_;
-  std::unordered_map<std::string, CustomFunction> customs_;
-  std::vector<HFONT> ownedFonts_;
-  std::vector<intptr_t> ownedPictures_;
-  uint32_t pass_ = 0;
-  int calcDepth_ = 0;         // recalculations of this sheet under way
-  uint64_t generation_ = 0;   // counts replacements of the whole content
-  std::vector<Cell*> sortedRoots_;  // the formula cells in row order, for recalcAll
-  bool rootsDirty_ = true;
-  bool trimPending_ = false;  // counts lowered while a recalculation ran
+    /// The cells of each block a formula reads, in row order (collectBlock):
+    /// a sheet whose formulas sum long columns then walks no addresses on
+    /// recalculation.
+    struct BlockKey {
+        RangeAddr r;
+        friend bool operator==(const BlockKey& a, const BlockKey& b)
+        {
+            return a.r.first == b.r.first && a.r.last == b.r.last;
+        }
+    };
+    struct BlockKeyHash {
+        size_t operator()(const BlockKey& k) const noexcept
+        {
+            uint64_t h = static_cast<uint32_t>(k.r.first.col);
+            h = h * 0x9E3779B97F4A7C15ull + static_cast<uint32_t>(k.r.first.row);
+            h = h * 0x9E3779B97F4A7C15ull + static_cast<uint32_t>(k.r.last.col);
+            h = h * 0x9E3779B97F4A7C15ull + static_cast<uint32_t>(k.r.last.row);
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
+    };
+    std::unordered_map<BlockKey, std::vector<Cell*>, BlockKeyHash> blockLists_;
+    size_t blockListCells_ = 0;
+    uint64_t blockListsEpoch_ = 0;
+
+    HWND owner_;
+    SheetData d_;
+    std::unordered_map<std::string, CustomFunction> customs_;
+    std::vector<HFONT> ownedFonts_;
+    std::vector<intptr_t> ownedPictures_;
+    uint32_t pass_ = 0;
+    int calcDepth_ = 0;               // recalculations of this sheet under way
+    uint64_t generation_ = 0;         // counts replacements of the whole content
+    std::vector<Cell*> sortedRoots_;  // the formula cells in row order, for recalcAll
+    bool rootsDirty_ = true;
+    bool trimPending_ = false;  // counts lowered while a recalculation ran
 };
 
 /// Calls a registered function with the control's value records; in

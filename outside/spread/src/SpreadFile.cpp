@@ -60,409 +60,539 @@ namespace {
 constexpr int kVersion = 1;
 constexpr long long kMaxCount = 10000000;  // columns or rows a file may ask for
 
-void escapeInto(const std::string& s, std::string& out) {
-  if (s.find_first_of("\\\t\n\r") == std::string::npos) {
-    out += s;
-    return;
-  }
-  for (char c : s) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+void escapeInto(const std::string& s, std::string& out)
+{
+    if (s.find_first_of("\\\t\n\r") == std::string::npos) {
+        out += s;
+        return;
     }
-  }
+    for (char c : s) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
+        }
+    }
 }
 
-bool unescape(std::string_view s, std::string& out) {
-  out.clear();
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\') {
-      out += s[i];
-      continue;
+bool unescape(std::string_view s, std::string& out)
+{
+    out.clear();
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\') {
+            out += s[i];
+            continue;
+        }
+        if (++i >= s.size())
+            return false;
+        switch (s[i]) {
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return false;
+        }
     }
-    if (++i >= s.size()) return false;
-    switch (s[i]) {
-      case '\\': out += '\\'; break;
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      default: return false;
-    }
-  }
-  return true;
+    return true;
 }
 
 // The shortest text that reads back as the same double.
-std::string real(double d) {
-  char buf[40];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
-  (void)ec;
-  return std::string(buf, end);
+std::string real(double d)
+{
+    char buf[40];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
+    (void)ec;
+    return std::string(buf, end);
 }
 
-std::string hex(const std::vector<unsigned char>& bytes) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string s;
-  s.reserve(bytes.size() * 2);
-  for (unsigned char b : bytes) {
-    s += digits[b >> 4];
-    s += digits[b & 15];
-  }
-  return s;
+std::string hex(const std::vector<unsigned char>& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string s;
+    s.reserve(bytes.size() * 2);
+    for (unsigned char b : bytes) {
+        s += digits[b >> 4];
+        s += digits[b & 15];
+    }
+    return s;
 }
 
 class Writer {
- public:
-  Writer& key(const char* k) {
-    out_ += k;
-    return *this;
-  }
-  Writer& n(long long v) {
-    char buf[24];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    (void)ec;
-    out_ += '\t';
-    out_.append(buf, end);
-    return *this;
-  }
-  Writer& d(double v) {
-    out_ += '\t';
-    out_ += real(v);
-    return *this;
-  }
-  Writer& t(const std::string& s) {
-    out_ += '\t';
-    escapeInto(s, out_);
-    return *this;
-  }
-  void end() { out_ += '\n'; }
-  std::string& text() { return out_; }
+public:
+    Writer& key(const char* k)
+    {
+        out_ += k;
+        return *this;
+    }
+    Writer& n(long long v)
+    {
+        char buf[24];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        (void)ec;
+        out_ += '\t';
+        out_.append(buf, end);
+        return *this;
+    }
+    Writer& d(double v)
+    {
+        out_ += '\t';
+        out_ += real(v);
+        return *this;
+    }
+    Writer& t(const std::string& s)
+    {
+        out_ += '\t';
+        escapeInto(s, out_);
+        return *this;
+    }
+    void end() { out_ += '\n'; }
+    std::string& text() { return out_; }
 
- private:
-  std::string out_;
+private:
+    std::string out_;
 };
 
-void writeFont(Writer& w, const LOGFONT& f) {
-  w.n(f.lfHeight).n(f.lfWidth).n(f.lfEscapement).n(f.lfOrientation).n(f.lfWeight).n(f.lfItalic)
-      .n(f.lfUnderline).n(f.lfStrikeOut).n(f.lfCharSet).n(f.lfOutPrecision).n(f.lfClipPrecision)
-      .n(f.lfQuality).n(f.lfPitchAndFamily).t(std::string(f.lfFaceName, strnlen(f.lfFaceName, LF_FACESIZE)));
+void writeFont(Writer& w, const LOGFONT& f)
+{
+    w.n(f.lfHeight)
+        .n(f.lfWidth)
+        .n(f.lfEscapement)
+        .n(f.lfOrientation)
+        .n(f.lfWeight)
+        .n(f.lfItalic)
+        .n(f.lfUnderline)
+        .n(f.lfStrikeOut)
+        .n(f.lfCharSet)
+        .n(f.lfOutPrecision)
+        .n(f.lfClipPrecision)
+        .n(f.lfQuality)
+        .n(f.lfPitchAndFamily)
+        .t(std::string(f.lfFaceName, strnlen(f.lfFaceName, LF_FACESIZE)));
 }
 
-std::string resultKind(const ssformula::Value& v) {
-  switch (v.kind) {
-    case ssformula::ValueKind::Number: return "N";
-    case ssformula::ValueKind::String: return "S";
-    case ssformula::ValueKind::Bool: return "B";
-    case ssformula::ValueKind::Error: return "X" + std::to_string(static_cast<int>(v.error));
-    default: return "E";
-  }
+std::string resultKind(const ssformula::Value& v)
+{
+    switch (v.kind) {
+        case ssformula::ValueKind::Number:
+            return "N";
+        case ssformula::ValueKind::String:
+            return "S";
+        case ssformula::ValueKind::Bool:
+            return "B";
+        case ssformula::ValueKind::Error:
+            return "X" + std::to_string(static_cast<int>(v.error));
+        default:
+            return "E";
+    }
 }
 
-std::string serialise(const trxspread::Sheet& sheet) {
-  const SheetData& d = sheet.data();
-  Writer w;
-  w.key("TRXSPREAD").n(kVersion).end();
-  w.key("SIZE").n(d.maxCols).n(d.maxRows).end();
-  for (int i = 0; i < SSB_COUNT; ++i) w.key("OPT").n(i).n(d.options[i] ? 1 : 0).end();
-  w.key("LOOK").n(d.appearance).n(d.operationMode).n(d.unitType).n(d.gridType).n(d.gridColor)
-      .n(d.grayBack).n(d.grayFore).n(d.selBack).n(d.selFore).n(d.lockBack).n(d.lockFore)
-      .n(d.editEnterAction).n(d.cellNoteIndicator).n(d.cursorType).n(d.cursor).n(d.autoSizeCols)
-      .n(d.autoSizeRows).n(d.refStyle).end();
-  w.key("TIP").n(d.tipStatus).n(d.tipDelay).n(d.tipBack).n(d.tipFore);
-  writeFont(w, d.tipFont);
-  w.end();
-  for (int i = 0; i < 4; ++i) {
-    const auto& k = d.actionKeys[i];
-    w.key("KEY").n(i).n(k.shift).n(k.ctrl).n(k.key).n(k.set ? 1 : 0).end();
-  }
-  w.key("ACTIVE").n(d.activeCol).n(d.activeRow).end();
-  w.key("BLOCK").n(d.hasBlock ? 1 : 0).n(d.blockCol).n(d.blockRow).n(d.blockCol2).n(d.blockRow2).end();
-  for (const LOGFONT& f : d.fonts) {
-    w.key("FONT");
-    writeFont(w, f);
+std::string serialise(const trxspread::Sheet& sheet)
+{
+    const SheetData& d = sheet.data();
+    Writer w;
+    w.key("TRXSPREAD").n(kVersion).end();
+    w.key("SIZE").n(d.maxCols).n(d.maxRows).end();
+    for (int i = 0; i < SSB_COUNT; ++i)
+        w.key("OPT").n(i).n(d.options[i] ? 1 : 0).end();
+    w.key("LOOK")
+        .n(d.appearance)
+        .n(d.operationMode)
+        .n(d.unitType)
+        .n(d.gridType)
+        .n(d.gridColor)
+        .n(d.grayBack)
+        .n(d.grayFore)
+        .n(d.selBack)
+        .n(d.selFore)
+        .n(d.lockBack)
+        .n(d.lockFore)
+        .n(d.editEnterAction)
+        .n(d.cellNoteIndicator)
+        .n(d.cursorType)
+        .n(d.cursor)
+        .n(d.autoSizeCols)
+        .n(d.autoSizeRows)
+        .n(d.refStyle)
+        .end();
+    w.key("TIP").n(d.tipStatus).n(d.tipDelay).n(d.tipBack).n(d.tipFore);
+    writeFont(w, d.tipFont);
     w.end();
-  }
-  for (const SS_CELLTYPE& t : d.types) {
-    w.key("TYPE").n(t.Type).n(t.Style).n(t.MaxLen).n(t.Decimals).d(t.Min).d(t.Max).t(t.Text);
-    for (int i = 0; i < 4; ++i) w.n(t.Pict[i]).n(t.PictType[i]);
-    w.t(t.PictFile).t(hex(t.PictData)).n(t.hPict).end();
-  }
-  for (const auto& [c, v] : d.colWidths) w.key("COLW").n(c).d(v).end();
-  for (const auto& [r, v] : d.rowHeights) w.key("ROWH").n(r).d(v).end();
-  for (const trxspread::Span& s : d.spans) w.key("SPAN").n(s.col).n(s.row).n(s.numCols).n(s.numRows).end();
-  // Row by row, so files of equal sheets are equal.
-  std::vector<trxspread::Key> keys;
-  keys.reserve(d.cells.size());
-  // A count lowered during a recalculation leaves cells past it until they
-  // can go; they are not part of the sheet.
-  for (const auto& [k, c] : d.cells)
-    if (!c.blank() && trxspread::colOf(k) <= d.maxCols && trxspread::rowOf(k) <= d.maxRows) keys.push_back(k);
-  std::sort(keys.begin(), keys.end());
-  const ssformula::NameResolver& a1 = ssformula::resolverFor(ssformula::RefStyle::A1);
-  for (trxspread::Key k : keys) {
-    const Cell& c = d.cells.at(k);
-    const int32_t col = trxspread::colOf(k), row = trxspread::rowOf(k);
-    w.key("CELL").n(col).n(row).n(c.type).n(c.lock ? 1 : 0).n(c.back).n(c.fore).n(c.font).n(c.borderType)
-        .n(c.borderStyle).n(c.borderColor).t(c.data).t(c.tag)
-        .t(c.formula ? ssformula::printFormula(*c.formula, {col, row}, a1) : std::string())
-        .t(resultKind(c.result)).d(c.result.number).t(c.result.text).end();
-  }
-  w.key("END").n(static_cast<long long>(keys.size())).end();
-  return std::move(w.text());
+    for (int i = 0; i < 4; ++i) {
+        const auto& k = d.actionKeys[i];
+        w.key("KEY").n(i).n(k.shift).n(k.ctrl).n(k.key).n(k.set ? 1 : 0).end();
+    }
+    w.key("ACTIVE").n(d.activeCol).n(d.activeRow).end();
+    w.key("BLOCK").n(d.hasBlock ? 1 : 0).n(d.blockCol).n(d.blockRow).n(d.blockCol2).n(d.blockRow2).end();
+    for (const LOGFONT& f : d.fonts) {
+        w.key("FONT");
+        writeFont(w, f);
+        w.end();
+    }
+    for (const SS_CELLTYPE& t : d.types) {
+        w.key("TYPE").n(t.Type).n(t.Style).n(t.MaxLen).n(t.Decimals).d(t.Min).d(t.Max).t(t.Text);
+        for (int i = 0; i < 4; ++i)
+            w.n(t.Pict[i]).n(t.PictType[i]);
+        w.t(t.PictFile).t(hex(t.PictData)).n(t.hPict).end();
+    }
+    for (const auto& [c, v] : d.colWidths)
+        w.key("COLW").n(c).d(v).end();
+    for (const auto& [r, v] : d.rowHeights)
+        w.key("ROWH").n(r).d(v).end();
+    for (const trxspread::Span& s : d.spans)
+        w.key("SPAN").n(s.col).n(s.row).n(s.numCols).n(s.numRows).end();
+    // Row by row, so files of equal sheets are equal.
+    std::vector<trxspread::Key> keys;
+    keys.reserve(d.cells.size());
+    // A count lowered during a recalculation leaves cells past it until they
+    // can go; they are not part of the sheet.
+    for (const auto& [k, c] : d.cells)
+        if (!c.blank() && trxspread::colOf(k) <= d.maxCols && trxspread::rowOf(k) <= d.maxRows)
+            keys.push_back(k);
+    std::sort(keys.begin(), keys.end());
+    const ssformula::NameResolver& a1 = ssformula::resolverFor(ssformula::RefStyle::A1);
+    for (trxspread::Key k : keys) {
+        const Cell& c = d.cells.at(k);
+        const int32_t col = trxspread::colOf(k), row = trxspread::rowOf(k);
+        w.key("CELL")
+            .n(col)
+            .n(row)
+            .n(c.type)
+            .n(c.lock ? 1 : 0)
+            .n(c.back)
+            .n(c.fore)
+            .n(c.font)
+            .n(c.borderType)
+            .n(c.borderStyle)
+            .n(c.borderColor)
+            .t(c.data)
+            .t(c.tag)
+            .t(c.formula ? ssformula::printFormula(*c.formula, {col, row}, a1) : std::string())
+            .t(resultKind(c.result))
+            .d(c.result.number)
+            .t(c.result.text)
+            .end();
+    }
+    w.key("END").n(static_cast<long long>(keys.size())).end();
+    return std::move(w.text());
 }
 
 // ---------------------------------------------------------------------------
 
 // The fields of one line, as views into the file's bytes.
 class LineReader {
- public:
-  void reset(std::string_view line) {
-    fields_.clear();
-    size_t start = 0;
-    for (;;) {
-      size_t tab = line.find('\t', start);
-      fields_.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-      if (tab == std::string_view::npos) break;
-      start = tab + 1;
+public:
+    void reset(std::string_view line)
+    {
+        fields_.clear();
+        size_t start = 0;
+        for (;;) {
+            size_t tab = line.find('\t', start);
+            fields_.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+            if (tab == std::string_view::npos)
+                break;
+            start = tab + 1;
+        }
     }
-  }
-  std::string_view keyword() const { return fields_[0]; }
-  size_t count() const { return fields_.size() - 1; }
-  bool n(size_t i, long long lo, long long hi, long long& out) const {
-    if (i + 1 >= fields_.size()) return false;
-    std::string_view s = fields_[i + 1];
-    long long v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return false;
-    out = v;
-    return true;
-  }
-  template <typename T>
-  bool num(size_t i, T& out, long long lo, long long hi) const {
-    long long v;
-    if (!n(i, lo, hi, v)) return false;
-    out = static_cast<T>(v);
-    return true;
-  }
-  bool d(size_t i, double& out) const {
-    if (i + 1 >= fields_.size()) return false;
-    std::string_view s = fields_[i + 1];
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
-  }
-  bool t(size_t i, std::string& out) const { return i + 1 < fields_.size() && unescape(fields_[i + 1], out); }
+    std::string_view keyword() const { return fields_[0]; }
+    size_t count() const { return fields_.size() - 1; }
+    bool n(size_t i, long long lo, long long hi, long long& out) const
+    {
+        if (i + 1 >= fields_.size())
+            return false;
+        std::string_view s = fields_[i + 1];
+        long long v = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi)
+            return false;
+        out = v;
+        return true;
+    }
+    template <typename T>
+    bool num(size_t i, T& out, long long lo, long long hi) const
+    {
+        long long v;
+        if (!n(i, lo, hi, v))
+            return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    bool d(size_t i, double& out) const
+    {
+        if (i + 1 >= fields_.size())
+            return false;
+        std::string_view s = fields_[i + 1];
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+    }
+    bool t(size_t i, std::string& out) const { return i + 1 < fields_.size() && unescape(fields_[i + 1], out); }
 
- private:
-  std::vector<std::string_view> fields_;
+private:
+    std::vector<std::string_view> fields_;
 };
 
 constexpr long long kU32 = 0xFFFFFFFFll;
 constexpr long long kWord = 0xFFFF;
 constexpr long long kByte = 0xFF;
 
-bool readFont(const LineReader& r, size_t at, LOGFONT& f) {
-  std::string face;
-  const long long L = 0x7FFFFFFFll;
-  if (!r.num(at, f.lfHeight, -L, L) || !r.num(at + 1, f.lfWidth, -L, L) || !r.num(at + 2, f.lfEscapement, -L, L) ||
-      !r.num(at + 3, f.lfOrientation, -L, L) || !r.num(at + 4, f.lfWeight, -L, L) ||
-      !r.num(at + 5, f.lfItalic, 0, kByte) || !r.num(at + 6, f.lfUnderline, 0, kByte) ||
-      !r.num(at + 7, f.lfStrikeOut, 0, kByte) || !r.num(at + 8, f.lfCharSet, 0, kByte) ||
-      !r.num(at + 9, f.lfOutPrecision, 0, kByte) || !r.num(at + 10, f.lfClipPrecision, 0, kByte) ||
-      !r.num(at + 11, f.lfQuality, 0, kByte) || !r.num(at + 12, f.lfPitchAndFamily, 0, kByte) ||
-      !r.t(at + 13, face) || face.size() >= LF_FACESIZE || r.count() != at + 14)
-    return false;
-  std::memset(f.lfFaceName, 0, sizeof f.lfFaceName);
-  std::memcpy(f.lfFaceName, face.data(), face.size());
-  return true;
+bool readFont(const LineReader& r, size_t at, LOGFONT& f)
+{
+    std::string face;
+    const long long L = 0x7FFFFFFFll;
+    if (!r.num(at, f.lfHeight, -L, L) || !r.num(at + 1, f.lfWidth, -L, L) || !r.num(at + 2, f.lfEscapement, -L, L) ||
+        !r.num(at + 3, f.lfOrientation, -L, L) || !r.num(at + 4, f.lfWeight, -L, L) ||
+        !r.num(at + 5, f.lfItalic, 0, kByte) || !r.num(at + 6, f.lfUnderline, 0, kByte) ||
+        !r.num(at + 7, f.lfStrikeOut, 0, kByte) || !r.num(at + 8, f.lfCharSet, 0, kByte) ||
+        !r.num(at + 9, f.lfOutPrecision, 0, kByte) || !r.num(at + 10, f.lfClipPrecision, 0, kByte) ||
+        !r.num(at + 11, f.lfQuality, 0, kByte) || !r.num(at + 12, f.lfPitchAndFamily, 0, kByte) ||
+        !r.t(at + 13, face) || face.size() >= LF_FACESIZE || r.count() != at + 14)
+        return false;
+    std::memset(f.lfFaceName, 0, sizeof f.lfFaceName);
+    std::memcpy(f.lfFaceName, face.data(), face.size());
+    return true;
 }
 
-bool unhex(const std::string& s, std::vector<unsigned char>& out) {
-  if (s.size() % 2) return false;
-  auto v = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-  };
-  out.clear();
-  out.reserve(s.size() / 2);
-  for (size_t i = 0; i < s.size(); i += 2) {
-    const int hi = v(s[i]), lo = v(s[i + 1]);
-    if (hi < 0 || lo < 0) return false;
-    out.push_back(static_cast<unsigned char>(hi * 16 + lo));
-  }
-  return true;
-}
-
-bool readResult(const LineReader& r, size_t at, ssformula::Value& v) {
-  std::string kind;
-  if (!r.t(at, kind) || !r.d(at + 1, v.number) || !r.t(at + 2, v.text) || kind.empty()) return false;
-  switch (kind[0]) {
-    case 'E': v.kind = ssformula::ValueKind::Empty; return kind.size() == 1;
-    case 'N': v.kind = ssformula::ValueKind::Number; return kind.size() == 1;
-    case 'S': v.kind = ssformula::ValueKind::String; return kind.size() == 1;
-    case 'B': v.kind = ssformula::ValueKind::Bool; return kind.size() == 1;
-    case 'X': {
-      const int code = std::atoi(kind.c_str() + 1);
-      if (kind.size() < 2 || code < 1 || code > static_cast<int>(ssformula::ErrorCode::Custom)) return false;
-      v.kind = ssformula::ValueKind::Error;
-      v.error = static_cast<ssformula::ErrorCode>(code);
-      return true;
+bool unhex(const std::string& s, std::vector<unsigned char>& out)
+{
+    if (s.size() % 2)
+        return false;
+    auto v = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        return -1;
+    };
+    out.clear();
+    out.reserve(s.size() / 2);
+    for (size_t i = 0; i < s.size(); i += 2) {
+        const int hi = v(s[i]), lo = v(s[i + 1]);
+        if (hi < 0 || lo < 0)
+            return false;
+        out.push_back(static_cast<unsigned char>(hi * 16 + lo));
     }
-    default: return false;
-  }
+    return true;
 }
 
-bool parse(const std::string& bytes, SheetData& d) {
-  size_t pos = 0;
-  long long cellLines = 0;
-  bool sized = false, ended = false, first = true;
-  LineReader r;
-  const std::string_view all(bytes);
-  while (pos < all.size()) {
-    size_t nl = all.find('\n', pos);
-    if (nl == std::string_view::npos) return false;  // a cut file ends without its line feed
-    r.reset(all.substr(pos, nl - pos));
-    pos = nl + 1;
-    if (ended) return false;  // nothing may follow END
-    const std::string_view k = r.keyword();
-    if (first) {
-      long long version;
-      if (k != "TRXSPREAD" || r.count() != 1 || !r.n(0, 1, kVersion, version)) return false;
-      first = false;
-      continue;
-    }
-    if (k == "SIZE") {
-      if (r.count() != 2 || !r.num(0, d.maxCols, 0, kMaxCount) || !r.num(1, d.maxRows, 0, kMaxCount)) return false;
-      sized = true;
-    } else if (k == "OPT") {
-      long long i, v;
-      if (r.count() != 2 || !r.n(0, 0, SSB_COUNT - 1, i) || !r.n(1, 0, 1, v)) return false;
-      d.options[i] = v != 0;
-    } else if (k == "LOOK") {
-      if (r.count() != 18 || !r.num(0, d.appearance, 0, kWord) || !r.num(1, d.operationMode, 0, kWord) ||
-          !r.num(2, d.unitType, 0, kWord) || !r.num(3, d.gridType, 0, kWord) || !r.num(4, d.gridColor, 0, kU32) ||
-          !r.num(5, d.grayBack, 0, kU32) || !r.num(6, d.grayFore, 0, kU32) || !r.num(7, d.selBack, 0, kU32) ||
-          !r.num(8, d.selFore, 0, kU32) || !r.num(9, d.lockBack, 0, kU32) || !r.num(10, d.lockFore, 0, kU32) ||
-          !r.num(11, d.editEnterAction, 0, kWord) || !r.num(12, d.cellNoteIndicator, 0, kWord) ||
-          !r.num(13, d.cursorType, 0, kWord) || !r.num(14, d.cursor, INT64_MIN, INT64_MAX) ||
-          !r.num(15, d.autoSizeCols, 0, kMaxCount) || !r.num(16, d.autoSizeRows, 0, kMaxCount) ||
-          !r.num(17, d.refStyle, 0, 2))
+bool readResult(const LineReader& r, size_t at, ssformula::Value& v)
+{
+    std::string kind;
+    if (!r.t(at, kind) || !r.d(at + 1, v.number) || !r.t(at + 2, v.text) || kind.empty())
         return false;
-    } else if (k == "TIP") {
-      if (!r.num(0, d.tipStatus, 0, kWord) || !r.num(1, d.tipDelay, -0x7FFFFFFFll, 0x7FFFFFFFll) ||
-          !r.num(2, d.tipBack, 0, kU32) || !r.num(3, d.tipFore, 0, kU32) || !readFont(r, 4, d.tipFont))
-        return false;
-    } else if (k == "KEY") {
-      long long i, set;
-      SheetData::ActionKey a;
-      if (r.count() != 5 || !r.n(0, 0, 3, i) || !r.num(1, a.shift, 0, 1) || !r.num(2, a.ctrl, 0, 1) ||
-          !r.num(3, a.key, 0, kWord) || !r.n(4, 0, 1, set))
-        return false;
-      a.set = set != 0;
-      d.actionKeys[i] = a;
-    } else if (k == "ACTIVE") {
-      if (r.count() != 2 || !r.num(0, d.activeCol, 0, kMaxCount) || !r.num(1, d.activeRow, 0, kMaxCount)) return false;
-    } else if (k == "BLOCK") {
-      long long has;
-      if (r.count() != 5 || !r.n(0, 0, 1, has) || !r.num(1, d.blockCol, -1, kMaxCount) ||
-          !r.num(2, d.blockRow, -1, kMaxCount) || !r.num(3, d.blockCol2, -1, kMaxCount) ||
-          !r.num(4, d.blockRow2, -1, kMaxCount))
-        return false;
-      d.hasBlock = has != 0;
-    } else if (k == "FONT") {
-      LOGFONT f = {};
-      if (!readFont(r, 0, f)) return false;
-      d.fonts.push_back(f);
-    } else if (k == "TYPE") {
-      SS_CELLTYPE t;
-      std::string pictHex;
-      if (r.count() != 18 || !r.num(0, t.Type, 0, kWord) || !r.num(1, t.Style, INT32_MIN, INT32_MAX) ||
-          !r.num(2, t.MaxLen, 0, INT32_MAX) || !r.num(3, t.Decimals, 0, 15) || !r.d(4, t.Min) || !r.d(5, t.Max) ||
-          !r.t(6, t.Text))
-        return false;
-      for (size_t i = 0; i < 4; ++i)
-        if (!r.num(7 + 2 * i, t.Pict[i], INT64_MIN, INT64_MAX) || !r.num(8 + 2 * i, t.PictType[i], 0, kWord))
-          return false;
-      if (!r.t(15, t.PictFile) || !r.t(16, pictHex) || !unhex(pictHex, t.PictData) ||
-          !r.num(17, t.hPict, INT64_MIN, INT64_MAX))
-        return false;
-      d.types.push_back(std::move(t));
-    } else if (k == "COLW" || k == "ROWH") {
-      long long i;
-      double v;
-      if (r.count() != 2 || !r.n(0, 0, kMaxCount, i) || !r.d(1, v) || !(v >= 0)) return false;
-      (k == "COLW" ? d.colWidths : d.rowHeights)[static_cast<SS_COORD>(i)] = v;
-    } else if (k == "SPAN") {
-      trxspread::Span s;
-      if (r.count() != 4 || !r.num(0, s.col, 0, kMaxCount) || !r.num(1, s.row, 0, kMaxCount) ||
-          !r.num(2, s.numCols, 1, kMaxCount) || !r.num(3, s.numRows, 1, kMaxCount))
-        return false;
-      d.spans.push_back(s);
-    } else if (k == "CELL") {
-      if (!sized || r.count() != 16) return false;
-      long long col, row;
-      Cell c;
-      std::string formula;
-      if (!r.n(0, 0, d.maxCols, col) || !r.n(1, 0, d.maxRows, row) ||
-          !r.num(2, c.type, -1, static_cast<long long>(d.types.size()) - 1) || !r.num(3, c.lock, 0, 1) ||
-          !r.num(4, c.back, 0, kU32) || !r.num(5, c.fore, 0, kU32) ||
-          !r.num(6, c.font, -1, static_cast<long long>(d.fonts.size()) - 1) || !r.num(7, c.borderType, 0, kWord) ||
-          !r.num(8, c.borderStyle, 0, kWord) || !r.num(9, c.borderColor, 0, kU32) || !r.t(10, c.data) ||
-          !r.t(11, c.tag) || !r.t(12, formula) || !readResult(r, 13, c.result))
-        return false;
-      const trxspread::Key key = trxspread::keyOf(static_cast<int32_t>(col), static_cast<int32_t>(row));
-      if (!formula.empty()) {
-        if (col < 1 || row < 1) return false;
-        try {
-          c.formula = ssformula::parseFormula(formula, {static_cast<int32_t>(col), static_cast<int32_t>(row)},
-                                              ssformula::resolverFor(ssformula::RefStyle::A1));
-        } catch (const ssformula::FormulaError&) {
-          return false;
+    switch (kind[0]) {
+        case 'E':
+            v.kind = ssformula::ValueKind::Empty;
+            return kind.size() == 1;
+        case 'N':
+            v.kind = ssformula::ValueKind::Number;
+            return kind.size() == 1;
+        case 'S':
+            v.kind = ssformula::ValueKind::String;
+            return kind.size() == 1;
+        case 'B':
+            v.kind = ssformula::ValueKind::Bool;
+            return kind.size() == 1;
+        case 'X': {
+            const int code = std::atoi(kind.c_str() + 1);
+            if (kind.size() < 2 || code < 1 || code > static_cast<int>(ssformula::ErrorCode::Custom))
+                return false;
+            v.kind = ssformula::ValueKind::Error;
+            v.error = static_cast<ssformula::ErrorCode>(code);
+            return true;
         }
-        d.formulas.insert(key);
-      }
-      if (!d.cells.emplace(key, std::move(c)).second) return false;  // a cell twice
-      ++cellLines;
-    } else if (k == "END") {
-      long long n;
-      if (r.count() != 1 || !r.n(0, 0, INT64_MAX, n) || n != cellLines) return false;
-      ended = true;
-    } else {
-      return false;
+        default:
+            return false;
     }
-  }
-  return ended && sized;
+}
+
+bool parse(const std::string& bytes, SheetData& d)
+{
+    size_t pos = 0;
+    long long cellLines = 0;
+    bool sized = false, ended = false, first = true;
+    LineReader r;
+    const std::string_view all(bytes);
+    while (pos < all.size()) {
+        size_t nl = all.find('\n', pos);
+        if (nl == std::string_view::npos)
+            return false;  // a cut file ends without its line feed
+        r.reset(all.substr(pos, nl - pos));
+        pos = nl + 1;
+        if (ended)
+            return false;  // nothing may follow END
+        const std::string_view k = r.keyword();
+        if (first) {
+            long long version;
+            if (k != "TRXSPREAD" || r.count() != 1 || !r.n(0, 1, kVersion, version))
+                return false;
+            first = false;
+            continue;
+        }
+        if (k == "SIZE") {
+            if (r.count() != 2 || !r.num(0, d.maxCols, 0, kMaxCount) || !r.num(1, d.maxRows, 0, kMaxCount))
+                return false;
+            sized = true;
+        } else if (k == "OPT") {
+            long long i, v;
+            if (r.count() != 2 || !r.n(0, 0, SSB_COUNT - 1, i) || !r.n(1, 0, 1, v))
+                return false;
+            d.options[i] = v != 0;
+        } else if (k == "LOOK") {
+            if (r.count() != 18 || !r.num(0, d.appearance, 0, kWord) || !r.num(1, d.operationMode, 0, kWord) ||
+                !r.num(2, d.unitType, 0, kWord) || !r.num(3, d.gridType, 0, kWord) || !r.num(4, d.gridColor, 0, kU32) ||
+                !r.num(5, d.grayBack, 0, kU32) || !r.num(6, d.grayFore, 0, kU32) || !r.num(7, d.selBack, 0, kU32) ||
+                !r.num(8, d.selFore, 0, kU32) || !r.num(9, d.lockBack, 0, kU32) || !r.num(10, d.lockFore, 0, kU32) ||
+                !r.num(11, d.editEnterAction, 0, kWord) || !r.num(12, d.cellNoteIndicator, 0, kWord) ||
+                !r.num(13, d.cursorType, 0, kWord) || !r.num(14, d.cursor, INT64_MIN, INT64_MAX) ||
+                !r.num(15, d.autoSizeCols, 0, kMaxCount) || !r.num(16, d.autoSizeRows, 0, kMaxCount) ||
+                !r.num(17, d.refStyle, 0, 2))
+                return false;
+        } else if (k == "TIP") {
+            if (!r.num(0, d.tipStatus, 0, kWord) || !r.num(1, d.tipDelay, -0x7FFFFFFFll, 0x7FFFFFFFll) ||
+                !r.num(2, d.tipBack, 0, kU32) || !r.num(3, d.tipFore, 0, kU32) || !readFont(r, 4, d.tipFont))
+                return false;
+        } else if (k == "KEY") {
+            long long i, set;
+            SheetData::ActionKey a;
+            if (r.count() != 5 || !r.n(0, 0, 3, i) || !r.num(1, a.shift, 0, 1) || !r.num(2, a.ctrl, 0, 1) ||
+                !r.num(3, a.key, 0, kWord) || !r.n(4, 0, 1, set))
+                return false;
+            a.set = set != 0;
+            d.actionKeys[i] = a;
+        } else if (k == "ACTIVE") {
+            if (r.count() != 2 || !r.num(0, d.activeCol, 0, kMaxCount) || !r.num(1, d.activeRow, 0, kMaxCount))
+                return false;
+        } else if (k == "BLOCK") {
+            long long has;
+            if (r.count() != 5 || !r.n(0, 0, 1, has) || !r.num(1, d.blockCol, -1, kMaxCount) ||
+                !r.num(2, d.blockRow, -1, kMaxCount) || !r.num(3, d.blockCol2, -1, kMaxCount) ||
+                !r.num(4, d.blockRow2, -1, kMaxCount))
+                return false;
+            d.hasBlock = has != 0;
+        } else if (k == "FONT") {
+            LOGFONT f = {};
+            if (!readFont(r, 0, f))
+                return false;
+            d.fonts.push_back(f);
+        } else if (k == "TYPE") {
+            SS_CELLTYPE t;
+            std::string pictHex;
+            if (r.count() != 18 || !r.num(0, t.Type, 0, kWord) || !r.num(1, t.Style, INT32_MIN, INT32_MAX) ||
+                !r.num(2, t.MaxLen, 0, INT32_MAX) || !r.num(3, t.Decimals, 0, 15) || !r.d(4, t.Min) || !r.d(5, t.Max) ||
+                !r.t(6, t.Text))
+                return false;
+            for (size_t i = 0; i < 4; ++i)
+                if (!r.num(7 + 2 * i, t.Pict[i], INT64_MIN, INT64_MAX) || !r.num(8 + 2 * i, t.PictType[i], 0, kWord))
+                    return false;
+            if (!r.t(15, t.PictFile) || !r.t(16, pictHex) || !unhex(pictHex, t.PictData) ||
+                !r.num(17, t.hPict, INT64_MIN, INT64_MAX))
+                return false;
+            d.types.push_back(std::move(t));
+        } else if (k == "COLW" || k == "ROWH") {
+            long long i;
+            double v;
+            if (r.count() != 2 || !r.n(0, 0, kMaxCount, i) || !r.d(1, v) || !(v >= 0))
+                return false;
+            (k == "COLW" ? d.colWidths : d.rowHeights)[static_cast<SS_COORD>(i)] = v;
+        } else if (k == "SPAN") {
+            trxspread::Span s;
+            if (r.count() != 4 || !r.num(0, s.col, 0, kMaxCount) || !r.num(1, s.row, 0, kMaxCount) ||
+                !r.num(2, s.numCols, 1, kMaxCount) || !r.num(3, s.numRows, 1, kMaxCount))
+                return false;
+            d.spans.push_back(s);
+        } else if (k == "CELL") {
+            if (!sized || r.count() != 16)
+                return false;
+            long long col, row;
+            Cell c;
+            std::string formula;
+            if (!r.n(0, 0, d.maxCols, col) || !r.n(1, 0, d.maxRows, row) ||
+                !r.num(2, c.type, -1, static_cast<long long>(d.types.size()) - 1) || !r.num(3, c.lock, 0, 1) ||
+                !r.num(4, c.back, 0, kU32) || !r.num(5, c.fore, 0, kU32) ||
+                !r.num(6, c.font, -1, static_cast<long long>(d.fonts.size()) - 1) ||
+                !r.num(7, c.borderType, 0, kWord) || !r.num(8, c.borderStyle, 0, kWord) ||
+                !r.num(9, c.borderColor, 0, kU32) || !r.t(10, c.data) || !r.t(11, c.tag) || !r.t(12, formula) ||
+                !readResult(r, 13, c.result))
+                return false;
+            const trxspread::Key key = trxspread::keyOf(static_cast<int32_t>(col), static_cast<int32_t>(row));
+            if (!formula.empty()) {
+                if (col < 1 || row < 1)
+                    return false;
+                try {
+                    c.formula = ssformula::parseFormula(formula, {static_cast<int32_t>(col), static_cast<int32_t>(row)},
+                                                        ssformula::resolverFor(ssformula::RefStyle::A1));
+                } catch (const ssformula::FormulaError&) {
+                    return false;
+                }
+                d.formulas.insert(key);
+            }
+            if (!d.cells.emplace(key, std::move(c)).second)
+                return false;  // a cell twice
+            ++cellLines;
+        } else if (k == "END") {
+            long long n;
+            if (r.count() != 1 || !r.n(0, 0, INT64_MAX, n) || n != cellLines)
+                return false;
+            ended = true;
+        } else {
+            return false;
+        }
+    }
+    return ended && sized;
 }
 
 }  // namespace
 
-BOOL SSSaveToFile(HWND hWnd, const char* fileName, BOOL) {
-  SpreadState* s = trxspread::stateOf(hWnd);
-  if (!s || !fileName || !*fileName) return FALSE;
-  // The file holds the sheet as it is after the save: unchanged.
-  bool& changed = s->sheet.data().options[SSB_CHANGEMADE];
-  const bool before = changed;
-  changed = false;
-  if (!trx::paths::writeFile(fileName, serialise(s->sheet))) {
-    changed = before;
-    return FALSE;
-  }
-  return TRUE;
+BOOL SSSaveToFile(HWND hWnd, const char* fileName, BOOL)
+{
+    SpreadState* s = trxspread::stateOf(hWnd);
+    if (!s || !fileName || !*fileName)
+        return FALSE;
+    // The file holds the sheet as it is after the save: unchanged.
+    bool& changed = s->sheet.data().options[SSB_CHANGEMADE];
+    const bool before = changed;
+    changed = false;
+    if (!trx::paths::writeFile(fileName, serialise(s->sheet))) {
+        changed = before;
+        return FALSE;
+    }
+    return TRUE;
 }
 
-BOOL SSLoadFromFile(HWND hWnd, const char* fileName) {
-  SpreadState* s = trxspread::stateOf(hWnd);
-  if (!s || !fileName || !*fileName) return FALSE;
-  std::string bytes;
-  if (!trx::paths::readFile(fileName, bytes)) return FALSE;
-  SheetData d;
-  if (!parse(bytes, d)) return FALSE;
-  s->editing = false;
-  s->sheet.replaceData(std::move(d));
-  return TRUE;
+BOOL SSLoadFromFile(HWND hWnd, const char* fileName)
+{
+    SpreadState* s = trxspread::stateOf(hWnd);
+    if (!s || !fileName || !*fileName)
+        return FALSE;
+    std::string bytes;
+    if (!trx::paths::readFile(fileName, bytes))
+        return FALSE;
+    SheetData d;
+    if (!parse(bytes, d))
+        return FALSE;
+    s->editing = false;
+    s->sheet.replaceData(std::move(d));
+    return TRUE;
 }

@@ -11,14 +11,14 @@ namespace trxspread {
 /// The whole state of one control, made at WM_NCCREATE and freed at
 /// WM_NCDESTROY; the SS functions reach it through the window handle.
 struct SpreadState {
-  explicit SpreadState(HWND h) : hwnd(h), sheet(h) {}
-  HWND hwnd;
-  Sheet sheet;
-  bool editing = false;       // the cell editor is open on the active cell
-  std::string editText;
-  int selStart = 0, selEnd = 0;
-  bool editChanged = false;
-  SS_COORD sendCol = 0, sendRow = 0;  // cell of the last WM_COMMAND code
+    explicit SpreadState(HWND h) : hwnd(h), sheet(h) {}
+    HWND hwnd;
+    Sheet sheet;
+    bool editing = false;  // the cell editor is open on the active cell
+    std::string editText;
+    int selStart = 0, selEnd = 0;
+    bool editChanged = false;
+    SS_COORD sendCol = 0, sendRow = 0;  // cell of the last WM_COMMAND code
 };
 
 /// The state of a live "fpSpread70" window, or null.

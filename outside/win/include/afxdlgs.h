@@ -16,56 +16,57 @@
 #define OFN_ENABLESIZING 0x00800000
 
 struct OPENFILENAME {
-  DWORD lStructSize;
-  HWND hwndOwner;
-  HINSTANCE hInstance;
-  LPCSTR lpstrFilter;
-  LPSTR lpstrCustomFilter;
-  DWORD nMaxCustFilter;
-  DWORD nFilterIndex;
-  LPSTR lpstrFile;
-  DWORD nMaxFile;
-  LPSTR lpstrFileTitle;
-  DWORD nMaxFileTitle;
-  LPCSTR lpstrInitialDir;
-  LPCSTR lpstrTitle;
-  DWORD Flags;
-  WORD nFileOffset;
-  WORD nFileExtension;
-  LPCSTR lpstrDefExt;
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    LPCSTR lpstrFilter;
+    LPSTR lpstrCustomFilter;
+    DWORD nMaxCustFilter;
+    DWORD nFilterIndex;
+    LPSTR lpstrFile;
+    DWORD nMaxFile;
+    LPSTR lpstrFileTitle;
+    DWORD nMaxFileTitle;
+    LPCSTR lpstrInitialDir;
+    LPCSTR lpstrTitle;
+    DWORD Flags;
+    WORD nFileOffset;
+    WORD nFileExtension;
+    LPCSTR lpstrDefExt;
 };
 BOOL GetOpenFileName(OPENFILENAME* ofn);
 BOOL GetSaveFileName(OPENFILENAME* ofn);
 
 class CFileDialog : public CDialog {
-  DECLARE_DYNAMIC(CFileDialog)
- public:
-  // The filter is in MFC's form "Text (*.x)|*.x||" or already zero-separated.
-  explicit CFileDialog(BOOL openFileDialog, LPCTSTR defExt = nullptr, LPCTSTR fileName = nullptr,
-                       DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR filter = nullptr,
-                       CWnd* parent = nullptr);
-  // IDOK with the scripted user's path, IDCANCEL when the script cancels or has no answer.
-  INT_PTR DoModal() override;
-  [[nodiscard]] CString GetPathName() const;
-  [[nodiscard]] CString GetFileName() const;
-  [[nodiscard]] CString GetFileExt() const;
-  [[nodiscard]] CString GetFileTitle() const;
-  [[nodiscard]] CString GetFolderPath() const;
+    DECLARE_DYNAMIC(CFileDialog)
+public:
+    // The filter is in MFC's form "Text (*.x)|*.x||" or already zero-separated.
+    explicit CFileDialog(BOOL openFileDialog, LPCTSTR defExt = nullptr, LPCTSTR fileName = nullptr,
+                         DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR filter = nullptr,
+                         CWnd* parent = nullptr);
+    // IDOK with the scripted user's path, IDCANCEL when the script cancels or has no answer.
+    INT_PTR DoModal() override;
+    [[nodiscard]] CString GetPathName() const;
+    [[nodiscard]] CString GetFileName() const;
+    [[nodiscard]] CString GetFileExt() const;
+    [[nodiscard]] CString GetFileTitle() const;
+    [[nodiscard]] CString GetFolderPath() const;
 
-  OPENFILENAME m_ofn{};
-  BOOL m_bOpenFileDialog;
+    OPENFILENAME m_ofn{};
+    BOOL m_bOpenFileDialog;
 
- private:
-  char m_fileBuffer[MAX_PATH * 8]{};
-  CString m_filterStore;
-  CString m_defExtStore;
+private:
+    char m_fileBuffer[MAX_PATH * 8]{};
+    CString m_filterStore;
+    CString m_defExtStore;
 };
 
 class CColorDialog : public CDialog {
- public:
-  explicit CColorDialog(COLORREF init = 0, DWORD flags = 0, CWnd* parent = nullptr);
-  INT_PTR DoModal() override;
-  [[nodiscard]] COLORREF GetColor() const { return m_color; }
- private:
-  COLORREF m_color;
+public:
+    explicit CColorDialog(COLORREF init = 0, DWORD flags = 0, CWnd* parent = nullptr);
+    INT_PTR DoModal() override;
+    [[nodiscard]] COLORREF GetColor() const { return m_color; }
+
+private:
+    COLORREF m_color;
 };

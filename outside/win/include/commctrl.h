@@ -98,65 +98,65 @@ void InitCommonControls();
 #define LVSCW_AUTOSIZE_USEHEADER (-2)
 
 struct LVITEM {
-  UINT mask;
-  int iItem;
-  int iSubItem;
-  UINT state;
-  UINT stateMask;
-  LPSTR pszText;
-  int cchTextMax;
-  int iImage;
-  LPARAM lParam;
-  int iIndent;
+    UINT mask;
+    int iItem;
+    int iSubItem;
+    UINT state;
+    UINT stateMask;
+    LPSTR pszText;
+    int cchTextMax;
+    int iImage;
+    LPARAM lParam;
+    int iIndent;
 };
 typedef LVITEM* LPLVITEM;
 struct LVCOLUMN {
-  UINT mask;
-  int fmt;
-  int cx;
-  LPSTR pszText;
-  int cchTextMax;
-  int iSubItem;
+    UINT mask;
+    int fmt;
+    int cx;
+    LPSTR pszText;
+    int cchTextMax;
+    int iSubItem;
 };
 typedef LVCOLUMN* LPLVCOLUMN;
 struct LVFINDINFO {
-  UINT flags;
-  LPCSTR psz;
-  LPARAM lParam;
+    UINT flags;
+    LPCSTR psz;
+    LPARAM lParam;
 };
 struct LVHITTESTINFO {
-  POINT pt;
-  UINT flags;
-  int iItem;
-  int iSubItem;
+    POINT pt;
+    UINT flags;
+    int iItem;
+    int iSubItem;
 };
 struct NMLISTVIEW {
-  NMHDR hdr;
-  int iItem;
-  int iSubItem;
-  UINT uNewState;
-  UINT uOldState;
-  UINT uChanged;
-  POINT ptAction;
-  LPARAM lParam;
+    NMHDR hdr;
+    int iItem;
+    int iSubItem;
+    UINT uNewState;
+    UINT uOldState;
+    UINT uChanged;
+    POINT ptAction;
+    LPARAM lParam;
 };
 typedef NMLISTVIEW* LPNMLISTVIEW;
 struct NMITEMACTIVATE {
-  NMHDR hdr;
-  int iItem;
-  int iSubItem;
-  UINT uNewState;
-  UINT uOldState;
-  UINT uChanged;
-  POINT ptAction;
-  LPARAM lParam;
-  UINT uKeyFlags;
+    NMHDR hdr;
+    int iItem;
+    int iSubItem;
+    UINT uNewState;
+    UINT uOldState;
+    UINT uChanged;
+    POINT ptAction;
+    LPARAM lParam;
+    UINT uKeyFlags;
 };
 typedef NMITEMACTIVATE* LPNMITEMACTIVATE;
 struct NMLVKEYDOWN {
-  NMHDR hdr;
-  WORD wVKey;
-  UINT flags;
+    NMHDR hdr;
+    WORD wVKey;
+    UINT flags;
 };
 
 #define LVM_FIRST 0x1000
@@ -248,37 +248,37 @@ struct NMLVKEYDOWN {
 #define TVHT_NOWHERE 0x0001
 
 struct TVITEM {
-  UINT mask;
-  HTREEITEM hItem;
-  UINT state;
-  UINT stateMask;
-  LPSTR pszText;
-  int cchTextMax;
-  int iImage;
-  int iSelectedImage;
-  int cChildren;
-  LPARAM lParam;
+    UINT mask;
+    HTREEITEM hItem;
+    UINT state;
+    UINT stateMask;
+    LPSTR pszText;
+    int cchTextMax;
+    int iImage;
+    int iSelectedImage;
+    int cChildren;
+    LPARAM lParam;
 };
 typedef TVITEM* LPTVITEM;
 typedef TVITEM TVITEMEX;
 struct TVINSERTSTRUCT {
-  HTREEITEM hParent;
-  HTREEITEM hInsertAfter;
-  TVITEM item;
+    HTREEITEM hParent;
+    HTREEITEM hInsertAfter;
+    TVITEM item;
 };
 typedef TVINSERTSTRUCT* LPTVINSERTSTRUCT;
 struct NMTREEVIEW {
-  NMHDR hdr;
-  UINT action;
-  TVITEM itemOld;
-  TVITEM itemNew;
-  POINT ptDrag;
+    NMHDR hdr;
+    UINT action;
+    TVITEM itemOld;
+    TVITEM itemNew;
+    POINT ptDrag;
 };
 typedef NMTREEVIEW* LPNMTREEVIEW;
 struct TVHITTESTINFO {
-  POINT pt;
-  UINT flags;
-  HTREEITEM hItem;
+    POINT pt;
+    UINT flags;
+    HTREEITEM hItem;
 };
 
 #define TV_FIRST 0x1100
@@ -315,13 +315,13 @@ struct TVHITTESTINFO {
 #define TCIF_IMAGE 0x0002
 #define TCIF_PARAM 0x0008
 struct TCITEM {
-  UINT mask;
-  DWORD dwState;
-  DWORD dwStateMask;
-  LPSTR pszText;
-  int cchTextMax;
-  int iImage;
-  LPARAM lParam;
+    UINT mask;
+    DWORD dwState;
+    DWORD dwStateMask;
+    LPSTR pszText;
+    int cchTextMax;
+    int iImage;
+    LPARAM lParam;
 };
 typedef TCITEM* LPTCITEM;
 #define TCM_FIRST 0x1300
@@ -365,9 +365,9 @@ typedef TCITEM* LPTCITEM;
 #define UDN_FIRST (0u - 721u)
 #define UDN_DELTAPOS (UDN_FIRST - 1)
 struct NMUPDOWN {
-  NMHDR hdr;
-  int iPos;
-  int iDelta;
+    NMHDR hdr;
+    int iPos;
+    int iDelta;
 };
 typedef NMUPDOWN* LPNMUPDOWN;
 
@@ -381,12 +381,12 @@ typedef NMUPDOWN* LPNMUPDOWN;
 #define TBSTATE_ENABLED 0x04
 #define TBSTATE_HIDDEN 0x08
 struct TBBUTTON {
-  int iBitmap;
-  int idCommand;
-  BYTE fsState;
-  BYTE fsStyle;
-  DWORD_PTR dwData;
-  INT_PTR iString;
+    int iBitmap;
+    int idCommand;
+    BYTE fsState;
+    BYTE fsStyle;
+    DWORD_PTR dwData;
+    INT_PTR iString;
 };
 #define TB_ENABLEBUTTON (WM_USER + 1)
 #define TB_CHECKBUTTON (WM_USER + 2)

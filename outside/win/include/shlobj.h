@@ -17,14 +17,14 @@ typedef const struct TrxItemIdList* LPCITEMIDLIST;
 typedef int (*BFFCALLBACK)(HWND, UINT, LPARAM, LPARAM);
 
 struct BROWSEINFO {
-  HWND hwndOwner;
-  LPCITEMIDLIST pidlRoot;
-  LPSTR pszDisplayName;
-  LPCSTR lpszTitle;
-  UINT ulFlags;
-  BFFCALLBACK lpfn;
-  LPARAM lParam;
-  int iImage;
+    HWND hwndOwner;
+    LPCITEMIDLIST pidlRoot;
+    LPSTR pszDisplayName;
+    LPCSTR lpszTitle;
+    UINT ulFlags;
+    BFFCALLBACK lpfn;
+    LPARAM lParam;
+    int iImage;
 };
 typedef BROWSEINFO* LPBROWSEINFO;
 

@@ -93,6 +93,6 @@ private:
     };
     std::string root_;  // folder with its trailing backslash
     std::vector<Entry> entries_;
-    size_t next_ = 0;     // entries taken so far
+    size_t next_ = 0;  // entries taken so far
     bool started_ = false;
 };

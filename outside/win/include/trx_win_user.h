@@ -16,17 +16,17 @@ namespace trxwin {
 // do; a message box, popup menu, file or folder picker, tracking loop or any
 // other blocking question (the host stand-in's picks) asks it for an answer.
 class UserDriver {
- public:
-  virtual ~UserDriver() = default;
-  // Performs the next action step against the active modal window `active`
-  // (null outside a modal loop); false when no step is left.
-  virtual bool step(HWND active) = 0;
-  // When the next step answers a question of this kind, takes it and fills
-  // `answer`; false leaves the question to its default.
-  virtual bool answer(const std::string& kind, const std::string& question, std::string& answer) = 0;
-  // The answer taken for a question did not fit it (a button the message box
-  // does not have): the question took its default instead.
-  virtual void misfit(const std::string& /*kind*/, const std::string& /*question*/, const std::string& /*answer*/) {}
+public:
+    virtual ~UserDriver() = default;
+    // Performs the next action step against the active modal window `active`
+    // (null outside a modal loop); false when no step is left.
+    virtual bool step(HWND active) = 0;
+    // When the next step answers a question of this kind, takes it and fills
+    // `answer`; false leaves the question to its default.
+    virtual bool answer(const std::string& kind, const std::string& question, std::string& answer) = 0;
+    // The answer taken for a question did not fit it (a button the message box
+    // does not have): the question took its default instead.
+    virtual void misfit(const std::string& /*kind*/, const std::string& /*question*/, const std::string& /*answer*/) {}
 };
 // The driver that modal loops and questions consult (null: none).
 void setUserDriver(UserDriver* driver);
@@ -37,57 +37,57 @@ bool askUser(const std::string& kind, const std::string& question, std::string& 
 
 // ---- records -----------------------------------------------------------------
 struct MessageBoxRecord {
-  std::string text;
-  std::string caption;
-  UINT type = 0;
-  int result = 0;
-  HWND owner = nullptr;
+    std::string text;
+    std::string caption;
+    UINT type = 0;
+    int result = 0;
+    HWND owner = nullptr;
 };
 struct MenuItemRecord {
-  std::string text;  // "" for a separator
-  UINT id = 0;
-  bool separator = false;
-  bool checked = false;
-  bool grayed = false;
-  bool radio = false;
-  std::vector<MenuItemRecord> subMenu;  // the items of a sub-menu
-  bool popup = false;
+    std::string text;  // "" for a separator
+    UINT id = 0;
+    bool separator = false;
+    bool checked = false;
+    bool grayed = false;
+    bool radio = false;
+    std::vector<MenuItemRecord> subMenu;  // the items of a sub-menu
+    bool popup = false;
 };
 struct MenuRecord {
-  std::vector<MenuItemRecord> items;
-  UINT flags = 0;
-  int x = 0, y = 0;
-  HWND owner = nullptr;
-  UINT chosen = 0;  // 0 when nothing was chosen
+    std::vector<MenuItemRecord> items;
+    UINT flags = 0;
+    int x = 0, y = 0;
+    HWND owner = nullptr;
+    UINT chosen = 0;  // 0 when nothing was chosen
 };
 struct FileDialogRecord {
-  bool open = true;
-  std::string title;
-  std::string initialPath;
-  std::string filter;  // as "a|b|c" with the zeros shown as '|'
-  std::string defExt;
-  DWORD flags = 0;
-  std::string answer;  // "" when cancelled
+    bool open = true;
+    std::string title;
+    std::string initialPath;
+    std::string filter;  // as "a|b|c" with the zeros shown as '|'
+    std::string defExt;
+    DWORD flags = 0;
+    std::string answer;  // "" when cancelled
 };
 struct FolderDialogRecord {
-  std::string title;
-  std::string answer;
+    std::string title;
+    std::string answer;
 };
 struct DialogRecord {
-  std::string name;     // the template's name ("#<id>" for a number)
-  std::string caption;  // as shown when the run began
-  INT_PTR result = 0;
+    std::string name;     // the template's name ("#<id>" for a number)
+    std::string caption;  // as shown when the run began
+    INT_PTR result = 0;
 };
 struct TrackRecord {
-  std::string kind;  // "track" or "rubberband"
-  POINT start{};
-  bool answered = false;
-  POINT end{};
+    std::string kind;  // "track" or "rubberband"
+    POINT start{};
+    bool answered = false;
+    POINT end{};
 };
 struct ThreadInputRecord {
-  DWORD attach = 0;
-  DWORD attachTo = 0;
-  bool doAttach = false;  // false: the queues were parted
+    DWORD attach = 0;
+    DWORD attachTo = 0;
+    bool doAttach = false;  // false: the queues were parted
 };
 
 const std::vector<MessageBoxRecord>& messageBoxes();

@@ -13,301 +13,419 @@ namespace {
 constexpr int kInnerEditId = 1001;
 
 struct ComboItem {
-  std::string text;
-  DWORD_PTR data = 0;
+    std::string text;
+    DWORD_PTR data = 0;
 };
 
 struct ComboState {
-  std::vector<ComboItem> items;
-  int sel = -1;
-  HWND edit = nullptr;
-  bool dropped = false;
-  bool focused = false;
-  bool forwarding = false;  // raised while the combo itself sets the edit's text
-  int itemHeight = 16;
-  int droppedWidth = 0;
-  int droppedHeight = 0;  // the height asked for: the list's when dropped
+    std::vector<ComboItem> items;
+    int sel = -1;
+    HWND edit = nullptr;
+    bool dropped = false;
+    bool focused = false;
+    bool forwarding = false;  // raised while the combo itself sets the edit's text
+    int itemHeight = 16;
+    int droppedWidth = 0;
+    int droppedHeight = 0;  // the height asked for: the list's when dropped
 };
 
-UINT typeOf(HWND h) { return (UINT)GetWindowLongPtr(h, GWL_STYLE) & 3; }
-bool hasEdit(HWND h) { return typeOf(h) != CBS_DROPDOWNLIST; }
+UINT typeOf(HWND h)
+{
+    return (UINT)GetWindowLongPtr(h, GWL_STYLE) & 3;
+}
+bool hasEdit(HWND h)
+{
+    return typeOf(h) != CBS_DROPDOWNLIST;
+}
 
-void notify(HWND h, int code) { notifyParent(h, code); }
+void notify(HWND h, int code)
+{
+    notifyParent(h, code);
+}
 
-void setEditText(HWND h, const std::string& text) {
-  ComboState* st = state<ComboState>(h);
-  if (!st || !st->edit) return;
-  st->forwarding = true;
-  HWND edit = st->edit;
-  SetWindowText(edit, text.c_str());
-  if ((st = state<ComboState>(h)) != nullptr) st->forwarding = false;
-  SendMessage(edit, EM_SETSEL, 0, -1);
+void setEditText(HWND h, const std::string& text)
+{
+    ComboState* st = state<ComboState>(h);
+    if (!st || !st->edit)
+        return;
+    st->forwarding = true;
+    HWND edit = st->edit;
+    SetWindowText(edit, text.c_str());
+    if ((st = state<ComboState>(h)) != nullptr)
+        st->forwarding = false;
+    SendMessage(edit, EM_SETSEL, 0, -1);
 }
 
 // A drop-down combo's window is one line high; the height it is given is
 // the dropped list's.
 constexpr int kLineHeight = 24;
 
-LRESULT onWindowPosChanging(HWND h, ComboState* st, WINDOWPOS* wp) {
-  if (typeOf(h) == CBS_SIMPLE || !wp || (wp->flags & SWP_NOSIZE)) return 0;
-  if (wp->cy != kLineHeight) st->droppedHeight = wp->cy;
-  wp->cy = kLineHeight;
-  return 0;
-}
-
-LRESULT onCreate(HWND h) {
-  if (typeOf(h) != CBS_SIMPLE) {
-    RECT r;
-    GetWindowRect(h, &r);
-    SetWindowPos(h, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  if (!hasEdit(h)) return 0;
-  DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-  if (GetWindowLongPtr(h, GWL_STYLE) & CBS_AUTOHSCROLL) style |= ES_AUTOHSCROLL;
-  RECT rc;
-  GetClientRect(h, &rc);
-  char text[1024];
-  DefWindowProc(h, WM_GETTEXT, sizeof text, (LPARAM)text);
-  HWND edit = CreateWindowEx(0, "Edit", text, style, 0, 0, rc.right - 17, kLineHeight, h,
-                             (HMENU)(INT_PTR)kInnerEditId, nullptr, nullptr);
-  if (ComboState* st = state<ComboState>(h)) st->edit = edit;
-  return 0;
-}
-
-LRESULT onAddString(HWND h, ComboState* st, const char* text) {
-  ComboItem it{text ? text : "", 0};
-  int at = (GetWindowLongPtr(h, GWL_STYLE) & CBS_SORT) ? sortedPlace(st->items, it.text) : (int)st->items.size();
-  st->items.insert(st->items.begin() + at, it);
-  if (st->sel >= at) ++st->sel;
-  return at;
-}
-
-LRESULT onInsertString(ComboState* st, WPARAM index, const char* text) {
-  int at = (int)(INT_PTR)index;
-  if (at < 0) at = (int)st->items.size();
-  if (at > (int)st->items.size()) return CB_ERR;
-  st->items.insert(st->items.begin() + at, ComboItem{text ? text : "", 0});
-  if (st->sel >= at) ++st->sel;
-  return at;
-}
-
-LRESULT onDeleteString(ComboState* st, WPARAM index) {
-  int i = (int)(INT_PTR)index;
-  if (i < 0 || i >= (int)st->items.size()) return CB_ERR;
-  st->items.erase(st->items.begin() + i);
-  if (st->sel == i) st->sel = -1;
-  else if (st->sel > i) --st->sel;
-  return (LRESULT)st->items.size();
-}
-
-LRESULT onResetContent(HWND h, ComboState* st) {
-  st->items.clear();
-  st->sel = -1;
-  if (st->edit) setEditText(h, "");
-  return CB_OKAY;
-}
-
-LRESULT onSetCurSel(HWND h, ComboState* st, WPARAM index) {
-  int i = (int)(INT_PTR)index;
-  if (i < 0 || i >= (int)st->items.size()) {
-    st->sel = -1;
-    if (st->edit) setEditText(h, "");
-    return CB_ERR;
-  }
-  st->sel = i;
-  if (st->edit) setEditText(h, st->items[(size_t)i].text);
-  return i;
-}
-
-LRESULT onGetLbText(ComboState* st, WPARAM index, LPARAM buffer) {
-  int i = (int)(INT_PTR)index;
-  if (i < 0 || i >= (int)st->items.size()) return CB_ERR;
-  const std::string& t = st->items[(size_t)i].text;
-  if (buffer) {
-    std::memcpy(reinterpret_cast<char*>(buffer), t.c_str(), t.size() + 1);
-  }
-  return (LRESULT)t.size();
-}
-
-LRESULT onShowDropDown(HWND h, ComboState* st, bool show) {
-  if (show == st->dropped) return TRUE;
-  st->dropped = show;
-  notify(h, show ? CBN_DROPDOWN : CBN_CLOSEUP);
-  return TRUE;
-}
-
-LRESULT onGetText(HWND h, ComboState* st, WPARAM size, LPARAM buffer) {
-  if (st->edit) return SendMessage(st->edit, WM_GETTEXT, size, buffer);
-  (void)h;
-  return copyText(st->sel >= 0 ? st->items[(size_t)st->sel].text : std::string(), size, buffer);
-}
-
-LRESULT onGetTextLength(ComboState* st) {
-  if (st->edit) return SendMessage(st->edit, WM_GETTEXTLENGTH, 0, 0);
-  return st->sel >= 0 ? (LRESULT)st->items[(size_t)st->sel].text.size() : 0;
-}
-
-LRESULT onSetText(HWND h, ComboState* st, LPARAM text) {
-  if (!st->edit) return CB_ERR;
-  setEditText(h, text ? reinterpret_cast<const char*>(text) : "");
-  return TRUE;
-}
-
-void lostFocus(HWND h) {
-  ComboState* st = state<ComboState>(h);
-  if (!st || !st->focused) return;
-  HWND now = GetFocus();
-  if (now == h || (st->edit && now == st->edit)) return;
-  st->focused = false;
-  if (st->dropped) onShowDropDown(h, st, false);
-  notify(h, CBN_KILLFOCUS);
-}
-
-void gotFocus(HWND h) {
-  ComboState* st = state<ComboState>(h);
-  if (!st || st->focused) return;
-  st->focused = true;
-  notify(h, CBN_SETFOCUS);
-}
-
-LRESULT onSetFocus(HWND h, ComboState* st) {
-  if (st->edit) {
-    SetFocus(st->edit);
+LRESULT onWindowPosChanging(HWND h, ComboState* st, WINDOWPOS* wp)
+{
+    if (typeOf(h) == CBS_SIMPLE || !wp || (wp->flags & SWP_NOSIZE))
+        return 0;
+    if (wp->cy != kLineHeight)
+        st->droppedHeight = wp->cy;
+    wp->cy = kLineHeight;
     return 0;
-  }
-  gotFocus(h);
-  return 0;
+}
+
+LRESULT onCreate(HWND h)
+{
+    if (typeOf(h) != CBS_SIMPLE) {
+        RECT r;
+        GetWindowRect(h, &r);
+        SetWindowPos(h, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (!hasEdit(h))
+        return 0;
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+    if (GetWindowLongPtr(h, GWL_STYLE) & CBS_AUTOHSCROLL)
+        style |= ES_AUTOHSCROLL;
+    RECT rc;
+    GetClientRect(h, &rc);
+    char text[1024];
+    DefWindowProc(h, WM_GETTEXT, sizeof text, (LPARAM)text);
+    HWND edit = CreateWindowEx(0, "Edit", text, style, 0, 0, rc.right - 17, kLineHeight, h,
+                               (HMENU)(INT_PTR)kInnerEditId, nullptr, nullptr);
+    if (ComboState* st = state<ComboState>(h))
+        st->edit = edit;
+    return 0;
+}
+
+LRESULT onAddString(HWND h, ComboState* st, const char* text)
+{
+    ComboItem it{text ? text : "", 0};
+    int at = (GetWindowLongPtr(h, GWL_STYLE) & CBS_SORT) ? sortedPlace(st->items, it.text) : (int)st->items.size();
+    st->items.insert(st->items.begin() + at, it);
+    if (st->sel >= at)
+        ++st->sel;
+    return at;
+}
+
+LRESULT onInsertString(ComboState* st, WPARAM index, const char* text)
+{
+    int at = (int)(INT_PTR)index;
+    if (at < 0)
+        at = (int)st->items.size();
+    if (at > (int)st->items.size())
+        return CB_ERR;
+    st->items.insert(st->items.begin() + at, ComboItem{text ? text : "", 0});
+    if (st->sel >= at)
+        ++st->sel;
+    return at;
+}
+
+LRESULT onDeleteString(ComboState* st, WPARAM index)
+{
+    int i = (int)(INT_PTR)index;
+    if (i < 0 || i >= (int)st->items.size())
+        return CB_ERR;
+    st->items.erase(st->items.begin() + i);
+    if (st->sel == i)
+        st->sel = -1;
+    else if (st->sel > i)
+        --st->sel;
+    return (LRESULT)st->items.size();
+}
+
+LRESULT onResetContent(HWND h, ComboState* st)
+{
+    st->items.clear();
+    st->sel = -1;
+    if (st->edit)
+        setEditText(h, "");
+    return CB_OKAY;
+}
+
+LRESULT onSetCurSel(HWND h, ComboState* st, WPARAM index)
+{
+    int i = (int)(INT_PTR)index;
+    if (i < 0 || i >= (int)st->items.size()) {
+        st->sel = -1;
+        if (st->edit)
+            setEditText(h, "");
+        return CB_ERR;
+    }
+    st->sel = i;
+    if (st->edit)
+        setEditText(h, st->items[(size_t)i].text);
+    return i;
+}
+
+LRESULT onGetLbText(ComboState* st, WPARAM index, LPARAM buffer)
+{
+    int i = (int)(INT_PTR)index;
+    if (i < 0 || i >= (int)st->items.size())
+        return CB_ERR;
+    const std::string& t = st->items[(size_t)i].text;
+    if (buffer) {
+        std::memcpy(reinterpret_cast<char*>(buffer), t.c_str(), t.size() + 1);
+    }
+    return (LRESULT)t.size();
+}
+
+LRESULT onShowDropDown(HWND h, ComboState* st, bool show)
+{
+    if (show == st->dropped)
+        return TRUE;
+    st->dropped = show;
+    notify(h, show ? CBN_DROPDOWN : CBN_CLOSEUP);
+    return TRUE;
+}
+
+LRESULT onGetText(HWND h, ComboState* st, WPARAM size, LPARAM buffer)
+{
+    if (st->edit)
+        return SendMessage(st->edit, WM_GETTEXT, size, buffer);
+    (void)h;
+    return copyText(st->sel >= 0 ? st->items[(size_t)st->sel].text : std::string(), size, buffer);
+}
+
+LRESULT onGetTextLength(ComboState* st)
+{
+    if (st->edit)
+        return SendMessage(st->edit, WM_GETTEXTLENGTH, 0, 0);
+    return st->sel >= 0 ? (LRESULT)st->items[(size_t)st->sel].text.size() : 0;
+}
+
+LRESULT onSetText(HWND h, ComboState* st, LPARAM text)
+{
+    if (!st->edit)
+        return CB_ERR;
+    setEditText(h, text ? reinterpret_cast<const char*>(text) : "");
+    return TRUE;
+}
+
+void lostFocus(HWND h)
+{
+    ComboState* st = state<ComboState>(h);
+    if (!st || !st->focused)
+        return;
+    HWND now = GetFocus();
+    if (now == h || (st->edit && now == st->edit))
+        return;
+    st->focused = false;
+    if (st->dropped)
+        onShowDropDown(h, st, false);
+    notify(h, CBN_KILLFOCUS);
+}
+
+void gotFocus(HWND h)
+{
+    ComboState* st = state<ComboState>(h);
+    if (!st || st->focused)
+        return;
+    st->focused = true;
+    notify(h, CBN_SETFOCUS);
+}
+
+LRESULT onSetFocus(HWND h, ComboState* st)
+{
+    if (st->edit) {
+        SetFocus(st->edit);
+        return 0;
+    }
+    gotFocus(h);
+    return 0;
 }
 
 // Notices from the inner edit.
-LRESULT onCommand(HWND h, ComboState* st, WPARAM wParam) {
-  switch (HIWORD(wParam)) {
-    case EN_CHANGE:
-      if (!st->forwarding) notify(h, CBN_EDITCHANGE);
-      return 0;
-    case EN_UPDATE:
-      if (!st->forwarding) notify(h, CBN_EDITUPDATE);
-      return 0;
-    case EN_SETFOCUS: gotFocus(h); return 0;
-    case EN_KILLFOCUS: lostFocus(h); return 0;
-    default: return 0;
-  }
+LRESULT onCommand(HWND h, ComboState* st, WPARAM wParam)
+{
+    switch (HIWORD(wParam)) {
+        case EN_CHANGE:
+            if (!st->forwarding)
+                notify(h, CBN_EDITCHANGE);
+            return 0;
+        case EN_UPDATE:
+            if (!st->forwarding)
+                notify(h, CBN_EDITUPDATE);
+            return 0;
+        case EN_SETFOCUS:
+            gotFocus(h);
+            return 0;
+        case EN_KILLFOCUS:
+            lostFocus(h);
+            return 0;
+        default:
+            return 0;
+    }
 }
 
 // A person opens the list and clicks an item.
-LRESULT onUserChoose(HWND h, ComboState* st, WPARAM index, LPARAM dbl) {
-  int i = (int)(INT_PTR)index;
-  if (i < 0 || i >= (int)st->items.size() || !IsWindowEnabled(h)) return FALSE;
-  SetFocus(h);
-  if (!(st = state<ComboState>(h))) return FALSE;
-  onShowDropDown(h, st, true);
-  if (!(st = state<ComboState>(h))) return FALSE;
-  bool change = st->sel != i;
-  st->sel = i;
-  if (change) notify(h, CBN_SELCHANGE);
-  if (!(st = state<ComboState>(h))) return TRUE;
-  if (st->edit && st->sel >= 0) setEditText(h, st->items[(size_t)st->sel].text);
-  if (dbl) notify(h, CBN_DBLCLK);
-  notify(h, CBN_SELENDOK);
-  if ((st = state<ComboState>(h)) != nullptr) onShowDropDown(h, st, false);
-  return TRUE;
+LRESULT onUserChoose(HWND h, ComboState* st, WPARAM index, LPARAM dbl)
+{
+    int i = (int)(INT_PTR)index;
+    if (i < 0 || i >= (int)st->items.size() || !IsWindowEnabled(h))
+        return FALSE;
+    SetFocus(h);
+    if (!(st = state<ComboState>(h)))
+        return FALSE;
+    onShowDropDown(h, st, true);
+    if (!(st = state<ComboState>(h)))
+        return FALSE;
+    bool change = st->sel != i;
+    st->sel = i;
+    if (change)
+        notify(h, CBN_SELCHANGE);
+    if (!(st = state<ComboState>(h)))
+        return TRUE;
+    if (st->edit && st->sel >= 0)
+        setEditText(h, st->items[(size_t)st->sel].text);
+    if (dbl)
+        notify(h, CBN_DBLCLK);
+    notify(h, CBN_SELENDOK);
+    if ((st = state<ComboState>(h)) != nullptr)
+        onShowDropDown(h, st, false);
+    return TRUE;
 }
 
-LRESULT onKeyDown(HWND h, ComboState* st, WPARAM vk) {
-  int n = (int)st->items.size();
-  if (n == 0 || (vk != VK_DOWN && vk != VK_UP)) return 0;
-  int i = st->sel < 0 ? 0 : std::clamp(st->sel + (vk == VK_DOWN ? 1 : -1), 0, n - 1);
-  if (i == st->sel) return 0;
-  st->sel = i;
-  if (st->edit) setEditText(h, st->items[(size_t)i].text);
-  notify(h, CBN_SELCHANGE);
-  return 0;
+LRESULT onKeyDown(HWND h, ComboState* st, WPARAM vk)
+{
+    int n = (int)st->items.size();
+    if (n == 0 || (vk != VK_DOWN && vk != VK_UP))
+        return 0;
+    int i = st->sel < 0 ? 0 : std::clamp(st->sel + (vk == VK_DOWN ? 1 : -1), 0, n - 1);
+    if (i == st->sel)
+        return 0;
+    st->sel = i;
+    if (st->edit)
+        setEditText(h, st->items[(size_t)i].text);
+    notify(h, CBN_SELCHANGE);
+    return 0;
 }
 
 }  // namespace
 
-LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  ComboState* st = state<ComboState>(h);
-  if (!st && msg != WM_NCCREATE) return DefWindowProc(h, msg, wParam, lParam);
-  switch (msg) {
-    case WM_NCCREATE:
-      makeState<ComboState>(h);
-      return DefWindowProc(h, msg, wParam, lParam);
-    case WM_CREATE: return onCreate(h);
-    case WM_WINDOWPOSCHANGING: return onWindowPosChanging(h, st, reinterpret_cast<WINDOWPOS*>(lParam));
-    case CB_GETDROPPEDCONTROLRECT: {
-      if (!lParam) return CB_ERR;
-      RECT r;
-      GetWindowRect(h, &r);
-      r.bottom = r.top + std::max(st->droppedHeight, kLineHeight);
-      *reinterpret_cast<RECT*>(lParam) = r;
-      return CB_OKAY;
+LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    ComboState* st = state<ComboState>(h);
+    if (!st && msg != WM_NCCREATE)
+        return DefWindowProc(h, msg, wParam, lParam);
+    switch (msg) {
+        case WM_NCCREATE:
+            makeState<ComboState>(h);
+            return DefWindowProc(h, msg, wParam, lParam);
+        case WM_CREATE:
+            return onCreate(h);
+        case WM_WINDOWPOSCHANGING:
+            return onWindowPosChanging(h, st, reinterpret_cast<WINDOWPOS*>(lParam));
+        case CB_GETDROPPEDCONTROLRECT: {
+            if (!lParam)
+                return CB_ERR;
+            RECT r;
+            GetWindowRect(h, &r);
+            r.bottom = r.top + std::max(st->droppedHeight, kLineHeight);
+            *reinterpret_cast<RECT*>(lParam) = r;
+            return CB_OKAY;
+        }
+        case CB_ADDSTRING:
+            return onAddString(h, st, reinterpret_cast<const char*>(lParam));
+        case CB_INSERTSTRING:
+            return onInsertString(st, wParam, reinterpret_cast<const char*>(lParam));
+        case CB_DELETESTRING:
+            return onDeleteString(st, wParam);
+        case CB_RESETCONTENT:
+            return onResetContent(h, st);
+        case CB_GETCOUNT:
+            return (LRESULT)st->items.size();
+        case CB_GETCURSEL:
+            return st->sel;
+        case CB_SETCURSEL:
+            return onSetCurSel(h, st, wParam);
+        case CB_GETLBTEXT:
+            return onGetLbText(st, wParam, lParam);
+        case CB_GETLBTEXTLEN:
+            return onGetLbText(st, wParam, 0);
+        case CB_FINDSTRING:
+            return findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), false);
+        case CB_FINDSTRINGEXACT:
+            return findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), true);
+        case CB_SELECTSTRING: {
+            int i = findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), false);
+            return i == CB_ERR ? CB_ERR : onSetCurSel(h, st, (WPARAM)i);
+        }
+        case CB_GETITEMDATA: {
+            int i = (int)(INT_PTR)wParam;
+            return (i < 0 || i >= (int)st->items.size()) ? CB_ERR : (LRESULT)st->items[(size_t)i].data;
+        }
+        case CB_SETITEMDATA: {
+            int i = (int)(INT_PTR)wParam;
+            if (i < 0 || i >= (int)st->items.size())
+                return CB_ERR;
+            st->items[(size_t)i].data = (DWORD_PTR)lParam;
+            return TRUE;
+        }
+        case CB_SHOWDROPDOWN:
+            return onShowDropDown(h, st, wParam != 0);
+        case CB_GETDROPPEDSTATE:
+            return st->dropped;
+        case CB_LIMITTEXT:
+            return st->edit ? SendMessage(st->edit, EM_LIMITTEXT, wParam, 0) + TRUE : CB_ERR;
+        case CB_GETEDITSEL:
+            return st->edit ? SendMessage(st->edit, EM_GETSEL, wParam, lParam) : CB_ERR;
+        case CB_SETEDITSEL:
+            if (!st->edit)
+                return CB_ERR;
+            SendMessage(st->edit, EM_SETSEL, (WPARAM)(short)LOWORD(lParam), (LPARAM)(short)HIWORD(lParam));
+            return TRUE;
+        case CB_SETITEMHEIGHT:
+            st->itemHeight = (int)lParam;
+            return 0;
+        case CB_GETITEMHEIGHT:
+            return st->itemHeight;
+        case CB_SETDROPPEDWIDTH:
+            st->droppedWidth = (int)wParam;
+            return st->droppedWidth;
+        case CB_GETDROPPEDWIDTH:
+            return st->droppedWidth;
+        case CB_SETEXTENDEDUI:
+        case CB_GETEXTENDEDUI:
+            return 0;
+        case WM_SETTEXT:
+            return onSetText(h, st, lParam);
+        case WM_GETTEXT:
+            return onGetText(h, st, wParam, lParam);
+        case WM_GETTEXTLENGTH:
+            return onGetTextLength(st);
+        case WM_SETFOCUS:
+            return onSetFocus(h, st);
+        case WM_KILLFOCUS:
+            lostFocus(h);
+            return 0;
+        case WM_COMMAND:
+            if ((HWND)lParam == st->edit && st->edit)
+                return onCommand(h, st, wParam);
+            return 0;
+        case WM_SETFONT:
+            if (st->edit)
+                SendMessage(st->edit, WM_SETFONT, wParam, lParam);
+            return DefWindowProc(h, msg, wParam, lParam);
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORLISTBOX:
+            // The inner edit's colours are the combo's parent's to choose.
+            return GetParent(h) ? SendMessage(GetParent(h), msg, wParam, lParam) : 0;
+        case WM_KEYDOWN:
+            return onKeyDown(h, st, wParam);
+        case WM_LBUTTONDOWN:
+            SetFocus(h);
+            return 0;
+        case WM_CUT:
+        case WM_COPY:
+        case WM_PASTE:
+        case WM_CLEAR:
+            return st->edit ? SendMessage(st->edit, msg, wParam, lParam) : 0;
+        case TRXM_USERCHOOSE:
+            return onUserChoose(h, st, wParam, lParam);
+        case TRXM_FINDITEM:
+            return findItem(st->items, (WPARAM)-1, reinterpret_cast<const char*>(lParam), true);
+        default:
+            return DefWindowProc(h, msg, wParam, lParam);
     }
-    case CB_ADDSTRING: return onAddString(h, st, reinterpret_cast<const char*>(lParam));
-    case CB_INSERTSTRING: return onInsertString(st, wParam, reinterpret_cast<const char*>(lParam));
-    case CB_DELETESTRING: return onDeleteString(st, wParam);
-    case CB_RESETCONTENT: return onResetContent(h, st);
-    case CB_GETCOUNT: return (LRESULT)st->items.size();
-    case CB_GETCURSEL: return st->sel;
-    case CB_SETCURSEL: return onSetCurSel(h, st, wParam);
-    case CB_GETLBTEXT: return onGetLbText(st, wParam, lParam);
-    case CB_GETLBTEXTLEN: return onGetLbText(st, wParam, 0);
-    case CB_FINDSTRING: return findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), false);
-    case CB_FINDSTRINGEXACT: return findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), true);
-    case CB_SELECTSTRING: {
-      int i = findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), false);
-      return i == CB_ERR ? CB_ERR : onSetCurSel(h, st, (WPARAM)i);
-    }
-    case CB_GETITEMDATA: {
-      int i = (int)(INT_PTR)wParam;
-      return (i < 0 || i >= (int)st->items.size()) ? CB_ERR : (LRESULT)st->items[(size_t)i].data;
-    }
-    case CB_SETITEMDATA: {
-      int i = (int)(INT_PTR)wParam;
-      if (i < 0 || i >= (int)st->items.size()) return CB_ERR;
-      st->items[(size_t)i].data = (DWORD_PTR)lParam;
-      return TRUE;
-    }
-    case CB_SHOWDROPDOWN: return onShowDropDown(h, st, wParam != 0);
-    case CB_GETDROPPEDSTATE: return st->dropped;
-    case CB_LIMITTEXT: return st->edit ? SendMessage(st->edit, EM_LIMITTEXT, wParam, 0) + TRUE : CB_ERR;
-    case CB_GETEDITSEL: return st->edit ? SendMessage(st->edit, EM_GETSEL, wParam, lParam) : CB_ERR;
-    case CB_SETEDITSEL:
-      if (!st->edit) return CB_ERR;
-      SendMessage(st->edit, EM_SETSEL, (WPARAM)(short)LOWORD(lParam), (LPARAM)(short)HIWORD(lParam));
-      return TRUE;
-    case CB_SETITEMHEIGHT: st->itemHeight = (int)lParam; return 0;
-    case CB_GETITEMHEIGHT: return st->itemHeight;
-    case CB_SETDROPPEDWIDTH: st->droppedWidth = (int)wParam; return st->droppedWidth;
-    case CB_GETDROPPEDWIDTH: return st->droppedWidth;
-    case CB_SETEXTENDEDUI: case CB_GETEXTENDEDUI: return 0;
-    case WM_SETTEXT: return onSetText(h, st, lParam);
-    case WM_GETTEXT: return onGetText(h, st, wParam, lParam);
-    case WM_GETTEXTLENGTH: return onGetTextLength(st);
-    case WM_SETFOCUS: return onSetFocus(h, st);
-    case WM_KILLFOCUS: lostFocus(h); return 0;
-    case WM_COMMAND:
-      if ((HWND)lParam == st->edit && st->edit) return onCommand(h, st, wParam);
-      return 0;
-    case WM_SETFONT:
-      if (st->edit) SendMessage(st->edit, WM_SETFONT, wParam, lParam);
-      return DefWindowProc(h, msg, wParam, lParam);
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORLISTBOX:
-      // The inner edit's colours are the combo's parent's to choose.
-      return GetParent(h) ? SendMessage(GetParent(h), msg, wParam, lParam) : 0;
-    case WM_KEYDOWN: return onKeyDown(h, st, wParam);
-    case WM_LBUTTONDOWN:
-      SetFocus(h);
-      return 0;
-    case WM_CUT: case WM_COPY: case WM_PASTE: case WM_CLEAR:
-      return st->edit ? SendMessage(st->edit, msg, wParam, lParam) : 0;
-    case TRXM_USERCHOOSE: return onUserChoose(h, st, wParam, lParam);
-    case TRXM_FINDITEM: return findItem(st->items, (WPARAM)-1, reinterpret_cast<const char*>(lParam), true);
-    default: return DefWindowProc(h, msg, wParam, lParam);
-  }
 }
 
 }  // namespace trxwin::detail

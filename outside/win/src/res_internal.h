@@ -9,32 +9,32 @@
 namespace trxwin::detail {
 
 struct DialogItem {
-  std::string className;
-  std::string text;
-  int id = 0;
-  DWORD style = 0;
-  DWORD exStyle = 0;
-  int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
+    std::string className;
+    std::string text;
+    int id = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
 };
 
 struct DialogTemplate {
-  DWORD style = WS_POPUP | WS_BORDER | WS_SYSMENU;
-  DWORD exStyle = 0;
-  int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
-  std::string caption;
-  std::string className;
-  std::string fontName;
-  int fontSize = 8;
-  std::vector<DialogItem> items;
+    DWORD style = WS_POPUP | WS_BORDER | WS_SYSMENU;
+    DWORD exStyle = 0;
+    int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
+    std::string caption;
+    std::string className;
+    std::string fontName;
+    int fontSize = 8;
+    std::vector<DialogItem> items;
 };
 
 struct ResourceEntry {
-  int type = 0;  // RT_ number
-  std::string key;
-  DialogTemplate dialog;
-  std::string file;  // path of a bitmap, icon or cursor file
-  std::string text;  // a string table entry
-  HINSTANCE owner = nullptr;
+    int type = 0;  // RT_ number
+    std::string key;
+    DialogTemplate dialog;
+    std::string file;  // path of a bitmap, icon or cursor file
+    std::string text;  // a string table entry
+    HINSTANCE owner = nullptr;
 };
 
 // The resource of an instance by type and name (integer or string), or null.

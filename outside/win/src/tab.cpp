@@ -10,151 +10,204 @@ namespace trxwin::detail {
 namespace {
 
 struct TabItem {
-  std::string text;
-  int image = -1;
-  LPARAM param = 0;
+    std::string text;
+    int image = -1;
+    LPARAM param = 0;
 };
 
 struct TabState {
-  std::vector<TabItem> items;
-  int sel = -1;
-  int focus = -1;
-  HIMAGELIST images = nullptr;
+    std::vector<TabItem> items;
+    int sel = -1;
+    int focus = -1;
+    HIMAGELIST images = nullptr;
 };
 
 constexpr int kTabHeight = 20;
 
-bool valid(TabState* st, WPARAM i) { return (int)(INT_PTR)i >= 0 && (int)(INT_PTR)i < (int)st->items.size(); }
-
-RECT itemRect(HWND h, TabState* st, int i) {
-  HFONT font = (HFONT)SendMessage(h, WM_GETFONT, 0, 0);
-  int x = 2;
-  for (int k = 0; k < i; ++k) x += trxwin::textExtent(font, st->items[(size_t)k].text).cx + 12;
-  int w = trxwin::textExtent(font, st->items[(size_t)i].text).cx + 12;
-  return RECT{x, 2, x + w, 2 + kTabHeight};
+bool valid(TabState* st, WPARAM i)
+{
+    return (int)(INT_PTR)i >= 0 && (int)(INT_PTR)i < (int)st->items.size();
 }
 
-void fillItem(TabItem& it, const TCITEM* in) {
-  if (!in) return;
-  if (in->mask & TCIF_TEXT) it.text = in->pszText ? in->pszText : "";
-  if (in->mask & TCIF_IMAGE) it.image = in->iImage;
-  if (in->mask & TCIF_PARAM) it.param = in->lParam;
+RECT itemRect(HWND h, TabState* st, int i)
+{
+    HFONT font = (HFONT)SendMessage(h, WM_GETFONT, 0, 0);
+    int x = 2;
+    for (int k = 0; k < i; ++k)
+        x += trxwin::textExtent(font, st->items[(size_t)k].text).cx + 12;
+    int w = trxwin::textExtent(font, st->items[(size_t)i].text).cx + 12;
+    return RECT{x, 2, x + w, 2 + kTabHeight};
 }
 
-LRESULT onInsertItem(TabState* st, WPARAM index, const TCITEM* in) {
-  int at = std::clamp((int)(INT_PTR)index, 0, (int)st->items.size());
-  TabItem it;
-  fillItem(it, in);
-  st->items.insert(st->items.begin() + at, it);
-  if (st->sel >= at) ++st->sel;
-  if (st->sel < 0) st->sel = 0;
-  return at;
+void fillItem(TabItem& it, const TCITEM* in)
+{
+    if (!in)
+        return;
+    if (in->mask & TCIF_TEXT)
+        it.text = in->pszText ? in->pszText : "";
+    if (in->mask & TCIF_IMAGE)
+        it.image = in->iImage;
+    if (in->mask & TCIF_PARAM)
+        it.param = in->lParam;
 }
 
-LRESULT onDeleteItem(TabState* st, WPARAM index) {
-  if (!valid(st, index)) return FALSE;
-  int i = (int)index;
-  st->items.erase(st->items.begin() + i);
-  if (st->sel == i) st->sel = -1;
-  else if (st->sel > i) --st->sel;
-  return TRUE;
+LRESULT onInsertItem(TabState* st, WPARAM index, const TCITEM* in)
+{
+    int at = std::clamp((int)(INT_PTR)index, 0, (int)st->items.size());
+    TabItem it;
+    fillItem(it, in);
+    st->items.insert(st->items.begin() + at, it);
+    if (st->sel >= at)
+        ++st->sel;
+    if (st->sel < 0)
+        st->sel = 0;
+    return at;
 }
 
-LRESULT onGetItem(TabState* st, WPARAM index, TCITEM* out) {
-  if (!valid(st, index) || !out) return FALSE;
-  TabItem& it = st->items[index];
-  if ((out->mask & TCIF_TEXT) && out->pszText && out->cchTextMax > 0)
-    copyText(it.text, (WPARAM)out->cchTextMax, (LPARAM)out->pszText);
-  if (out->mask & TCIF_IMAGE) out->iImage = it.image;
-  if (out->mask & TCIF_PARAM) out->lParam = it.param;
-  return TRUE;
+LRESULT onDeleteItem(TabState* st, WPARAM index)
+{
+    if (!valid(st, index))
+        return FALSE;
+    int i = (int)index;
+    st->items.erase(st->items.begin() + i);
+    if (st->sel == i)
+        st->sel = -1;
+    else if (st->sel > i)
+        --st->sel;
+    return TRUE;
 }
 
-LRESULT onAdjustRect(HWND, TabState*, WPARAM larger, RECT* r) {
-  if (!r) return 0;
-  if (larger) {
-    r->left -= 4;
-    r->right += 4;
-    r->top -= kTabHeight + 6;
-    r->bottom += 4;
-  } else {
-    r->left += 4;
-    r->right -= 4;
-    r->top += kTabHeight + 6;
-    r->bottom -= 4;
-  }
-  return 0;
+LRESULT onGetItem(TabState* st, WPARAM index, TCITEM* out)
+{
+    if (!valid(st, index) || !out)
+        return FALSE;
+    TabItem& it = st->items[index];
+    if ((out->mask & TCIF_TEXT) && out->pszText && out->cchTextMax > 0)
+        copyText(it.text, (WPARAM)out->cchTextMax, (LPARAM)out->pszText);
+    if (out->mask & TCIF_IMAGE)
+        out->iImage = it.image;
+    if (out->mask & TCIF_PARAM)
+        out->lParam = it.param;
+    return TRUE;
 }
 
-LRESULT onUserChoose(HWND h, TabState* st, WPARAM index) {
-  if (!valid(st, index) || !IsWindowEnabled(h)) return FALSE;
-  if (!(GetWindowLongPtr(h, GWL_STYLE) & TCS_FOCUSNEVER)) SetFocus(h);
-  if (!(st = state<TabState>(h))) return FALSE;
-  if ((int)index == st->sel) return TRUE;
-  NMHDR hdr{};
-  if (notifyParentHdr(h, &hdr, TCN_SELCHANGING)) return FALSE;
-  if (!(st = state<TabState>(h))) return FALSE;
-  st->sel = st->focus = (int)index;
-  NMHDR hdr2{};
-  notifyParentHdr(h, &hdr2, TCN_SELCHANGE);
-  return TRUE;
+LRESULT onAdjustRect(HWND, TabState*, WPARAM larger, RECT* r)
+{
+    if (!r)
+        return 0;
+    if (larger) {
+        r->left -= 4;
+        r->right += 4;
+        r->top -= kTabHeight + 6;
+        r->bottom += 4;
+    } else {
+        r->left += 4;
+        r->right -= 4;
+        r->top += kTabHeight + 6;
+        r->bottom -= 4;
+    }
+    return 0;
+}
+
+LRESULT onUserChoose(HWND h, TabState* st, WPARAM index)
+{
+    if (!valid(st, index) || !IsWindowEnabled(h))
+        return FALSE;
+    if (!(GetWindowLongPtr(h, GWL_STYLE) & TCS_FOCUSNEVER))
+        SetFocus(h);
+    if (!(st = state<TabState>(h)))
+        return FALSE;
+    if ((int)index == st->sel)
+        return TRUE;
+    NMHDR hdr{};
+    if (notifyParentHdr(h, &hdr, TCN_SELCHANGING))
+        return FALSE;
+    if (!(st = state<TabState>(h)))
+        return FALSE;
+    st->sel = st->focus = (int)index;
+    NMHDR hdr2{};
+    notifyParentHdr(h, &hdr2, TCN_SELCHANGE);
+    return TRUE;
 }
 
 }  // namespace
 
-LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  TabState* st = state<TabState>(h);
-  if (!st && msg != WM_NCCREATE) return DefWindowProc(h, msg, wParam, lParam);
-  switch (msg) {
-    case WM_NCCREATE:
-      makeState<TabState>(h);
-      return DefWindowProc(h, msg, wParam, lParam);
-    case TCM_INSERTITEM: return onInsertItem(st, wParam, reinterpret_cast<const TCITEM*>(lParam));
-    case TCM_DELETEITEM: return onDeleteItem(st, wParam);
-    case TCM_DELETEALLITEMS: st->items.clear(); st->sel = -1; return TRUE;
-    case TCM_GETITEMCOUNT: return (LRESULT)st->items.size();
-    case TCM_GETCURSEL: return st->sel;
-    case TCM_SETCURSEL: {
-      int old = st->sel;
-      if (!valid(st, wParam)) return -1;
-      st->sel = (int)wParam;
-      return old;
+LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    TabState* st = state<TabState>(h);
+    if (!st && msg != WM_NCCREATE)
+        return DefWindowProc(h, msg, wParam, lParam);
+    switch (msg) {
+        case WM_NCCREATE:
+            makeState<TabState>(h);
+            return DefWindowProc(h, msg, wParam, lParam);
+        case TCM_INSERTITEM:
+            return onInsertItem(st, wParam, reinterpret_cast<const TCITEM*>(lParam));
+        case TCM_DELETEITEM:
+            return onDeleteItem(st, wParam);
+        case TCM_DELETEALLITEMS:
+            st->items.clear();
+            st->sel = -1;
+            return TRUE;
+        case TCM_GETITEMCOUNT:
+            return (LRESULT)st->items.size();
+        case TCM_GETCURSEL:
+            return st->sel;
+        case TCM_SETCURSEL: {
+            int old = st->sel;
+            if (!valid(st, wParam))
+                return -1;
+            st->sel = (int)wParam;
+            return old;
+        }
+        case TCM_GETCURFOCUS:
+            return st->focus < 0 ? st->sel : st->focus;
+        case TCM_SETCURFOCUS:
+            if (valid(st, wParam))
+                st->focus = (int)wParam;
+            return 0;
+        case TCM_GETITEMRECT:
+            if (!valid(st, wParam) || !lParam)
+                return FALSE;
+            *reinterpret_cast<RECT*>(lParam) = itemRect(h, st, (int)wParam);
+            return TRUE;
+        case TCM_GETITEM:
+            return onGetItem(st, wParam, reinterpret_cast<TCITEM*>(lParam));
+        case TCM_SETITEM:
+            if (!valid(st, wParam))
+                return FALSE;
+            fillItem(st->items[wParam], reinterpret_cast<const TCITEM*>(lParam));
+            return TRUE;
+        case TCM_ADJUSTRECT:
+            return onAdjustRect(h, st, wParam, reinterpret_cast<RECT*>(lParam));
+        case TCM_SETIMAGELIST: {
+            HIMAGELIST old = st->images;
+            st->images = (HIMAGELIST)lParam;
+            return (LRESULT)old;
+        }
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_LBUTTONDOWN: {
+            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            for (int i = 0; i < (int)st->items.size(); ++i) {
+                RECT r = itemRect(h, st, i);
+                if (PtInRect(&r, p))
+                    return onUserChoose(h, st, (WPARAM)i);
+            }
+            return 0;
+        }
+        case TRXM_USERCHOOSE:
+            return onUserChoose(h, st, wParam);
+        case TRXM_FINDITEM: {
+            const char* t = reinterpret_cast<const char*>(lParam);
+            for (int i = 0; t && i < (int)st->items.size(); ++i)
+                if (equalsNoCase(st->items[(size_t)i].text, t))
+                    return i;
+            return -1;
+        }
+        default:
+            return DefWindowProc(h, msg, wParam, lParam);
     }
-    case TCM_GETCURFOCUS: return st->focus < 0 ? st->sel : st->focus;
-    case TCM_SETCURFOCUS: if (valid(st, wParam)) st->focus = (int)wParam; return 0;
-    case TCM_GETITEMRECT:
-      if (!valid(st, wParam) || !lParam) return FALSE;
-      *reinterpret_cast<RECT*>(lParam) = itemRect(h, st, (int)wParam);
-      return TRUE;
-    case TCM_GETITEM: return onGetItem(st, wParam, reinterpret_cast<TCITEM*>(lParam));
-    case TCM_SETITEM:
-      if (!valid(st, wParam)) return FALSE;
-      fillItem(st->items[wParam], reinterpret_cast<const TCITEM*>(lParam));
-      return TRUE;
-    case TCM_ADJUSTRECT: return onAdjustRect(h, st, wParam, reinterpret_cast<RECT*>(lParam));
-    case TCM_SETIMAGELIST: {
-      HIMAGELIST old = st->images;
-      st->images = (HIMAGELIST)lParam;
-      return (LRESULT)old;
-    }
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_LBUTTONDOWN: {
-      POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      for (int i = 0; i < (int)st->items.size(); ++i) {
-        RECT r = itemRect(h, st, i);
-        if (PtInRect(&r, p)) return onUserChoose(h, st, (WPARAM)i);
-      }
-      return 0;
-    }
-    case TRXM_USERCHOOSE: return onUserChoose(h, st, wParam);
-    case TRXM_FINDITEM: {
-      const char* t = reinterpret_cast<const char*>(lParam);
-      for (int i = 0; t && i < (int)st->items.size(); ++i)
-        if (equalsNoCase(st->items[(size_t)i].text, t)) return i;
-      return -1;
-    }
-    default: return DefWindowProc(h, msg, wParam, lParam);
-  }
 }
 
 }  // namespace trxwin::detail

@@ -19,7 +19,10 @@ CTime::CTime(int year, int month, int day, int hour, int minute, int second)
     time_ = std::mktime(&t);
 }
 
-CTime CTime::GetCurrentTime() { return CTime(std::time(nullptr)); }
+CTime CTime::GetCurrentTime()
+{
+    return CTime(std::time(nullptr));
+}
 
 std::tm CTime::local() const
 {
@@ -28,12 +31,30 @@ std::tm CTime::local() const
     return t;
 }
 
-int CTime::GetYear() const { return local().tm_year + 1900; }
-int CTime::GetMonth() const { return local().tm_mon + 1; }
-int CTime::GetDay() const { return local().tm_mday; }
-int CTime::GetHour() const { return local().tm_hour; }
-int CTime::GetMinute() const { return local().tm_min; }
-int CTime::GetSecond() const { return local().tm_sec; }
+int CTime::GetYear() const
+{
+    return local().tm_year + 1900;
+}
+int CTime::GetMonth() const
+{
+    return local().tm_mon + 1;
+}
+int CTime::GetDay() const
+{
+    return local().tm_mday;
+}
+int CTime::GetHour() const
+{
+    return local().tm_hour;
+}
+int CTime::GetMinute() const
+{
+    return local().tm_min;
+}
+int CTime::GetSecond() const
+{
+    return local().tm_sec;
+}
 
 CString CTime::Format(const char* format) const
 {
@@ -118,13 +139,25 @@ CString CFileFind::GetFileTitle() const
     return CString(dot == std::string::npos ? name.c_str() : name.substr(0, dot).c_str());
 }
 
-CString CFileFind::GetRoot() const { return CString(root_.c_str()); }
+CString CFileFind::GetRoot() const
+{
+    return CString(root_.c_str());
+}
 
-BOOL CFileFind::IsDirectory() const { return started_ && !entries_.empty() && TRX_CURRENT.directory; }
+BOOL CFileFind::IsDirectory() const
+{
+    return started_ && !entries_.empty() && TRX_CURRENT.directory;
+}
 
-BOOL CFileFind::IsDots() const { return FALSE; }
+BOOL CFileFind::IsDots() const
+{
+    return FALSE;
+}
 
-uint64_t CFileFind::GetLength() const { return started_ && !entries_.empty() ? TRX_CURRENT.size : 0; }
+uint64_t CFileFind::GetLength() const
+{
+    return started_ && !entries_.empty() ? TRX_CURRENT.size : 0;
+}
 
 BOOL CFileFind::GetLastWriteTime(CTime& time) const
 {

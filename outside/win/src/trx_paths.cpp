@@ -36,7 +36,10 @@ std::string fold(std::string text)
     return text;
 }
 
-bool equalFolded(const std::string& a, const std::string& b) { return fold(a) == fold(b); }
+bool equalFolded(const std::string& a, const std::string& b)
+{
+    return fold(a) == fold(b);
+}
 
 // Components of a Windows path; the drive ("c:") is the first. A path that
 // is not absolute gives nothing.
@@ -78,7 +81,10 @@ std::string matchComponent(const fs::path& folder, const std::string& name)
     return name;
 }
 
-bool starDotStar(const std::string& pattern) { return pattern == "*.*"; }
+bool starDotStar(const std::string& pattern)
+{
+    return pattern == "*.*";
+}
 
 bool matchFrom(const char* p, const char* n)
 {
@@ -134,7 +140,10 @@ void setDriveRoot(char drive, const std::string& machineFolder)
     mount(std::string(1, drive) + ":\\", machineFolder);
 }
 
-void clearMounts() { state().mounts.clear(); }
+void clearMounts()
+{
+    state().mounts.clear();
+}
 
 std::optional<std::string> toMachine(const std::string& windowsPath)
 {

@@ -13,51 +13,51 @@
 namespace trxwin::detail {
 
 struct WindowClass {
-  std::string name;
-  WNDPROC proc = nullptr;
-  int wndExtra = 0;
-  UINT style = 0;
-  HBRUSH background = nullptr;
-  HINSTANCE inst = nullptr;
-  HCURSOR cursor = nullptr;
+    std::string name;
+    WNDPROC proc = nullptr;
+    int wndExtra = 0;
+    UINT style = 0;
+    HBRUSH background = nullptr;
+    HINSTANCE inst = nullptr;
+    HCURSOR cursor = nullptr;
 };
 
 struct Window {
-  HWND handle = nullptr;
-  std::string className;
-  WNDPROC proc = nullptr;
-  HWND parent = nullptr;  // null for top-level windows
-  HWND owner = nullptr;
-  std::vector<HWND> children;  // Z order, top first
-  int id = 0;
-  DWORD style = 0;
-  DWORD exStyle = 0;
-  std::string text;
-  RECT rect{};  // window rectangle in the parent's client coordinates (screen for top level)
-  std::vector<LONG_PTR> extra;
-  LONG_PTR userData = 0;
-  LONG_PTR dlgMsgResult = 0;
-  LONG_PTR dlgProc = 0;
-  LONG_PTR dlgUser = 0;
-  HFONT font = nullptr;
-  HINSTANCE inst = nullptr;
-  HMENU menu = nullptr;
-  HICON iconBig = nullptr;
-  HICON iconSmall = nullptr;
-  bool redraw = true;
-  bool destroying = false;
-  bool destroyed = false;
-  // Dialog manager state.
-  bool isDialog = false;
-  bool dialogEnded = false;
-  INT_PTR dialogResult = 0;
-  int defId = 0;
-  HWND savedFocus = nullptr;
-  // The MFC object that owns the window, and a temporary wrapper made for it.
-  void* permanent = nullptr;
-  void* temporary = nullptr;
-  // A control's own state, freed with the window (after the last message).
-  std::shared_ptr<void> state;
+    HWND handle = nullptr;
+    std::string className;
+    WNDPROC proc = nullptr;
+    HWND parent = nullptr;  // null for top-level windows
+    HWND owner = nullptr;
+    std::vector<HWND> children;  // Z order, top first
+    int id = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    std::string text;
+    RECT rect{};  // window rectangle in the parent's client coordinates (screen for top level)
+    std::vector<LONG_PTR> extra;
+    LONG_PTR userData = 0;
+    LONG_PTR dlgMsgResult = 0;
+    LONG_PTR dlgProc = 0;
+    LONG_PTR dlgUser = 0;
+    HFONT font = nullptr;
+    HINSTANCE inst = nullptr;
+    HMENU menu = nullptr;
+    HICON iconBig = nullptr;
+    HICON iconSmall = nullptr;
+    bool redraw = true;
+    bool destroying = false;
+    bool destroyed = false;
+    // Dialog manager state.
+    bool isDialog = false;
+    bool dialogEnded = false;
+    INT_PTR dialogResult = 0;
+    int defId = 0;
+    HWND savedFocus = nullptr;
+    // The MFC object that owns the window, and a temporary wrapper made for it.
+    void* permanent = nullptr;
+    void* temporary = nullptr;
+    // A control's own state, freed with the window (after the last message).
+    std::shared_ptr<void> state;
 };
 
 // The live window of a handle, or null (destroyed or never made).
@@ -94,18 +94,21 @@ void popModal(HWND hwnd);
 
 // Control state helpers.
 template <class T>
-T* state(HWND hwnd) {
-  Window* w = find(hwnd);
-  return w ? static_cast<T*>(w->state.get()) : nullptr;
+T* state(HWND hwnd)
+{
+    Window* w = find(hwnd);
+    return w ? static_cast<T*>(w->state.get()) : nullptr;
 }
 template <class T>
-T* makeState(HWND hwnd) {
-  Window* w = find(hwnd);
-  if (!w) return nullptr;
-  auto s = std::make_shared<T>();
-  T* raw = s.get();
-  w->state = std::move(s);
-  return raw;
+T* makeState(HWND hwnd)
+{
+    Window* w = find(hwnd);
+    if (!w)
+        return nullptr;
+    auto s = std::make_shared<T>();
+    T* raw = s.get();
+    w->state = std::move(s);
+    return raw;
 }
 
 // Sends WM_COMMAND(id, code) from a control to its parent.
@@ -122,34 +125,38 @@ bool equalsNoCase(const std::string& a, const std::string& b);
 // `start` itself, by the whole text or its beginning, ignoring case; -1 when
 // no item matches.
 template <class Items>
-int findItem(const Items& items, WPARAM start, const char* text, bool exact) {
-  if (!text) return -1;
-  int n = (int)items.size();
-  int from = ((int)(INT_PTR)start < -1 || (int)(INT_PTR)start >= n) ? -1 : (int)(INT_PTR)start;
-  const std::string want = text;
-  for (int k = 1; k <= n; ++k) {
-    int i = (from + k) % n;
-    const std::string& t = items[(size_t)i].text;
-    if (exact ? equalsNoCase(t, want) : (t.size() >= want.size() && equalsNoCase(t.substr(0, want.size()), want)))
-      return i;
-  }
-  return -1;
+int findItem(const Items& items, WPARAM start, const char* text, bool exact)
+{
+    if (!text)
+        return -1;
+    int n = (int)items.size();
+    int from = ((int)(INT_PTR)start < -1 || (int)(INT_PTR)start >= n) ? -1 : (int)(INT_PTR)start;
+    const std::string want = text;
+    for (int k = 1; k <= n; ++k) {
+        int i = (from + k) % n;
+        const std::string& t = items[(size_t)i].text;
+        if (exact ? equalsNoCase(t, want) : (t.size() >= want.size() && equalsNoCase(t.substr(0, want.size()), want)))
+            return i;
+    }
+    return -1;
 }
 // Where a sorted list places a new text: after every item not greater, ignoring case.
 template <class Items>
-int sortedPlace(const Items& items, const std::string& text) {
-  int at = 0;
-  while (at < (int)items.size() && lstrcmpi(items[(size_t)at].text.c_str(), text.c_str()) <= 0) ++at;
-  return at;
+int sortedPlace(const Items& items, const std::string& text)
+{
+    int at = 0;
+    while (at < (int)items.size() && lstrcmpi(items[(size_t)at].text.c_str(), text.c_str()) <= 0)
+        ++at;
+    return at;
 }
 
 // Private messages through which the scripted user acts on controls as a
 // person would (clicking an item, a spin arrow, a toolbar button).
-#define TRXM_USERCHOOSE 0xBF00   // wParam: item index (tree: HTREEITEM), lParam: 1 for a double click
-#define TRXM_USEREXPAND 0xBF01   // wParam: HTREEITEM, lParam: TVE_EXPAND or TVE_COLLAPSE
-#define TRXM_USERSPIN 0xBF02     // wParam: +1 up, -1 down
-#define TRXM_USERBUTTON 0xBF03   // wParam: command id of a toolbar button
-#define TRXM_FINDITEM 0xBF04     // lParam: text; the index (tree: HTREEITEM) of the item shown so, or -1
+#define TRXM_USERCHOOSE 0xBF00  // wParam: item index (tree: HTREEITEM), lParam: 1 for a double click
+#define TRXM_USEREXPAND 0xBF01  // wParam: HTREEITEM, lParam: TVE_EXPAND or TVE_COLLAPSE
+#define TRXM_USERSPIN 0xBF02    // wParam: +1 up, -1 down
+#define TRXM_USERBUTTON 0xBF03  // wParam: command id of a toolbar button
+#define TRXM_FINDITEM 0xBF04    // lParam: text; the index (tree: HTREEITEM) of the item shown so, or -1
 
 // Control window procedures.
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);

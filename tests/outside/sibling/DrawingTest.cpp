@@ -174,8 +174,7 @@ const BadDrawing kBadDrawings[] = {
     {"UnknownItem", "macro M\nmodule A\nbolt x", "line 3: unknown item \"bolt\""},
     {"BadNumber", "macro M\nmodule A\nvar t value=1x", "line 3: value is no number: \"1x\""},
     {"UnknownField", "macro M\nmodule A\nvar t colour=red", "line 3: unknown field \"colour\" of var"},
-    {"BoltsOnPlainModule", "macro M\nmodule A type=233\nbolts diameter=20",
-     "line 3: bolts outside a bolt module"},
+    {"BoltsOnPlainModule", "macro M\nmodule A type=233\nbolts diameter=20", "line 3: bolts outside a bolt module"},
     {"BadFlag", "macro M\nmodule A\nvar t visible=yes", "line 3: visible must be 0 or 1"},
 };
 
@@ -200,8 +199,7 @@ TEST(DrawingFileTest, ReadsThroughTheLibraryPathAndFailsForAMissingFile)
     folder.write("Drawings/one.drw", "macro One\r\nmodule A\r\nvar t value=3\r\n");
     gSettings.setLibraryFolder(folder.path().string());
     Trx_String error;
-    ASSERT_TRUE(Drawing::current().readFromFile(gSettings.libDir() + "drawings\\ONE.drw", error))
-        << error.c_str();
+    ASSERT_TRUE(Drawing::current().readFromFile(gSettings.libDir() + "drawings\\ONE.drw", error)) << error.c_str();
     EXPECT_NE(Drawing::current().findMacro("One"), nullptr);
     EXPECT_FALSE(Drawing::current().readFromFile(gSettings.libDir() + "none.drw", error));
     EXPECT_NE(Drawing::current().findMacro("One"), nullptr);

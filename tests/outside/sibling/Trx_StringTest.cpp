@@ -16,10 +16,22 @@ struct CompareCase {
     bool ignoring;
 };
 
-bool equalOp(const Trx_String& a, const Trx_String& b, bool m) { return a.equal(b, m); }
-bool startsOp(const Trx_String& a, const Trx_String& b, bool m) { return a.startsWith(b, m); }
-bool endsOp(const Trx_String& a, const Trx_String& b, bool m) { return a.endsWith(b, m); }
-bool findOp(const Trx_String& a, const Trx_String& b, bool m) { return a.find(b, m) >= 0; }
+bool equalOp(const Trx_String& a, const Trx_String& b, bool m)
+{
+    return a.equal(b, m);
+}
+bool startsOp(const Trx_String& a, const Trx_String& b, bool m)
+{
+    return a.startsWith(b, m);
+}
+bool endsOp(const Trx_String& a, const Trx_String& b, bool m)
+{
+    return a.endsWith(b, m);
+}
+bool findOp(const Trx_String& a, const Trx_String& b, bool m)
+{
+    return a.find(b, m) >= 0;
+}
 
 const CompareCase kCompare[] = {
     {"EqualSameCase", "Prof1", "Prof1", equalOp, true, true},
@@ -32,7 +44,10 @@ const CompareCase kCompare[] = {
     {"EndsOtherCase", "table.PR", ".pr", endsOp, false, true},
     {"EndsEmpty", "x", "", endsOp, true, true},
     {"FindOtherCase", "HEA-100", "a-1", findOp, false, true},
-    {"FindSeparatorByte", "a\xA4" "b", "\xA4", findOp, true, true},
+    {"FindSeparatorByte",
+     "a\xA4"
+     "b",
+     "\xA4", findOp, true, true},
 };
 
 class CompareTest : public testing::TestWithParam<CompareCase> {};

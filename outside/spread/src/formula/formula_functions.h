@@ -15,10 +15,10 @@ namespace ssformula {
 using BuiltinImpl = Value (*)(std::span<Value> args, ModelContext& model);
 
 struct BuiltinFunction {
-  const char* name;  // upper case
-  int minArgs;
-  int maxArgs;       // -1: any number
-  BuiltinImpl impl;  // null for IF, which the parser turns into jumps
+    const char* name;  // upper case
+    int minArgs;
+    int maxArgs;       // -1: any number
+    BuiltinImpl impl;  // null for IF, which the parser turns into jumps
 };
 
 /// The built-in of that name (case ignored), or null.

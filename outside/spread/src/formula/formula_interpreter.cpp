@@ -11,217 +11,296 @@ namespace ssformula {
 
 namespace {
 
-int compareText(const std::string& a, const std::string& b) {
-  size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    auto fold = [](unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; };
-    int x = fold(static_cast<unsigned char>(a[i])), y = fold(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
+int compareText(const std::string& a, const std::string& b)
+{
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        auto fold = [](unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; };
+        int x = fold(static_cast<unsigned char>(a[i])), y = fold(static_cast<unsigned char>(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
 }
 
-bool isNumeric(const Value& v) {
-  return v.kind == ValueKind::Number || v.kind == ValueKind::Bool || v.kind == ValueKind::Empty || v.numericText;
+bool isNumeric(const Value& v)
+{
+    return v.kind == ValueKind::Number || v.kind == ValueKind::Bool || v.kind == ValueKind::Empty || v.numericText;
 }
 
 // Turns a value into a number or boolean where it lies.
-void become(Value& v, ValueKind kind, double d) {
-  v.kind = kind;
-  v.error = ErrorCode::None;
-  v.numericText = false;
-  v.number = d;
-  v.text.clear();
-  v.range = RangeAddr();
+void become(Value& v, ValueKind kind, double d)
+{
+    v.kind = kind;
+    v.error = ErrorCode::None;
+    v.numericText = false;
+    v.number = d;
+    v.text.clear();
+    v.range = RangeAddr();
 }
 
 // Compares as numbers when both sides read as numbers (cells keep numbers
 // as text, so numeric text counts), else as text ignoring case; an empty
 // cell is 0 against a number and "" against text.
-bool compare(OpCode code, const Value& a, const Value& b) {
-  int c;
-  double x, y;
-  auto asNumber = [](const Value& v, double& d) {
-    if (isNumeric(v)) { d = v.number; return true; }
-    if (v.kind == ValueKind::String && v.numericText) { d = v.number; return true; }
-    return v.kind == ValueKind::String && parseNumber(v.text, d);
-  };
-  if ((isNumeric(a) || isNumeric(b)) && asNumber(a, x) && asNumber(b, y)) {
-    c = x < y ? -1 : (x > y ? 1 : 0);
-  } else {
-    c = compareText(toTextValue(a).text, toTextValue(b).text);
-  }
-  switch (code) {
-    case OpCode::Equal: return c == 0;
-    case OpCode::NotEqual: return c != 0;
-    case OpCode::Less: return c < 0;
-    case OpCode::LessEqual: return c <= 0;
-    case OpCode::Greater: return c > 0;
-    default: return c >= 0;
-  }
+bool compare(OpCode code, const Value& a, const Value& b)
+{
+    int c;
+    double x, y;
+    auto asNumber = [](const Value& v, double& d) {
+        if (isNumeric(v)) {
+            d = v.number;
+            return true;
+        }
+        if (v.kind == ValueKind::String && v.numericText) {
+            d = v.number;
+            return true;
+        }
+        return v.kind == ValueKind::String && parseNumber(v.text, d);
+    };
+    if ((isNumeric(a) || isNumeric(b)) && asNumber(a, x) && asNumber(b, y)) {
+        c = x < y ? -1 : (x > y ? 1 : 0);
+    } else {
+        c = compareText(toTextValue(a).text, toTextValue(b).text);
+    }
+    switch (code) {
+        case OpCode::Equal:
+            return c == 0;
+        case OpCode::NotEqual:
+            return c != 0;
+        case OpCode::Less:
+            return c < 0;
+        case OpCode::LessEqual:
+            return c <= 0;
+        case OpCode::Greater:
+            return c > 0;
+        default:
+            return c >= 0;
+    }
 }
 
 }  // namespace
 
-Value Interpreter::pop() {
-  Value v = std::move(stack_.back());
-  stack_.pop_back();
-  return v;
+Value Interpreter::pop()
+{
+    Value v = std::move(stack_.back());
+    stack_.pop_back();
+    return v;
 }
 
-Value Interpreter::popResolved() {
-  Value v = pop();
-  if (v.kind == ValueKind::Ref) return model_.cellValue(v.range.first);
-  if (v.kind == ValueKind::Range) return Value::error_(ErrorCode::Value);
-  return v;
+Value Interpreter::popResolved()
+{
+    Value v = pop();
+    if (v.kind == ValueKind::Ref)
+        return model_.cellValue(v.range.first);
+    if (v.kind == ValueKind::Range)
+        return Value::error_(ErrorCode::Value);
+    return v;
 }
 
-void Interpreter::binary(OpCode code) {
-  // Both operands are worked on where they lie; the result replaces the
-  // left one and the right one is dropped.
-  Value& b = stack_.back();
-  Value& a = stack_[stack_.size() - 2];
-  if (b.kind == ValueKind::Ref) b = model_.cellValue(b.range.first);
-  else if (b.kind == ValueKind::Range) b = Value::error_(ErrorCode::Value);
-  if (a.kind == ValueKind::Ref) a = model_.cellValue(a.range.first);
-  else if (a.kind == ValueKind::Range) a = Value::error_(ErrorCode::Value);
-  arithmetic(code, a, b);
-  stack_.pop_back();
+void Interpreter::binary(OpCode code)
+{
+    // Both operands are worked on where they lie; the result replaces the
+    // left one and the right one is dropped.
+    Value& b = stack_.back();
+    Value& a = stack_[stack_.size() - 2];
+    if (b.kind == ValueKind::Ref)
+        b = model_.cellValue(b.range.first);
+    else if (b.kind == ValueKind::Range)
+        b = Value::error_(ErrorCode::Value);
+    if (a.kind == ValueKind::Ref)
+        a = model_.cellValue(a.range.first);
+    else if (a.kind == ValueKind::Range)
+        a = Value::error_(ErrorCode::Value);
+    arithmetic(code, a, b);
+    stack_.pop_back();
 }
 
-void Interpreter::arithmetic(OpCode code, Value& a, const Value& b) {
-  if (a.isError()) return;
-  if (b.isError()) { a = b; return; }
-  if (code == OpCode::Concat) {
-    Value ta = toTextValue(a), tb = toTextValue(b);
-    ta.text += tb.text;
-    ta.numericText = false;
-    a = std::move(ta);
-    return;
-  }
-  if (code >= OpCode::Equal) {
-    become(a, ValueKind::Bool, compare(code, a, b) ? 1 : 0);
-    return;
-  }
-  double x, y;
-  ErrorCode e = ErrorCode::Value;
-  if (!readNumber(a, x, e) || !readNumber(b, y, e)) {
-    a = Value::error_(e);
-    return;
-  }
-  double r = 0;
-  switch (code) {
-    case OpCode::Add: r = x + y; break;
-    case OpCode::Subtract: r = x - y; break;
-    case OpCode::Multiply: r = x * y; break;
-    case OpCode::Divide:
-      if (y == 0) { a = Value::error_(ErrorCode::DivZero); return; }
-      r = x / y;
-      break;
-    default: r = std::pow(x, y); break;
-  }
-  if (!std::isfinite(r)) { a = Value::error_(ErrorCode::Value); return; }
-  if (a.kind != ValueKind::Number) become(a, ValueKind::Number, r);
-  else a.number = r;
+void Interpreter::arithmetic(OpCode code, Value& a, const Value& b)
+{
+    if (a.isError())
+        return;
+    if (b.isError()) {
+        a = b;
+        return;
+    }
+    if (code == OpCode::Concat) {
+        Value ta = toTextValue(a), tb = toTextValue(b);
+        ta.text += tb.text;
+        ta.numericText = false;
+        a = std::move(ta);
+        return;
+    }
+    if (code >= OpCode::Equal) {
+        become(a, ValueKind::Bool, compare(code, a, b) ? 1 : 0);
+        return;
+    }
+    double x, y;
+    ErrorCode e = ErrorCode::Value;
+    if (!readNumber(a, x, e) || !readNumber(b, y, e)) {
+        a = Value::error_(e);
+        return;
+    }
+    double r = 0;
+    switch (code) {
+        case OpCode::Add:
+            r = x + y;
+            break;
+        case OpCode::Subtract:
+            r = x - y;
+            break;
+        case OpCode::Multiply:
+            r = x * y;
+            break;
+        case OpCode::Divide:
+            if (y == 0) {
+                a = Value::error_(ErrorCode::DivZero);
+                return;
+            }
+            r = x / y;
+            break;
+        default:
+            r = std::pow(x, y);
+            break;
+    }
+    if (!std::isfinite(r)) {
+        a = Value::error_(ErrorCode::Value);
+        return;
+    }
+    if (a.kind != ValueKind::Number)
+        become(a, ValueKind::Number, r);
+    else
+        a.number = r;
 }
 
-void Interpreter::callBuiltin(const FormulaOp& op) {
-  const BuiltinFunction& fn = builtinAt(op.index);
-  const size_t base = stack_.size() - op.argc;
-  if (op.argc < fn.minArgs || (fn.maxArgs >= 0 && op.argc > fn.maxArgs) || !fn.impl) {
+void Interpreter::callBuiltin(const FormulaOp& op)
+{
+    const BuiltinFunction& fn = builtinAt(op.index);
+    const size_t base = stack_.size() - op.argc;
+    if (op.argc < fn.minArgs || (fn.maxArgs >= 0 && op.argc > fn.maxArgs) || !fn.impl) {
+        stack_.resize(base);
+        stack_.push_back(Value::error_(ErrorCode::Args));
+        return;
+    }
+    for (size_t i = base; i < stack_.size(); ++i) {
+        Value& a = stack_[i];
+        if (a.kind == ValueKind::Ref)
+            a = model_.cellValue(a.range.first);
+    }
+    // An error argument is the result, except for functions that look at
+    // blocks themselves (they meet errors inside while expanding).
+    for (size_t i = base; i < stack_.size(); ++i) {
+        if (stack_[i].isError()) {
+            Value e = stack_[i];
+            stack_.resize(base);
+            stack_.push_back(std::move(e));
+            return;
+        }
+    }
+    Value r = fn.impl(std::span<Value>(stack_.data() + base, op.argc), model_);
     stack_.resize(base);
-    stack_.push_back(Value::error_(ErrorCode::Args));
-    return;
-  }
-  for (size_t i = base; i < stack_.size(); ++i) {
-    Value& a = stack_[i];
-    if (a.kind == ValueKind::Ref) a = model_.cellValue(a.range.first);
-  }
-  // An error argument is the result, except for functions that look at
-  // blocks themselves (they meet errors inside while expanding).
-  for (size_t i = base; i < stack_.size(); ++i) {
-    if (stack_[i].isError()) {
-      Value e = stack_[i];
-      stack_.resize(base);
-      stack_.push_back(std::move(e));
-      return;
-    }
-  }
-  Value r = fn.impl(std::span<Value>(stack_.data() + base, op.argc), model_);
-  stack_.resize(base);
-  stack_.push_back(std::move(r));
+    stack_.push_back(std::move(r));
 }
 
-void Interpreter::callNamed(const Formula& f, const FormulaOp& op) {
-  const size_t base = stack_.size() - op.argc;
-  std::vector<Value> args(std::make_move_iterator(stack_.begin() + static_cast<std::ptrdiff_t>(base)),
-                          std::make_move_iterator(stack_.end()));
-  stack_.resize(base);
-  Value result;
-  if (!model_.callFunction(f.strings[op.index], args, result)) result = Value::error_(ErrorCode::Name);
-  stack_.push_back(std::move(result));
+void Interpreter::callNamed(const Formula& f, const FormulaOp& op)
+{
+    const size_t base = stack_.size() - op.argc;
+    std::vector<Value> args(std::make_move_iterator(stack_.begin() + static_cast<std::ptrdiff_t>(base)),
+                            std::make_move_iterator(stack_.end()));
+    stack_.resize(base);
+    Value result;
+    if (!model_.callFunction(f.strings[op.index], args, result))
+        result = Value::error_(ErrorCode::Name);
+    stack_.push_back(std::move(result));
 }
 
-Value Interpreter::run(const Formula& f) {
-  // The stack may hold values of an outer run when a function re-enters;
-  // this run works above them.
-  const size_t floor = stack_.size();
-  const size_t n = f.code.size();
-  for (size_t pc = 0; pc < n; ++pc) {
-    const FormulaOp& op = f.code[pc];
-    switch (op.code) {
-      case OpCode::PushNumber: {
-        Value& v = stack_.emplace_back();
-        v.kind = ValueKind::Number;
-        v.number = op.number;
-        break;
-      }
-      case OpCode::PushString: stack_.push_back(Value::string_(f.strings[op.index])); break;
-      case OpCode::PushBool: stack_.push_back(Value::bool_(op.index != 0)); break;
-      case OpCode::PushRef: stack_.push_back(Value::ref_(op.cell)); break;
-      case OpCode::PushCell: stack_.emplace_back(model_.cellValue(op.cell)); break;
-      case OpCode::PushRange: stack_.push_back(Value::range_(f.ranges[op.index])); break;
-      case OpCode::PushError: stack_.push_back(Value::error_(static_cast<ErrorCode>(op.index))); break;
-      case OpCode::Negate: {
-        Value& v = stack_.back();
-        if (v.kind == ValueKind::Ref) v = model_.cellValue(v.range.first);
-        double d;
-        ErrorCode e = ErrorCode::Value;
-        if (v.kind == ValueKind::Range || !readNumber(v, d, e)) v = Value::error_(e);
-        else if (v.kind == ValueKind::Number) v.number = -d;
-        else v = Value::number_(-d);
-        break;
-      }
-      case OpCode::CallBuiltin: callBuiltin(op); break;
-      case OpCode::CallNamed: callNamed(f, op); break;
-      case OpCode::JumpIfFalse: {
-        Value& top = stack_.back();
-        if (top.kind == ValueKind::Bool || top.kind == ValueKind::Number) {
-          // The common case, a comparison's result: no copy.
-          const bool jump = top.number == 0;
-          stack_.pop_back();
-          if (jump) pc += op.index;
-          break;
+Value Interpreter::run(const Formula& f)
+{
+    // The stack may hold values of an outer run when a function re-enters;
+    // this run works above them.
+    const size_t floor = stack_.size();
+    const size_t n = f.code.size();
+    for (size_t pc = 0; pc < n; ++pc) {
+        const FormulaOp& op = f.code[pc];
+        switch (op.code) {
+            case OpCode::PushNumber: {
+                Value& v = stack_.emplace_back();
+                v.kind = ValueKind::Number;
+                v.number = op.number;
+                break;
+            }
+            case OpCode::PushString:
+                stack_.push_back(Value::string_(f.strings[op.index]));
+                break;
+            case OpCode::PushBool:
+                stack_.push_back(Value::bool_(op.index != 0));
+                break;
+            case OpCode::PushRef:
+                stack_.push_back(Value::ref_(op.cell));
+                break;
+            case OpCode::PushCell:
+                stack_.emplace_back(model_.cellValue(op.cell));
+                break;
+            case OpCode::PushRange:
+                stack_.push_back(Value::range_(f.ranges[op.index]));
+                break;
+            case OpCode::PushError:
+                stack_.push_back(Value::error_(static_cast<ErrorCode>(op.index)));
+                break;
+            case OpCode::Negate: {
+                Value& v = stack_.back();
+                if (v.kind == ValueKind::Ref)
+                    v = model_.cellValue(v.range.first);
+                double d;
+                ErrorCode e = ErrorCode::Value;
+                if (v.kind == ValueKind::Range || !readNumber(v, d, e))
+                    v = Value::error_(e);
+                else if (v.kind == ValueKind::Number)
+                    v.number = -d;
+                else
+                    v = Value::number_(-d);
+                break;
+            }
+            case OpCode::CallBuiltin:
+                callBuiltin(op);
+                break;
+            case OpCode::CallNamed:
+                callNamed(f, op);
+                break;
+            case OpCode::JumpIfFalse: {
+                Value& top = stack_.back();
+                if (top.kind == ValueKind::Bool || top.kind == ValueKind::Number) {
+                    // The common case, a comparison's result: no copy.
+                    const bool jump = top.number == 0;
+                    stack_.pop_back();
+                    if (jump)
+                        pc += op.index;
+                    break;
+                }
+                Value c = toBoolValue(popResolved());
+                if (c.isError()) {
+                    // The error is the result of the whole IF: skip both branches.
+                    stack_.push_back(std::move(c));
+                    pc += op.index;          // past the then-branch, onto its Jump
+                    pc += f.code[pc].index;  // past the else-branch
+                    break;
+                }
+                if (c.number == 0)
+                    pc += op.index;
+                break;
+            }
+            case OpCode::Jump:
+                pc += op.index;
+                break;
+            default:
+                binary(op.code);
+                break;
         }
-        Value c = toBoolValue(popResolved());
-        if (c.isError()) {
-          // The error is the result of the whole IF: skip both branches.
-          stack_.push_back(std::move(c));
-          pc += op.index;                        // past the then-branch, onto its Jump
-          pc += f.code[pc].index;                // past the else-branch
-          break;
-        }
-        if (c.number == 0) pc += op.index;
-        break;
-      }
-      case OpCode::Jump: pc += op.index; break;
-      default: binary(op.code); break;
     }
-  }
-  Value r = stack_.size() > floor ? popResolved() : Value::error_(ErrorCode::Value);
-  stack_.resize(floor);
-  return r;
+    Value r = stack_.size() > floor ? popResolved() : Value::error_(ErrorCode::Value);
+    stack_.resize(floor);
+    return r;
 }
 
 }  // namespace ssformula

@@ -14,25 +14,25 @@ namespace ssformula {
 /// this one, from inside a formula simply uses another interpreter. Not
 /// copyable; reuse one for many formulas of a pass.
 class Interpreter {
- public:
-  explicit Interpreter(ModelContext& model) : model_(model) {}
-  Interpreter(const Interpreter&) = delete;
-  Interpreter& operator=(const Interpreter&) = delete;
+public:
+    explicit Interpreter(ModelContext& model) : model_(model) {}
+    Interpreter(const Interpreter&) = delete;
+    Interpreter& operator=(const Interpreter&) = delete;
 
-  /// The formula's result: never a Ref or Range (a bare reference gives the
-  /// cell's value, a bare block an error).
-  Value run(const Formula& f);
+    /// The formula's result: never a Ref or Range (a bare reference gives the
+    /// cell's value, a bare block an error).
+    Value run(const Formula& f);
 
- private:
-  Value pop();
-  Value popResolved();  // a Ref as its cell's value
-  void binary(OpCode code);
-  void arithmetic(OpCode code, Value& a, const Value& b);
-  void callBuiltin(const FormulaOp& op);
-  void callNamed(const Formula& f, const FormulaOp& op);
+private:
+    Value pop();
+    Value popResolved();  // a Ref as its cell's value
+    void binary(OpCode code);
+    void arithmetic(OpCode code, Value& a, const Value& b);
+    void callBuiltin(const FormulaOp& op);
+    void callNamed(const Formula& f, const FormulaOp& op);
 
-  ModelContext& model_;
-  std::vector<Value> stack_;
+    ModelContext& model_;
+    std::vector<Value> stack_;
 };
 
 }  // namespace ssformula

@@ -16,10 +16,10 @@ enum class RefStyle { Default = 0, A1 = 1, R1C1 = 2 };
 /// references in that style. Relative references count from the formula's
 /// own cell (origin).
 class NameResolver {
- public:
-  virtual ~NameResolver() = default;
-  virtual bool resolve(std::string_view name, CellAddr origin, RefSpec& out) const = 0;
-  virtual std::string print(const RefSpec& ref, CellAddr origin) const = 0;
+public:
+    virtual ~NameResolver() = default;
+    virtual bool resolve(std::string_view name, CellAddr origin, RefSpec& out) const = 0;
+    virtual std::string print(const RefSpec& ref, CellAddr origin) const = 0;
 };
 
 /// The resolver of a style; the default style reads and prints A1.

@@ -17,8 +17,7 @@ namespace ssformula {
 /// all binary operators are left-associative, so 2^3^2 is 64 and -2^2 is 4.
 /// A name that is neither a reference nor a function call is kept and
 /// evaluates to an error; unknown functions are looked up when they run.
-std::shared_ptr<const Formula> parseFormula(std::string_view text, CellAddr origin,
-                                            const NameResolver& resolver);
+std::shared_ptr<const Formula> parseFormula(std::string_view text, CellAddr origin, const NameResolver& resolver);
 
 /// The formula's text in the resolver's style (no leading "=").
 std::string printFormula(const Formula& f, CellAddr origin, const NameResolver& resolver);

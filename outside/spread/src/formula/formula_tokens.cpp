@@ -5,40 +5,67 @@
 
 namespace ssformula {
 
-const char* opCodeName(OpCode code) {
-  switch (code) {
-    case OpCode::PushNumber: return "push-number";
-    case OpCode::PushString: return "push-string";
-    case OpCode::PushBool: return "push-bool";
-    case OpCode::PushRef: return "push-ref";
-    case OpCode::PushCell: return "push-cell";
-    case OpCode::PushRange: return "push-range";
-    case OpCode::PushError: return "push-error";
-    case OpCode::Negate: return "negate";
-    case OpCode::Add: return "add";
-    case OpCode::Subtract: return "subtract";
-    case OpCode::Multiply: return "multiply";
-    case OpCode::Divide: return "divide";
-    case OpCode::Power: return "power";
-    case OpCode::Concat: return "concat";
-    case OpCode::Equal: return "equal";
-    case OpCode::NotEqual: return "not-equal";
-    case OpCode::Less: return "less";
-    case OpCode::LessEqual: return "less-equal";
-    case OpCode::Greater: return "greater";
-    case OpCode::GreaterEqual: return "greater-equal";
-    case OpCode::CallBuiltin: return "call-builtin";
-    case OpCode::CallNamed: return "call-named";
-    case OpCode::JumpIfFalse: return "jump-if-false";
-    case OpCode::Jump: return "jump";
-  }
-  return "?";
+const char* opCodeName(OpCode code)
+{
+    switch (code) {
+        case OpCode::PushNumber:
+            return "push-number";
+        case OpCode::PushString:
+            return "push-string";
+        case OpCode::PushBool:
+            return "push-bool";
+        case OpCode::PushRef:
+            return "push-ref";
+        case OpCode::PushCell:
+            return "push-cell";
+        case OpCode::PushRange:
+            return "push-range";
+        case OpCode::PushError:
+            return "push-error";
+        case OpCode::Negate:
+            return "negate";
+        case OpCode::Add:
+            return "add";
+        case OpCode::Subtract:
+            return "subtract";
+        case OpCode::Multiply:
+            return "multiply";
+        case OpCode::Divide:
+            return "divide";
+        case OpCode::Power:
+            return "power";
+        case OpCode::Concat:
+            return "concat";
+        case OpCode::Equal:
+            return "equal";
+        case OpCode::NotEqual:
+            return "not-equal";
+        case OpCode::Less:
+            return "less";
+        case OpCode::LessEqual:
+            return "less-equal";
+        case OpCode::Greater:
+            return "greater";
+        case OpCode::GreaterEqual:
+            return "greater-equal";
+        case OpCode::CallBuiltin:
+            return "call-builtin";
+        case OpCode::CallNamed:
+            return "call-named";
+        case OpCode::JumpIfFalse:
+            return "jump-if-false";
+        case OpCode::Jump:
+            return "jump";
+    }
+    return "?";
 }
 
-std::ostream& operator<<(std::ostream& os, const FormulaOp& op) {
-  os << opCodeName(op.code) << ' ' << op.index;
-  if (op.code == OpCode::CallBuiltin || op.code == OpCode::CallNamed) os << '/' << op.argc;
-  return os;
+std::ostream& operator<<(std::ostream& os, const FormulaOp& op)
+{
+    os << opCodeName(op.code) << ' ' << op.index;
+    if (op.code == OpCode::CallBuiltin || op.code == OpCode::CallNamed)
+        os << '/' << op.argc;
+    return os;
 }
 
 }  // namespace ssformula

@@ -14,79 +14,92 @@ namespace ssformula {
 /// A reference as written: where it points and which parts are absolute
 /// ($ in A1, plain numbers in R1C1), so it prints back in either style.
 struct RefSpec {
-  CellAddr addr;
-  bool colAbs = false;
-  bool rowAbs = false;
+    CellAddr addr;
+    bool colAbs = false;
+    bool rowAbs = false;
 };
 
 enum class OpCode : uint8_t {
-  PushNumber,   // the op's number
-  PushString,   // strings[index]
-  PushBool,     // index 0 or 1
-  PushRef,      // the op's cell as a reference (a whole argument of a named function)
-  PushCell,     // the value of the op's cell
-  PushRange,    // ranges[index]
-  PushError,    // index is an ErrorCode
-  Negate, Add, Subtract, Multiply, Divide, Power, Concat,
-  Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual,
-  CallBuiltin,  // builtin function table entry index, argc arguments
-  CallNamed,    // strings[index] names a function looked up when it runs
-  JumpIfFalse,  // pops a condition; jumps to index when false
-  Jump          // jumps to index
+    PushNumber,  // the op's number
+    PushString,  // strings[index]
+    PushBool,    // index 0 or 1
+    PushRef,     // the op's cell as a reference (a whole argument of a named function)
+    PushCell,    // the value of the op's cell
+    PushRange,   // ranges[index]
+    PushError,   // index is an ErrorCode
+    Negate,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Power,
+    Concat,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    CallBuiltin,  // builtin function table entry index, argc arguments
+    CallNamed,    // strings[index] names a function looked up when it runs
+    JumpIfFalse,  // pops a condition; jumps to index when false
+    Jump          // jumps to index
 };
 
 // Constants and cells sit in the op itself, so running a formula reads one
 // contiguous block.
 struct FormulaOp {
-  OpCode code;
-  uint16_t argc = 0;
-  uint32_t index = 0;
-  union {
-    double number;
-    CellAddr cell;
-  };
-  FormulaOp(OpCode c, uint16_t a = 0, uint32_t i = 0) : code(c), argc(a), index(i), number(0) {}
+    OpCode code;
+    uint16_t argc = 0;
+    uint32_t index = 0;
+    union {
+        double number;
+        CellAddr cell;
+    };
+    FormulaOp(OpCode c, uint16_t a = 0, uint32_t i = 0) : code(c), argc(a), index(i), number(0) {}
 };
 
 /// One piece of the formula's text for printing it back.
 struct PrintToken {
-  enum class Kind : uint8_t { Text, Ref, Range } kind = Kind::Text;
-  std::string text;
-  RefSpec first, last;
+    enum class Kind : uint8_t { Text, Ref, Range } kind = Kind::Text;
+    std::string text;
+    RefSpec first, last;
 };
 
 /// A short list of blocks kept inside its owner; longer ones spill to the heap.
 class RangeList {
- public:
-  void push_back(const RangeAddr& r) {
-    if (!more_.empty() || n_ == kInline) {
-      if (more_.empty()) more_.assign(inline_, inline_ + n_);
-      more_.push_back(r);
-      return;
+public:
+    void push_back(const RangeAddr& r)
+    {
+        if (!more_.empty() || n_ == kInline) {
+            if (more_.empty())
+                more_.assign(inline_, inline_ + n_);
+            more_.push_back(r);
+            return;
+        }
+        inline_[n_++] = r;
     }
-    inline_[n_++] = r;
-  }
-  const RangeAddr* begin() const { return more_.empty() ? inline_ : more_.data(); }
-  const RangeAddr* end() const { return more_.empty() ? inline_ + n_ : more_.data() + more_.size(); }
-  size_t size() const { return more_.empty() ? n_ : more_.size(); }
+    const RangeAddr* begin() const { return more_.empty() ? inline_ : more_.data(); }
+    const RangeAddr* end() const { return more_.empty() ? inline_ + n_ : more_.data() + more_.size(); }
+    size_t size() const { return more_.empty() ? n_ : more_.size(); }
 
- private:
-  static constexpr size_t kInline = 3;
-  RangeAddr inline_[kInline];
-  size_t n_ = 0;
-  std::vector<RangeAddr> more_;
+private:
+    static constexpr size_t kInline = 3;
+    RangeAddr inline_[kInline];
+    size_t n_ = 0;
+    std::vector<RangeAddr> more_;
 };
 
 /// A formula parsed once: postfix code with jumps (IF runs one branch), the
 /// constants it uses, the cells and blocks it reads, and its printable form.
 struct Formula {
-  std::vector<FormulaOp> code;
-  RangeList precedents;  // every block whose values it reads, once; a cell as a 1x1 block
-  RangeList referenced;  // cells passed bare to functions found when they run, not read above
-  std::vector<std::string> strings;
-  std::vector<RangeAddr> ranges;
-  std::vector<PrintToken> print;
-  bool callsOut = false;  // calls a function that is not built in
+    std::vector<FormulaOp> code;
+    RangeList precedents;  // every block whose values it reads, once; a cell as a 1x1 block
+    RangeList referenced;  // cells passed bare to functions found when they run, not read above
+    std::vector<std::string> strings;
+    std::vector<RangeAddr> ranges;
+    std::vector<PrintToken> print;
+    bool callsOut = false;  // calls a function that is not built in
 };
 
 const char* opCodeName(OpCode code);

@@ -9,19 +9,34 @@
 namespace ssformula {
 
 enum class LexOp {
-  Number, String, Name,
-  Plus, Minus, Multiply, Divide, Power, Concat,
-  Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual,
-  Open, Close, Comma, Colon,
-  End
+    Number,
+    String,
+    Name,
+    Plus,
+    Minus,
+    Multiply,
+    Divide,
+    Power,
+    Concat,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    Open,
+    Close,
+    Comma,
+    Colon,
+    End
 };
 
 /// One token: an opcode plus its number or text, and where it began.
 struct LexToken {
-  LexOp op = LexOp::End;
-  double number = 0;  // Number
-  std::string text;   // String (unquoted); Number and Name as written
-  size_t pos = 0;
+    LexOp op = LexOp::End;
+    double number = 0;  // Number
+    std::string text;   // String (unquoted); Number and Name as written
+    size_t pos = 0;
 };
 
 const char* lexOpName(LexOp op);

@@ -13,22 +13,22 @@ namespace ssformula {
 /// The engine reaches cells only through this interface, so it knows no
 /// windows and one sheet's evaluation never touches another's state.
 class ModelContext {
- public:
-  virtual ~ModelContext() = default;
+public:
+    virtual ~ModelContext() = default;
 
-  /// The value of a cell for computing: Empty for an empty cell, an error
-  /// (Ref) for an address outside the sheet.
-  virtual Value cellValue(CellAddr addr) = 0;
+    /// The value of a cell for computing: Empty for an empty cell, an error
+    /// (Ref) for an address outside the sheet.
+    virtual Value cellValue(CellAddr addr) = 0;
 
-  /// Calls visit with the value of each non-empty cell of a block, row by
-  /// row, until it answers false; false when the block leaves the sheet.
-  virtual bool forEachInRange(const RangeAddr& range, const std::function<bool(const Value&)>& visit) = 0;
+    /// Calls visit with the value of each non-empty cell of a block, row by
+    /// row, until it answers false; false when the block leaves the sheet.
+    virtual bool forEachInRange(const RangeAddr& range, const std::function<bool(const Value&)>& visit) = 0;
 
-  /// Runs a function that is not built in, by its upper-case name. The
-  /// arguments are as the formula gave them (Ref and Range unresolved), so
-  /// the model passes values or references as the function asked when it
-  /// was registered. False when no such function is known.
-  virtual bool callFunction(const std::string& name, std::vector<Value>& args, Value& result) = 0;
+    /// Runs a function that is not built in, by its upper-case name. The
+    /// arguments are as the formula gave them (Ref and Range unresolved), so
+    /// the model passes values or references as the function asked when it
+    /// was registered. False when no such function is known.
+    virtual bool callFunction(const std::string& name, std::vector<Value>& args, Value& result) = 0;
 };
 
 }  // namespace ssformula
