@@ -22,6 +22,9 @@ void acedPostCommand(const char* command);
 /// Re-shows the host's command prompt (recorded in order).
 void acedPostCommandPrompt();
 
+/// Brings the drawing's display up to date (counted, trx_host_record.h).
+void acedUpdateDisplay();
+
 /// The host's main window, the parent of the module's modeless dialogs;
 /// also what AfxGetMainWnd answers once asked for.
 HWND adsw_acadMainWnd();

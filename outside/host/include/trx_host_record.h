@@ -28,6 +28,20 @@ struct ServiceCall {
 /// Calls on the dynamic linker and the command stack, in order.
 const std::vector<ServiceCall>& serviceCalls();
 
+/// One call on a host dialog's editor hand-over: the operation
+/// ("BeginEditorCommand", "CompleteEditorCommand", "CancelEditorCommand"),
+/// whether the dialog was visible at the call and whether a command was
+/// open before it.
+struct EditorCommandCall {
+    std::string operation;
+    bool dialogVisible = false;
+    bool activeBefore = false;
+};
+/// Editor hand-overs of every host dialog, in order.
+const std::vector<EditorCommandCall>& editorCommands();
+/// How often the drawing's display was brought up to date.
+int displayUpdates();
+
 /// Forgets everything recorded above.
 void clearRecords();
 
@@ -41,5 +55,7 @@ std::string toUtf8(const std::string& cp1252);
 // Used by the stand-in's own parts.
 void recordServiceCall(const ServiceCall& call);
 void recordPostedCommand(const std::string& command);
+void recordEditorCommand(const EditorCommandCall& call);
+void countDisplayUpdate();
 
 }  // namespace trx::host

@@ -13,6 +13,8 @@ struct Records {
     std::string commandLine;
     std::vector<std::string> posted;
     std::vector<ServiceCall> calls;
+    std::vector<EditorCommandCall> editorCommands;
+    int displayUpdates = 0;
     bool echo = false;
 };
 
@@ -94,6 +96,8 @@ void clearRecords()
     r.commandLine.clear();
     r.posted.clear();
     r.calls.clear();
+    r.editorCommands.clear();
+    r.displayUpdates = 0;
 }
 
 void setCommandLineEcho(bool on)
@@ -108,6 +112,22 @@ void recordServiceCall(const ServiceCall& call)
 void recordPostedCommand(const std::string& command)
 {
     records().posted.push_back(command);
+}
+const std::vector<EditorCommandCall>& editorCommands()
+{
+    return records().editorCommands;
+}
+void recordEditorCommand(const EditorCommandCall& call)
+{
+    records().editorCommands.push_back(call);
+}
+int displayUpdates()
+{
+    return records().displayUpdates;
+}
+void countDisplayUpdate()
+{
+    ++records().displayUpdates;
 }
 
 }  // namespace trx::host

@@ -78,3 +78,8 @@ void acedPostCommandPrompt()
 {
     trx::host::recordPostedCommand(trx::host::kPromptEntry);
 }
+
+void acedUpdateDisplay()
+{
+    trx::host::countDisplayUpdate();
+}
