@@ -2,6 +2,7 @@
 #include "StandardsRun.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <Drawing.h>
@@ -10,14 +11,19 @@
 #include <dbtrans.h>
 
 #include "ModuleSession.h"
+#include "standards/StartDlgStandardsSS.h"
 #include "standards/VlDlgStandardsData.h"
 
 namespace trxhost {
 
 namespace {
 
-// The module's exported entry as the sibling module calls it.
+// The module's exported entry as the sibling module calls it. Its name is
+// looked up mangled, so the declaration it was mangled from is checked here:
+// changing the entry's signature fails this build, not the lookup at run time.
 using StartDlgStandardsSSFn = bool(VlDlgStandardsData&);
+static_assert(std::is_same_v<decltype(StartDlgStandardsSS), StartDlgStandardsSSFn>,
+              "kStartDlgStandardsSS is the mangled name of bool(VlDlgStandardsData&)");
 const char* const kStartDlgStandardsSS = "_Z19StartDlgStandardsSSR18VlDlgStandardsData";
 
 const char* sectionName(const VlVarCell& cell)
