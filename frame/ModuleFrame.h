@@ -5,11 +5,9 @@
 #include <rxdefs.h>
 #include <trx_dllentry.h>
 
-#include "VlTempResourceOverride.h"
 #include "frame/Export.h"
+#include "frame/VlTempResourceGuard.h"
 
-/// The module's one resource switch (see VlTempResourceGuard).
-extern VlTempResourceOverride gTempResourceOverride;
 /// The check-box pictures of the property grids, filled at initialisation.
 extern CBitmap gBmpChecked;
 extern CBitmap gBmpUnchecked;

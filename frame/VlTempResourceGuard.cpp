@@ -1,8 +1,6 @@
 // VlTempResourceGuard.cpp - makes the module's resources current for a scope.
 #include "frame/VlTempResourceGuard.h"
 
-#include "frame/ModuleFrame.h"
-
 VlTempResourceGuard::VlTempResourceGuard() : switched_(gTempResourceOverride.SetDefaultResource())
 {
 }

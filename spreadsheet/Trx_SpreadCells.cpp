@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "frame/ModuleFrame.h"
+#include "frame/VlTempResourceGuard.h"
 #include "spreadsheet/SpreadGridHelpers.h"
 
 namespace {
