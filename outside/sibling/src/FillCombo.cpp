@@ -8,3 +8,10 @@ void FillCombo(CComboBox& combo, const Trx_StringArray& texts)
     for (int i = 0; i < texts.logicalLength; ++i)
         combo.InsertString(i, texts[i].c_str());
 }
+
+void FillList(CListBox& list, const Trx_StringArray& texts)
+{
+    list.ResetContent();
+    for (int i = 0; i < texts.logicalLength; ++i)
+        list.InsertString(i, texts[i].c_str());
+}
