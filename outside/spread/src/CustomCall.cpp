@@ -1,4 +1,5 @@
 // CustomCall.cpp - custom functions: formula values to value records and back
+#include <cmath>
 #include <cstring>
 
 #include "Sheet.h"
@@ -93,6 +94,9 @@ Value fromRecord(Sheet& sheet, const SS_VALUE& r)
         case SS_VALUE_TYPE_LONG:
             return Value::number_(static_cast<double>(r.Val.ValLong));
         case SS_VALUE_TYPE_DOUBLE:
+            // A callback's infinity or NaN is no number a cell can show.
+            if (!std::isfinite(r.Val.ValDouble))
+                return Value::error_(ssformula::ErrorCode::Custom);
             return Value::number_(r.Val.ValDouble);
         case SS_VALUE_TYPE_STR:
             return Value::string_(textOf(r.Val.hValStr));

@@ -133,6 +133,10 @@ BOOL SSGetInteger(HWND hWnd, SS_COORD col, SS_COORD row, long* value)
     double d;
     if (!SSGetFloat(hWnd, col, row, &d))
         return FALSE;
+    // Beyond a long's range (64 bits here) the number has no integer form.
+    static_assert(sizeof(long) == 8);
+    if (!(std::fabs(d) < 9.2e18))
+        return FALSE;
     if (value)
         *value = std::lround(d);
     return TRUE;

@@ -1,6 +1,9 @@
 // FormulaTest.cpp - the formula language through SSSetFormula and SSGetValue
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "SpreadFixture.h"
 
 namespace spreadtest {
@@ -12,7 +15,8 @@ struct EvalCase {
     const char* want;  // the value text of an edit cell
 };
 
-// A1 = 3, B1 = "abc", C1 = "4" (text), A2..A4 = 1, 2, 3 as text, D1 empty.
+// A1 = 3, B1 = "abc", C1 = "4" (text), A2..A4 = 1, 2, 3 as text, D1..D3
+// empty, E1 the empty text a formula gives.
 class FormulaEvalTest : public SpreadFixture, public testing::WithParamInterface<EvalCase> {
 protected:
     void SetUp() override
@@ -26,6 +30,7 @@ protected:
         SSSetData(sheet_, 3, 1, "4");
         for (int r = 2; r <= 4; ++r)
             SSSetData(sheet_, 1, r, std::to_string(r - 1).c_str());
+        ASSERT_TRUE(SSSetFormula(sheet_, 5, 1, "\"\"", TRUE));
     }
 };
 
@@ -110,12 +115,148 @@ const EvalCase kErrors[] = {
 INSTANTIATE_TEST_SUITE_P(Errors, FormulaEvalTest, testing::ValuesIn(kErrors),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The conventions every spreadsheet shares, one row per rule.
+const EvalCase kConventions[] = {
+    // A text never equals a number and orders after every number; cell
+    // data that reads as a number is a number, as typed into a spreadsheet.
+    {"TextNeverEqualsNumber", "\"1\"=1", "FALSE"},
+    {"TextUnequalToNumber", "\"1\"<>1", "TRUE"},
+    {"TextAfterAnyNumber", "\"a\">1E+300", "TRUE"},
+    {"EmptyTextIsAText", "\"\"<1", "FALSE"},
+    {"EmptyTextFromFormulaIsNoNumber", "E1=0", "FALSE"},
+    {"NumberCellIsNoText", "C1=\"4\"", "FALSE"},
+    {"EmptyCellIsZeroAgainstNumber", "D1=0", "TRUE"},
+    {"EmptyCellBelowOne", "D1<1", "TRUE"},
+    {"EmptyCellIsEmptyTextAgainstText", "D1=\"\"", "TRUE"},
+    // An empty text is no number in arithmetic; an empty cell is 0.
+    {"EmptyTextLiteralInArithmetic", "\"\"+1", SS_ERROR_TEXT},
+    {"EmptyTextCellInArithmetic", "E1*2", SS_ERROR_TEXT},
+    {"EmptyTextNegated", "-E1", SS_ERROR_TEXT},
+    {"EmptyTextAsFunctionNumber", "ROUND(E1,1)", SS_ERROR_TEXT},
+    {"EmptyCellsInArithmetic", "D1*2+D2^2+1", "1"},
+    {"NumericTextLiteralConverts", "\"3\"+1", "4"},
+    // AND and OR need a number or a logical value to decide on.
+    {"AndOverEmptyCells", "AND(D1:D3)", SS_ERROR_TEXT},
+    {"OrOverAnEmptyCell", "OR(D1)", SS_ERROR_TEXT},
+    {"OrOverTextOnly", "OR(B1)", SS_ERROR_TEXT},
+    {"AndSkipsEmptyCells", "AND(A2:A4,D1)", "TRUE"},
+    {"SumSkipsTextOfALoneCell", "SUM(B1,E1,A1)", "3"},
+    // 15 significant digits, shown and compared.
+    {"ShowsFifteenDigits", "1/3", "0.333333333333333"},
+    {"EqualAfterRounding", "0.1+0.2=0.3", "TRUE"},
+    {"UnequalAfterRounding", "0.1+0.2<>0.3", "FALSE"},
+    {"OrderAgreesWithEquality", "AND(0.1+0.2<=0.3,NOT(0.1+0.2>0.3))", "TRUE"},
+    {"SixteenthDigitIgnored", "1+1E-15=1", "TRUE"},
+    {"FifteenthDigitCounts", "1+1E-14=1", "FALSE"},
+    {"LargeNumberForm", "10^20", "1E+20"},
+    {"SmallNumberForm", "10^-7", "1E-07"},
+    {"LargeNumberInText", "2.5*10^20&\"\"", "2.5E+20"},
+    // A bare reference to an empty cell shows 0.
+    {"BareEmptyReference", "D1", "0"},
+    {"EmptyReferenceThroughIf", "IF(1,D1,2)", "0"},
+    // Postfix percent binds tighter than ^; omitted arguments are empty.
+    {"Percent", "3%", "0.03"},
+    {"PercentBeforePower", "2^200%", "4"},
+    {"PercentOfAGroup", "(1+2)%*100", "3"},
+    {"PercentOfNegation", "-50%", "-0.5"},
+    {"PercentOfACell", "A1%+1", "1.03"},
+    {"DoublePercent", "50%%", "0.005"},
+    {"OmittedIfBranch", "IF(1,,2)", "0"},
+    {"OmittedElseBranch", "IF(0,1,)", "0"},
+    {"OmittedSumArgument", "SUM(1,,2)", "3"},
+    {"OmittedRoundDigits", "ROUND(2.5,)", "3"},
+    {"OmittedTextArgument", "CONCATENATE(\"a\",,\"b\")", "ab"},
+    // Beyond the double range: an error, never "inf"; no enormous number
+    // is cast to an integer.
+    {"LiteralBeyondRange", "1e309", SS_ERROR_TEXT},
+    {"ProductBeyondRange", "1E+308*10", SS_ERROR_TEXT},
+    {"PowerBeyondRange", "-10^400", SS_ERROR_TEXT},
+    {"SumBeyondRange", "SUM(1E+308,1E+308)", SS_ERROR_TEXT},
+    {"MidEnormousStart", "MID(\"abc\",1E+300,2)&\"|\"", "|"},
+    {"MidEnormousLength", "MID(\"abc\",2,1E+300)", "bc"},
+    {"LeftEnormousLength", "LEFT(\"abc\",1E+300)", "abc"},
+    {"RoundFarDigits", "ROUND(2.5,400)", "2.5"},
+    {"RoundFarNegativeDigits", "ROUND(2.5,-400)", "0"},
+};
+INSTANTIATE_TEST_SUITE_P(Conventions, FormulaEvalTest, testing::ValuesIn(kConventions),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 class FormulaTest : public SpreadFixture {};
+
+TEST_F(FormulaTest, NumbersBeyondTheDoubleRangeAreErrorsNeverInfinity)
+{
+    // A 400-digit integer, and the same written into a cell as data.
+    const std::string huge(400, '9');
+    ASSERT_TRUE(SSSetFormula(sheet_, 1, 1, huge.c_str(), TRUE));
+    EXPECT_EQ(value(1, 1), SS_ERROR_TEXT);
+    EXPECT_EQ(formula(1, 1), huge);
+    SSSetData(sheet_, 2, 1, huge.c_str());
+    ASSERT_TRUE(SSSetFormula(sheet_, 3, 1, "B1+1", TRUE));
+    EXPECT_EQ(value(3, 1), SS_ERROR_TEXT);
+    // A number too large for a long has no integer form.
+    SSSetData(sheet_, 4, 1, "1E+300");
+    long l = 7;
+    EXPECT_FALSE(SSGetInteger(sheet_, 4, 1, &l));
+    EXPECT_EQ(l, 7);
+    SSSetData(sheet_, 4, 1, "-12.6");
+    EXPECT_TRUE(SSGetInteger(sheet_, 4, 1, &l));
+    EXPECT_EQ(l, -13);
+}
+
+TEST_F(FormulaTest, PercentAndOmittedArgumentsPrintAsWritten)
+{
+    ASSERT_TRUE(SSSetFormula(sheet_, 3, 3, "IF(A1,,5%)+sum(1,,A1%)", TRUE));
+    EXPECT_EQ(formula(3, 3), "IF(A1,,5%)+sum(1,,A1%)");
+    EXPECT_EQ(value(3, 3), "1.05");
+}
+
+// Formulas nested far beyond any real one, in each way they can nest, on
+// the default stack: parsing keeps no C++ frame per level, and its time is
+// linear, so these run in moments even under the sanitizers.
+struct NestCase {
+    const char* name;
+    const char* open;   // repeated before the core
+    const char* core;   //
+    const char* close;  // repeated after it
+    const char* want;
+};
+class DeepNestingTest : public SpreadFixture, public testing::WithParamInterface<NestCase> {};
+
+TEST_P(DeepNestingTest, ParsesAndEvaluatesOnTheDefaultStack)
+{
+    constexpr int kDepth = 200000;
+    const NestCase& c = GetParam();
+    std::string text;
+    text.reserve(kDepth * (std::strlen(c.open) + std::strlen(c.close)) + std::strlen(c.core));
+    for (int i = 0; i < kDepth; ++i)
+        text += c.open;
+    text += c.core;
+    for (int i = 0; i < kDepth; ++i)
+        text += c.close;
+    ASSERT_TRUE(SSSetFormula(sheet_, 1, 1, text.c_str(), TRUE));
+    EXPECT_EQ(value(1, 1), c.want);
+    EXPECT_EQ(formula(1, 1).size(), text.size());
+    // Cut short by one character, it is refused, not read past its end.
+    text.pop_back();
+    EXPECT_FALSE(SSSetFormula(sheet_, 2, 1, text.c_str(), TRUE));
+}
+
+const NestCase kNesting[] = {
+    {"Parentheses", "(", "7", ")", "7"},
+    {"UnaryMinus", "-", "7", "", "7"},
+    {"NestedCalls", "ABS(", "-7", ")", "7"},
+    {"NestedIfs", "IF(1,", "7", ",0)", "7"},
+    {"NestedOperands", "1+(", "0", ")", "200000"},
+    {"MixedSignsAndCalls", "-(+SUM(", "7", "))", "7"},
+    {"CustomlessUnknownCalls", "NOSUCH(", "7", ")", SS_ERROR_TEXT},
+};
+INSTANTIATE_TEST_SUITE_P(Kinds, DeepNestingTest, testing::ValuesIn(kNesting),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(FormulaTest, SyntaxErrorsAreRefusedAndLeaveTheCell)
 {
     SSSetData(sheet_, 1, 1, "kept");
-    for (const char* bad : {"1+", "(1", "1)", "\"open", "A1:", "1 2", "#", "SUM(1,)", ""}) {
+    for (const char* bad : {"1+", "(1", "1)", "\"open", "A1:", "1 2", "#", "(1,2)", "1+,", "SUM(-,1)", ""}) {
         if (*bad == '\0')
             continue;
         EXPECT_FALSE(SSSetFormula(sheet_, 1, 1, bad, TRUE)) << bad;

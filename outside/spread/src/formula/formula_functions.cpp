@@ -194,6 +194,12 @@ Value fnRound(Args a, ModelContext&)
     const double whole = std::trunc(digits);
     const double scale = whole >= 0 && whole <= 22 ? kTens[static_cast<int>(whole)] : std::pow(10.0, whole);
     const double ax = std::fabs(x) * scale;
+    // Digits far beyond a double's precision keep the number; far before its
+    // first digit they leave nothing of it.
+    if (!std::isfinite(ax))
+        return Value::number_(x);
+    if (scale == 0)
+        return Value::number_(0);
     double r;
     if constexpr (R == Round::Nearest)
         r = std::floor(ax + 0.5 + 1e-9 * std::max(1.0, ax) * 1e-6);
@@ -282,15 +288,21 @@ Value fnCount(Args a, ModelContext& m)
     return Value::number_(static_cast<double>(v.size()));
 }
 
-// AND, OR: every argument counts, blocks included.
+// AND, OR: every argument counts, blocks included; text and empty cells in
+// a block are skipped, and with nothing left to decide on the result is an
+// error, not TRUE or FALSE.
 template <bool IsAnd>
 Value fnLogic(Args a, ModelContext& m)
 {
     bool acc = IsAnd;
+    bool any = false;
     auto take = [&](const Value& v) -> Value {
+        if (v.kind == ValueKind::Empty)
+            return v;
         Value b = toBoolValue(v);
         if (b.isError())
             return b;
+        any = true;
         acc = IsAnd ? (acc && b.number != 0) : (acc || b.number != 0);
         return b;
     };
@@ -316,6 +328,8 @@ Value fnLogic(Args a, ModelContext& m)
         if (r.isError())
             return r;
     }
+    if (!any)
+        return err(ErrorCode::Value);
     return Value::bool_(acc);
 }
 Value fnNot(Args a, ModelContext&)
@@ -381,9 +395,10 @@ Value fnMid(Args a, ModelContext&)
         return f;
     if (start < 1 || n < 0)
         return err(ErrorCode::Value);
-    size_t from = static_cast<size_t>(start) - 1;
-    if (from >= s.size())
+    // Compared as doubles first: a start beyond any size_t must not be cast.
+    if (start > static_cast<double>(s.size()))
         return Value::string_("");
+    const size_t from = static_cast<size_t>(start) - 1;
     return Value::string_(s.substr(from, static_cast<size_t>(std::min<double>(n, static_cast<double>(s.size())))));
 }
 template <int (*F)(int)>
@@ -448,49 +463,49 @@ Value fnIsBlank(Args a, ModelContext&)
 
 // The order is the index the parser stores; append only.
 const BuiltinFunction kBuiltins[] = {
-    {"IF", 2, 3, nullptr},
-    {"AND", 1, -1, fnLogic<true>},
-    {"OR", 1, -1, fnLogic<false>},
-    {"NOT", 1, 1, fnNot},
-    {"ABS", 1, 1, unary<fnAbs>},
-    {"INT", 1, 1, unary<fnInt>},
-    {"TRUNC", 1, 1, unary<fnTrunc>},
-    {"ROUND", 1, 2, fnRound<Round::Nearest>},
-    {"ROUNDUP", 1, 2, fnRound<Round::Up>},
-    {"ROUNDDOWN", 1, 2, fnRound<Round::Down>},
-    {"MOD", 2, 2, fnMod},
-    {"POWER", 2, 2, fnPower},
-    {"MIN", 1, -1, fnMin},
-    {"MAX", 1, -1, fnMax},
-    {"SUM", 1, -1, fnSum},
-    {"AVERAGE", 1, -1, fnAverage},
-    {"COUNT", 1, -1, fnCount},
-    {"SQRT", 1, 1, fnSqrt},
-    {"PI", 0, 0, fnPi},
-    {"SIN", 1, 1, unary<fnSin>},
-    {"COS", 1, 1, unary<fnCos>},
-    {"TAN", 1, 1, unary<fnTan>},
-    {"ASIN", 1, 1, unary<fnAsin>},
-    {"ACOS", 1, 1, unary<fnAcos>},
-    {"ATAN", 1, 1, unary<fnAtan>},
-    {"ATAN2", 2, 2, fnAtan2},
-    {"DEGREES", 1, 1, unary<fnDegrees>},
-    {"RADIANS", 1, 1, unary<fnRadians>},
-    {"EXP", 1, 1, unary<fnExp>},
-    {"LN", 1, 1, fnLn},
-    {"LOG10", 1, 1, fnLog10},
-    {"TRUE", 0, 0, fnTrue},
-    {"FALSE", 0, 0, fnFalse},
-    {"LEN", 1, 1, fnLen},
-    {"LEFT", 1, 2, fnLeft},
-    {"RIGHT", 1, 2, fnRight},
-    {"MID", 3, 3, fnMid},
-    {"UPPER", 1, 1, fnCase<asciiUpper>},
-    {"LOWER", 1, 1, fnCase<asciiLower>},
-    {"TRIM", 1, 1, fnTrim},
-    {"CONCATENATE", 1, -1, fnConcatenate},
-    {"VALUE", 1, 1, fnValue},
-    {"ISBLANK", 1, 1, fnIsBlank},
+    {"IF", 2, 3, nullptr, false},
+    {"AND", 1, -1, fnLogic<true>, true},
+    {"OR", 1, -1, fnLogic<false>, true},
+    {"NOT", 1, 1, fnNot, false},
+    {"ABS", 1, 1, unary<fnAbs>, false},
+    {"INT", 1, 1, unary<fnInt>, false},
+    {"TRUNC", 1, 1, unary<fnTrunc>, false},
+    {"ROUND", 1, 2, fnRound<Round::Nearest>, false},
+    {"ROUNDUP", 1, 2, fnRound<Round::Up>, false},
+    {"ROUNDDOWN", 1, 2, fnRound<Round::Down>, false},
+    {"MOD", 2, 2, fnMod, false},
+    {"POWER", 2, 2, fnPower, false},
+    {"MIN", 1, -1, fnMin, true},
+    {"MAX", 1, -1, fnMax, true},
+    {"SUM", 1, -1, fnSum, true},
+    {"AVERAGE", 1, -1, fnAverage, true},
+    {"COUNT", 1, -1, fnCount, true},
+    {"SQRT", 1, 1, fnSqrt, false},
+    {"PI", 0, 0, fnPi, false},
+    {"SIN", 1, 1, unary<fnSin>, false},
+    {"COS", 1, 1, unary<fnCos>, false},
+    {"TAN", 1, 1, unary<fnTan>, false},
+    {"ASIN", 1, 1, unary<fnAsin>, false},
+    {"ACOS", 1, 1, unary<fnAcos>, false},
+    {"ATAN", 1, 1, unary<fnAtan>, false},
+    {"ATAN2", 2, 2, fnAtan2, false},
+    {"DEGREES", 1, 1, unary<fnDegrees>, false},
+    {"RADIANS", 1, 1, unary<fnRadians>, false},
+    {"EXP", 1, 1, unary<fnExp>, false},
+    {"LN", 1, 1, fnLn, false},
+    {"LOG10", 1, 1, fnLog10, false},
+    {"TRUE", 0, 0, fnTrue, false},
+    {"FALSE", 0, 0, fnFalse, false},
+    {"LEN", 1, 1, fnLen, false},
+    {"LEFT", 1, 2, fnLeft, false},
+    {"RIGHT", 1, 2, fnRight, false},
+    {"MID", 3, 3, fnMid, false},
+    {"UPPER", 1, 1, fnCase<asciiUpper>, false},
+    {"LOWER", 1, 1, fnCase<asciiLower>, false},
+    {"TRIM", 1, 1, fnTrim, false},
+    {"CONCATENATE", 1, -1, fnConcatenate, false},
+    {"VALUE", 1, 1, fnValue, false},
+    {"ISBLANK", 1, 1, fnIsBlank, false},
 };
 
 bool equalsIgnoringCase(std::string_view a, const char* b)
@@ -537,10 +552,7 @@ bool readNumber(const Value& v, double& out, ErrorCode& error)
                 out = v.number;
                 return true;
             }
-            if (v.text.empty()) {
-                out = 0;
-                return true;
-            }
+            // An empty text is no number, unlike an empty cell.
             if (parseNumber(v.text, out))
                 return true;
             error = ErrorCode::Value;
@@ -567,8 +579,6 @@ Value toNumberValue(const Value& v)
             double d;
             if (v.numericText)
                 return Value::number_(v.number);
-            if (v.text.empty())
-                return Value::number_(0);
             if (parseNumber(v.text, d))
                 return Value::number_(d);
             return err(ErrorCode::Value);

@@ -17,8 +17,9 @@ using BuiltinImpl = Value (*)(std::span<Value> args, ModelContext& model);
 struct BuiltinFunction {
     const char* name;  // upper case
     int minArgs;
-    int maxArgs;       // -1: any number
-    BuiltinImpl impl;  // null for IF, which the parser turns into jumps
+    int maxArgs;         // -1: any number
+    BuiltinImpl impl;    // null for IF, which the parser turns into jumps
+    bool cellsAsBlocks;  // a lone cell argument is read as a 1x1 block (its text skipped)
 };
 
 /// The built-in of that name (case ignored), or null.

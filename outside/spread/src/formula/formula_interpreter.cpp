@@ -1,7 +1,10 @@
 // formula_interpreter.cpp - runs a parsed formula against a model
 #include "formula_interpreter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -25,11 +28,6 @@ int compareText(const std::string& a, const std::string& b)
     return a.size() < b.size() ? -1 : 1;
 }
 
-bool isNumeric(const Value& v)
-{
-    return v.kind == ValueKind::Number || v.kind == ValueKind::Bool || v.kind == ValueKind::Empty || v.numericText;
-}
-
 // Turns a value into a number or boolean where it lies.
 void become(Value& v, ValueKind kind, double d)
 {
@@ -41,29 +39,60 @@ void become(Value& v, ValueKind kind, double d)
     v.range = RangeAddr();
 }
 
-// Compares as numbers when both sides read as numbers (cells keep numbers
-// as text, so numeric text counts), else as text ignoring case; an empty
-// cell is 0 against a number and "" against text.
+// Equal when both round to the same 15 significant digits, as spreadsheets
+// compare, so 0.1+0.2=0.3; only near neighbours are printed to find out.
+bool sameTo15Digits(double x, double y)
+{
+    const double m = std::max(std::fabs(x), std::fabs(y));
+    if (!(std::fabs(x - y) <= m * 2e-14))
+        return false;
+    char a[32], b[32];
+    std::snprintf(a, sizeof a, "%.14e", x);
+    std::snprintf(b, sizeof b, "%.14e", y);
+    return std::strcmp(a, b) == 0;
+}
+
+int compareNumbers(double x, double y)
+{
+    if (x == y || sameTo15Digits(x, y))
+        return 0;
+    return x < y ? -1 : 1;
+}
+
+// What a value is when compared. Cell data that reads as a number counts as
+// one, as typed into a spreadsheet; a text from a formula never does, so
+// "1"=1 is FALSE, and any text orders after any number.
+enum class Side { Empty, Number, Text };
+Side sideOf(const Value& v)
+{
+    switch (v.kind) {
+        case ValueKind::Empty:
+            return Side::Empty;
+        case ValueKind::Number:
+        case ValueKind::Bool:
+            return Side::Number;
+        default:
+            return v.numericText ? Side::Number : Side::Text;
+    }
+}
+
+// An empty cell is 0 against a number and "" against a text.
 bool compare(OpCode code, const Value& a, const Value& b)
 {
+    Side sa = sideOf(a), sb = sideOf(b);
     int c;
-    double x, y;
-    auto asNumber = [](const Value& v, double& d) {
-        if (isNumeric(v)) {
-            d = v.number;
-            return true;
-        }
-        if (v.kind == ValueKind::String && v.numericText) {
-            d = v.number;
-            return true;
-        }
-        return v.kind == ValueKind::String && parseNumber(v.text, d);
-    };
-    if ((isNumeric(a) || isNumeric(b)) && asNumber(a, x) && asNumber(b, y)) {
-        c = x < y ? -1 : (x > y ? 1 : 0);
-    } else {
-        c = compareText(toTextValue(a).text, toTextValue(b).text);
-    }
+    if (sa == Side::Empty && sb == Side::Empty)
+        c = 0;
+    else if (sa == Side::Empty)
+        c = sb == Side::Number ? compareNumbers(0, b.number) : compareText(std::string(), b.text);
+    else if (sb == Side::Empty)
+        c = sa == Side::Number ? compareNumbers(a.number, 0) : compareText(a.text, std::string());
+    else if (sa == Side::Number && sb == Side::Number)
+        c = compareNumbers(a.number, b.number);
+    else if (sa == Side::Text && sb == Side::Text)
+        c = compareText(a.text, b.text);
+    else
+        c = sa == Side::Number ? -1 : 1;
     switch (code) {
         case OpCode::Equal:
             return c == 0;
@@ -248,6 +277,9 @@ Value Interpreter::run(const Formula& f)
             case OpCode::PushError:
                 stack_.push_back(Value::error_(static_cast<ErrorCode>(op.index)));
                 break;
+            case OpCode::PushEmpty:
+                stack_.emplace_back();
+                break;
             case OpCode::Negate: {
                 Value& v = stack_.back();
                 if (v.kind == ValueKind::Ref)
@@ -300,6 +332,10 @@ Value Interpreter::run(const Formula& f)
     }
     Value r = stack_.size() > floor ? popResolved() : Value::error_(ErrorCode::Value);
     stack_.resize(floor);
+    // A formula shows 0 for an empty cell it names, as in any spreadsheet;
+    // a custom function's own empty result stays empty.
+    if (r.kind == ValueKind::Empty && (n == 0 || f.code[n - 1].code != OpCode::CallNamed))
+        become(r, ValueKind::Number, 0);
     return r;
 }
 

@@ -47,6 +47,8 @@ const char* lexOpName(LexOp op)
             return "/";
         case LexOp::Power:
             return "^";
+        case LexOp::Percent:
+            return "%";
         case LexOp::Concat:
             return "&";
         case LexOp::Equal:
@@ -200,6 +202,9 @@ std::vector<LexToken> tokenize(std::string_view text)
                 continue;
             case '^':
                 push(LexOp::Power, i, 1);
+                continue;
+            case '%':
+                push(LexOp::Percent, i, 1);
                 continue;
             case '&':
                 push(LexOp::Concat, i, 1);

@@ -1,6 +1,7 @@
 // formula_parser.cpp - parses a formula's text once into a Formula
 #include "formula_parser.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -12,11 +13,69 @@ namespace ssformula {
 
 namespace {
 
-using Code = std::vector<FormulaOp>;
+// Binding strength of the binary operators; unary minus binds tighter than
+// all of them, postfix % tighter still.
+int precedence(LexOp op)
+{
+    switch (op) {
+        case LexOp::Equal:
+        case LexOp::NotEqual:
+        case LexOp::Less:
+        case LexOp::LessEqual:
+        case LexOp::Greater:
+        case LexOp::GreaterEqual:
+            return 1;
+        case LexOp::Concat:
+            return 2;
+        case LexOp::Plus:
+        case LexOp::Minus:
+            return 3;
+        case LexOp::Multiply:
+        case LexOp::Divide:
+            return 4;
+        case LexOp::Power:
+            return 5;
+        default:
+            return 0;
+    }
+}
+constexpr int kUnaryPrecedence = 6;
 
-// Recursive descent, one handler per grammar rule. Each handler starts on
-// the first token of its rule and leaves pos_ on the first token after it;
-// code goes to *code_, which IF swaps to build its branches apart.
+OpCode binaryCode(LexOp op)
+{
+    switch (op) {
+        case LexOp::Equal:
+            return OpCode::Equal;
+        case LexOp::NotEqual:
+            return OpCode::NotEqual;
+        case LexOp::Less:
+            return OpCode::Less;
+        case LexOp::LessEqual:
+            return OpCode::LessEqual;
+        case LexOp::Greater:
+            return OpCode::Greater;
+        case LexOp::GreaterEqual:
+            return OpCode::GreaterEqual;
+        case LexOp::Concat:
+            return OpCode::Concat;
+        case LexOp::Plus:
+            return OpCode::Add;
+        case LexOp::Minus:
+            return OpCode::Subtract;
+        case LexOp::Multiply:
+            return OpCode::Multiply;
+        case LexOp::Divide:
+            return OpCode::Divide;
+        default:
+            return OpCode::Power;
+    }
+}
+
+// Operator precedence with explicit stacks, so no nesting of parentheses,
+// signs or calls deepens the C++ stack: the depth a formula may have is
+// bounded by memory only, and parsing is linear in its length. Operands go
+// straight to the code in postfix order; pending operators, open
+// parentheses and open calls wait on `pending_`.
 class Parser {
 public:
     Parser(std::vector<LexToken> tokens, CellAddr origin, const NameResolver& resolver)
@@ -29,17 +88,77 @@ public:
         f_ = std::make_shared<Formula>();
         f_->code.reserve(tokens_.size());  // kept as reserved: the code then follows the formula in memory
         f_->print.reserve(tokens_.size() / 2 + 1);
-        code_ = &f_->code;
         if (peek().op == LexOp::End)
             throw ParseError("empty formula");
-        comparison();
-        if (peek().op != LexOp::End)
-            fail("unexpected " + std::string(lexOpName(peek().op)));
+        bool operand = true;  // an operand comes next, not an operator
+        for (;;) {
+            if (operand) {
+                operand = !readOperand();
+                continue;
+            }
+            const LexToken& t = peek();
+            if (t.op == LexOp::Percent) {
+                take("%");
+                // 3% is 3/100 exactly as spreadsheets compute it.
+                emitNumber(100);
+                emit(OpCode::Divide);
+            } else if (const int p = precedence(t.op); p > 0) {
+                reduce(p);
+                pending_.push_back({Pending::Binary, binaryCode(t.op), p});
+                take(lexOpName(t.op));
+                operand = true;
+            } else if (t.op == LexOp::Comma) {
+                reduce(1);
+                if (pending_.empty() || pending_.back().kind != Pending::Call)
+                    fail("unexpected ,");
+                endArgument();
+                take(",");
+                calls_.back().argStart = f_->code.size();
+                operand = true;
+            } else if (t.op == LexOp::Close) {
+                reduce(1);
+                if (pending_.empty())
+                    fail("unexpected )");
+                if (pending_.back().kind == Pending::Call) {
+                    endArgument();
+                    take(")");
+                    endCall();
+                } else {
+                    take(")");
+                }
+                pending_.pop_back();
+            } else if (t.op == LexOp::End) {
+                reduce(1);
+                if (!pending_.empty())
+                    fail("expected )");
+                break;
+            } else {
+                fail("unexpected " + std::string(lexOpName(t.op)));
+            }
+        }
         collectPrecedents();
         return f_;
     }
 
 private:
+    // What waits for its right side or its closing parenthesis.
+    struct Pending {
+        enum Kind : uint8_t { Binary, Negate, Paren, Call } kind;
+        OpCode code = OpCode::Add;
+        int prec = 0;
+    };
+    // An open call; IF gets its jumps while its arguments are read.
+    struct OpenCall {
+        const BuiltinFunction* fn = nullptr;  // null: looked up when it runs
+        size_t index = 0;
+        std::string upper;
+        size_t start = 0;     // where the call's code begins
+        size_t argStart = 0;  // where the current argument's code begins
+        size_t argc = 0;
+        size_t jumpIfFalse = 0, jump = 0;  // IF: where its jumps are
+        bool isIf() const { return fn && fn->impl == nullptr; }
+    };
+
     const LexToken& peek() const { return tokens_[pos_]; }
     const LexToken& take(const char* printed = nullptr)
     {
@@ -52,12 +171,6 @@ private:
     {
         throw ParseError(what + " at " + std::to_string(peek().pos));
     }
-    void expect(LexOp op)
-    {
-        if (peek().op != op)
-            fail(std::string("expected ") + lexOpName(op));
-        take(lexOpName(op));
-    }
     void printText(const std::string& s)
     {
         if (!f_->print.empty() && f_->print.back().kind == PrintToken::Kind::Text) {
@@ -68,107 +181,52 @@ private:
         t.text = s;
         f_->print.push_back(std::move(t));
     }
-    void emit(OpCode c, uint32_t index = 0, uint16_t argc = 0) { code_->emplace_back(c, argc, index); }
+    void emit(OpCode c, uint32_t index = 0, uint16_t argc = 0) { f_->code.emplace_back(c, argc, index); }
+    void emitNumber(double d)
+    {
+        emit(OpCode::PushNumber);
+        f_->code.back().number = d;
+    }
     uint32_t addString(std::string s)
     {
         f_->strings.push_back(std::move(s));
         return static_cast<uint32_t>(f_->strings.size() - 1);
     }
 
-    void comparison()
+    // Emits the waiting operators that bind at least as strongly as prec
+    // (all binary operators are left-associative), up to an open group.
+    void reduce(int prec)
     {
-        concat();
-        for (;;) {
-            OpCode c;
-            switch (peek().op) {
-                case LexOp::Equal:
-                    c = OpCode::Equal;
-                    break;
-                case LexOp::NotEqual:
-                    c = OpCode::NotEqual;
-                    break;
-                case LexOp::Less:
-                    c = OpCode::Less;
-                    break;
-                case LexOp::LessEqual:
-                    c = OpCode::LessEqual;
-                    break;
-                case LexOp::Greater:
-                    c = OpCode::Greater;
-                    break;
-                case LexOp::GreaterEqual:
-                    c = OpCode::GreaterEqual;
-                    break;
-                default:
-                    return;
-            }
-            take(lexOpName(peek().op));
-            concat();
-            emit(c);
+        while (!pending_.empty()) {
+            const Pending& p = pending_.back();
+            if (p.kind == Pending::Paren || p.kind == Pending::Call || p.prec < prec)
+                return;
+            emit(p.kind == Pending::Negate ? OpCode::Negate : p.code);
+            pending_.pop_back();
         }
     }
-    void concat()
-    {
-        additive();
-        while (peek().op == LexOp::Concat) {
-            take("&");
-            additive();
-            emit(OpCode::Concat);
-        }
-    }
-    void additive()
-    {
-        term();
-        while (peek().op == LexOp::Plus || peek().op == LexOp::Minus) {
-            OpCode c = peek().op == LexOp::Plus ? OpCode::Add : OpCode::Subtract;
-            take(lexOpName(peek().op));
-            term();
-            emit(c);
-        }
-    }
-    void term()
-    {
-        power();
-        while (peek().op == LexOp::Multiply || peek().op == LexOp::Divide) {
-            OpCode c = peek().op == LexOp::Multiply ? OpCode::Multiply : OpCode::Divide;
-            take(lexOpName(peek().op));
-            power();
-            emit(c);
-        }
-    }
-    void power()
-    {
-        unary();
-        while (peek().op == LexOp::Power) {
-            take("^");
-            unary();
-            emit(OpCode::Power);
-        }
-    }
-    void unary()
-    {
-        if (peek().op == LexOp::Minus) {
-            take("-");
-            unary();
-            emit(OpCode::Negate);
-            return;
-        }
-        if (peek().op == LexOp::Plus) {
-            take("+");
-            unary();
-            return;
-        }
-        primary();
-    }
-    void primary()
+
+    // Reads one token where an operand belongs; true once the operand is
+    // complete, false when an operand must still follow (after a sign or an
+    // opening parenthesis).
+    bool readOperand()
     {
         const LexToken& t = peek();
         switch (t.op) {
+            case LexOp::Minus:
+                take("-");
+                pending_.push_back({Pending::Negate, OpCode::Negate, kUnaryPrecedence});
+                return false;
+            case LexOp::Plus:
+                take("+");
+                return false;
             case LexOp::Number:
                 take(t.text.c_str());
-                emit(OpCode::PushNumber);
-                code_->back().number = t.number;
-                return;
+                if (std::isfinite(t.number))
+                    emitNumber(t.number);
+                else
+                    emit(OpCode::PushError, static_cast<uint32_t>(ErrorCode::Value));  // beyond the double range
+                return true;
             case LexOp::String: {
                 std::string quoted = "\"";
                 for (char c : t.text)
@@ -176,28 +234,33 @@ private:
                 quoted += '"';
                 take(quoted.c_str());
                 emit(OpCode::PushString, addString(t.text));
-                return;
+                return true;
             }
             case LexOp::Open:
                 take("(");
-                comparison();
-                expect(LexOp::Close);
-                return;
+                pending_.push_back({Pending::Paren, OpCode::Add, 0});
+                return false;
             case LexOp::Name:
-                name();
-                return;
+                return name();
+            case LexOp::Comma:
+            case LexOp::Close:
+                // An argument left out, as in IF(A1,,2): an empty value.
+                if (!pending_.empty() && pending_.back().kind == Pending::Call &&
+                    f_->code.size() == calls_.back().argStart) {
+                    emit(OpCode::PushEmpty);
+                    return true;
+                }
+                fail(std::string("unexpected ") + lexOpName(t.op));
             default:
                 fail(std::string("unexpected ") + lexOpName(t.op));
         }
     }
 
-    void name()
+    bool name()
     {
         const LexToken& t = take();
-        if (peek().op == LexOp::Open) {
-            call(t.text);
-            return;
-        }
+        if (peek().op == LexOp::Open)
+            return openCall(t.text);
         RefSpec a;
         if (resolver_.resolve(t.text, origin_, a)) {
             if (peek().op == LexOp::Colon) {
@@ -207,7 +270,7 @@ private:
                     fail("expected a reference after ':'");
                 take();
                 range(a, b);
-                return;
+                return true;
             }
             PrintToken p;
             p.kind = PrintToken::Kind::Ref;
@@ -215,8 +278,8 @@ private:
             f_->print.push_back(p);
             f_->ranges.push_back({a.addr, a.addr});
             emit(OpCode::PushCell, static_cast<uint32_t>(f_->ranges.size() - 1));
-            code_->back().cell = a.addr;
-            return;
+            f_->code.back().cell = a.addr;
+            return true;
         }
         std::string upper = t.text;
         for (char& c : upper)
@@ -224,9 +287,10 @@ private:
         printText(t.text);
         if (upper == "TRUE" || upper == "FALSE") {
             emit(OpCode::PushBool, upper == "TRUE" ? 1 : 0);
-            return;
+            return true;
         }
         emit(OpCode::PushError, static_cast<uint32_t>(ErrorCode::Name));
+        return true;
     }
 
     void range(RefSpec a, RefSpec b)
@@ -242,28 +306,81 @@ private:
         emit(OpCode::PushRange, static_cast<uint32_t>(f_->ranges.size() - 1));
     }
 
-    // Arguments each into a code buffer of their own; an empty argument
-    // list is "NAME()".
-    std::vector<Code> arguments()
+    // After the name, on its "(". True when the call is already complete
+    // ("NAME()"), false when its first argument follows.
+    bool openCall(const std::string& written)
     {
-        std::vector<Code> args;
-        expect(LexOp::Open);
+        OpenCall c;
+        c.fn = findBuiltin(written, &c.index);
+        c.upper = c.fn ? c.fn->name : written;
+        for (char& ch : c.upper)
+            ch = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+        printText(written);
+        take("(");
+        c.start = c.argStart = f_->code.size();
+        calls_.push_back(std::move(c));
         if (peek().op == LexOp::Close) {
             take(")");
-            return args;
+            endCall();
+            return true;
         }
-        Code* outer = code_;
-        for (;;) {
-            args.emplace_back();
-            code_ = &args.back();
-            comparison();
-            code_ = outer;
-            if (peek().op == LexOp::Comma) {
-                take(",");
-                continue;
+        pending_.push_back({Pending::Call, OpCode::Add, 0});
+        return false;
+    }
+
+    // The current argument's code is complete.
+    void endArgument()
+    {
+        OpenCall& c = calls_.back();
+        ++c.argc;
+        std::vector<FormulaOp>& code = f_->code;
+        if (code.size() == c.argStart + 1 && code.back().code == OpCode::PushCell) {
+            // A function found when it runs may want a bare reference itself;
+            // built-ins that read blocks read a lone cell as a block, so its
+            // text is skipped as in any block.
+            if (!c.fn)
+                code.back().code = OpCode::PushRef;
+            else if (c.fn->cellsAsBlocks)
+                code.back().code = OpCode::PushRange;  // its index already names the 1x1 block
+        }
+        if (!c.isIf())
+            return;
+        // IF: the condition, then only the branch it selects. Jumps are
+        // relative: each lands on the op before the one that runs next.
+        if (c.argc == 1) {
+            c.jumpIfFalse = code.size();
+            emit(OpCode::JumpIfFalse);
+        } else if (c.argc == 2) {
+            c.jump = code.size();
+            emit(OpCode::Jump);
+            code[c.jumpIfFalse].index = static_cast<uint32_t>(c.jump - c.jumpIfFalse);
+        }
+    }
+
+    void endCall()
+    {
+        OpenCall c = std::move(calls_.back());
+        calls_.pop_back();
+        std::vector<FormulaOp>& code = f_->code;
+        if (c.isIf()) {
+            if (c.argc == 2 || c.argc == 3) {
+                if (c.argc == 2)
+                    emit(OpCode::PushBool);
+                code[c.jump].index = static_cast<uint32_t>(code.size() - c.jump - 1);
+            } else {
+                code.erase(code.begin() + static_cast<std::ptrdiff_t>(c.start), code.end());
+                emit(OpCode::PushError, static_cast<uint32_t>(ErrorCode::Args));
             }
-            expect(LexOp::Close);
-            return args;
+            return;
+        }
+        if (c.argc > 0xFFFF)
+            fail("too many arguments");
+        const auto argc = static_cast<uint16_t>(c.argc);
+        if (c.fn) {
+            emit(OpCode::CallBuiltin, static_cast<uint32_t>(c.index), argc);
+        } else {
+            f_->callsOut = true;
+            emit(OpCode::CallNamed, addString(c.upper), argc);
         }
     }
 
@@ -296,51 +413,13 @@ private:
         }
     }
 
-    void append(const Code& c) { code_->insert(code_->end(), c.begin(), c.end()); }
-
-    void call(const std::string& written)
-    {
-        size_t index = 0;
-        const BuiltinFunction* fn = findBuiltin(written, &index);
-        std::string upper = fn ? fn->name : written;
-        for (char& c : upper)
-            c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-        printText(written);
-        std::vector<Code> args = arguments();
-        if (args.size() > 0xFFFF)
-            fail("too many arguments");
-        const auto argc = static_cast<uint16_t>(args.size());
-        if (fn && fn->impl == nullptr && (argc == 2 || argc == 3)) {
-            // IF: the condition, then only the branch it selects. Jumps are
-            // relative so branches nest without relocation.
-            Code otherwise = argc == 3 ? args[2] : Code{FormulaOp(OpCode::PushBool)};
-            append(args[0]);
-            emit(OpCode::JumpIfFalse, static_cast<uint32_t>(args[1].size() + 1));
-            append(args[1]);
-            emit(OpCode::Jump, static_cast<uint32_t>(otherwise.size()));
-            append(otherwise);
-            return;
-        }
-        for (Code& a : args) {
-            // A function found when it runs may want a bare reference itself.
-            if (!fn && a.size() == 1 && a[0].code == OpCode::PushCell)
-                a[0].code = OpCode::PushRef;
-            append(a);
-        }
-        if (fn)
-            emit(OpCode::CallBuiltin, static_cast<uint32_t>(index), argc);
-        else {
-            f_->callsOut = true;
-            emit(OpCode::CallNamed, addString(upper), argc);
-        }
-    }
-
     std::vector<LexToken> tokens_;
     size_t pos_ = 0;
     CellAddr origin_;
     const NameResolver& resolver_;
     std::shared_ptr<Formula> f_;
-    Code* code_ = nullptr;
+    std::vector<Pending> pending_;
+    std::vector<OpenCall> calls_;  // one per Call in pending_, in order
 };
 
 }  // namespace

@@ -13,8 +13,11 @@ namespace ssformula {
 
 /// Parses text (no leading "=") written in the resolver's style, relative
 /// references counted from origin. Throws LexerError or ParseError.
-/// Precedence, low to high: comparisons, &, + -, * /, ^, unary + -;
+/// Precedence, low to high: comparisons, &, + -, * /, ^, unary + -, postfix %;
 /// all binary operators are left-associative, so 2^3^2 is 64 and -2^2 is 4.
+/// An argument left out (IF(A1,,2)) is an empty value. Nesting of any depth
+/// parses without deepening the call stack, in time linear in the text.
+/// A literal beyond the double range evaluates to an error.
 /// A name that is neither a reference nor a function call is kept and
 /// evaluates to an error; unknown functions are looked up when they run.
 std::shared_ptr<const Formula> parseFormula(std::string_view text, CellAddr origin, const NameResolver& resolver);

@@ -22,6 +22,8 @@ const char* opCodeName(OpCode code)
             return "push-range";
         case OpCode::PushError:
             return "push-error";
+        case OpCode::PushEmpty:
+            return "push-empty";
         case OpCode::Negate:
             return "negate";
         case OpCode::Add:

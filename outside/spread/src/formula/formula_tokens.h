@@ -27,6 +27,7 @@ enum class OpCode : uint8_t {
     PushCell,    // the value of the op's cell
     PushRange,   // ranges[index]
     PushError,   // index is an ErrorCode
+    PushEmpty,   // an argument left out
     Negate,
     Add,
     Subtract,

@@ -12,8 +12,9 @@ std::string formatNumber(double d)
 {
     if (d == 0)
         return "0";  // also -0
+    // The spreadsheet form: 15 significant digits, "1E+20" and "1E-07".
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", d);
+    std::snprintf(buf, sizeof buf, "%.15G", d);
     return buf;
 }
 

@@ -140,7 +140,8 @@ public:
 };
 
 /// Number as a cell shows it when no cell type formats it: up to 15
-/// significant digits, no exponent for ordinary magnitudes.
+/// significant digits, no exponent for ordinary magnitudes, else the
+/// spreadsheet form "1E+20", "1E-07".
 std::string formatNumber(double d);
 /// Reads a whole text as a number (surrounding blanks allowed).
 bool parseNumber(const std::string& s, double& out);

@@ -17,6 +17,7 @@ enum class LexOp {
     Multiply,
     Divide,
     Power,
+    Percent,
     Concat,
     Equal,
     NotEqual,
