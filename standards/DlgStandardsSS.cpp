@@ -20,10 +20,11 @@ BOOL DlgStandardsSS::OnInitDialog()
 
 Acad::ErrorStatus DlgStandardsSS::calculate()
 {
-    gLoadFile.start();
-    if (m_sheet.loadFile(m_data.standardName) != Acad::eOk)
-        return Acad::eNotApplicable;
-    gLoadFile.end();
+    {
+        Trx_FunctionTimer timer(gLoadFile);
+        if (m_sheet.loadFile(m_data.standardName) != Acad::eOk)
+            return Acad::eNotApplicable;
+    }
 
     switch (m_data.mode) {
         case VlRunFromMacro:

@@ -257,31 +257,30 @@ Acad::ErrorStatus VlStandardsSS::inputFromMacro(VlDlgStandardsData& data)
 {
     if (data.macro == nullptr || data.transaction == nullptr)
         return Acad::eNotApplicable;
-    gInitSSForInput.start();
-    setGenVars(data.genVarNames, data.genVarValues);
-    if (initVarCells() != Acad::eOk)
-        return Acad::eNotApplicable;
-    gInitSSForInput.end();
-
-    gSSSGetFromMacro.start();
-    if (m_varCells.getFromMacro(data) != Acad::eOk)
-        return Acad::eNotApplicable;
-    gSSSGetFromMacro.end();
-
-    gSetMacroValuelsToSS.start();
-    if (m_varCells.setValuesToSS(*this) != Acad::eOk)
-        return Acad::eNotApplicable;
-    gSetMacroValuelsToSS.end();
-
-    gSSSreplaceGenVars.start();
+    {
+        Trx_FunctionTimer timer(gInitSSForInput);
+        setGenVars(data.genVarNames, data.genVarValues);
+        if (initVarCells() != Acad::eOk)
+            return Acad::eNotApplicable;
+    }
+    {
+        Trx_FunctionTimer timer(gSSSGetFromMacro);
+        if (m_varCells.getFromMacro(data) != Acad::eOk)
+            return Acad::eNotApplicable;
+    }
+    {
+        Trx_FunctionTimer timer(gSetMacroValuelsToSS);
+        if (m_varCells.setValuesToSS(*this) != Acad::eOk)
+            return Acad::eNotApplicable;
+    }
+    Trx_FunctionTimer timer(gSSSreplaceGenVars);
     replaceGenVars();
-    gSSSreplaceGenVars.end();
     return Acad::eOk;
 }
 
 Acad::ErrorStatus VlStandardsSS::inputFromVars(VlDlgStandardsData& data)
 {
-    gGetFromVars.start();
+    Trx_FunctionTimer timer(gGetFromVars);
     setGenVars(data.genVarNames, data.genVarValues);
     initVarCells();  // a child without sections simply has fewer variables
 
@@ -308,7 +307,6 @@ Acad::ErrorStatus VlStandardsSS::inputFromVars(VlDlgStandardsData& data)
         ++position;
     }
     replaceGenVars();
-    gGetFromVars.end();
     return Acad::eOk;
 }
 

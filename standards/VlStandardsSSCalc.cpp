@@ -141,22 +141,23 @@ void VlStandardsSS::reportEquationFailed(int row, const Trx_String& name, const 
 
 Acad::ErrorStatus VlStandardsSS::calculate()
 {
-    gRegisterFuntions.start();
-    registerFunctions();
-    gRegisterFuntions.end();
-
-    gFindDuplicates.start();
-    Trx_StringArray duplicates;
-    if (findDuplicates(duplicates))
-        reportDuplicates(duplicates);
-    removeDuplicates();
-    gFindDuplicates.end();
+    {
+        Trx_FunctionTimer timer(gRegisterFuntions);
+        registerFunctions();
+    }
+    {
+        Trx_FunctionTimer timer(gFindDuplicates);
+        Trx_StringArray duplicates;
+        if (findDuplicates(duplicates))
+            reportDuplicates(duplicates);
+        removeDuplicates();
+    }
 
     int calcRow = -1;
     if (findCalcRow(calcRow) != Acad::eOk)
         return Acad::eNotApplicable;
 
-    gCalcCells.start();
+    Trx_FunctionTimer timer(gCalcCells);
     RunningStandard running(m_path);
     const int maxRows = getMaxRows();
     const int maxCols = getMaxCols();
@@ -167,7 +168,6 @@ Acad::ErrorStatus VlStandardsSS::calculate()
             calcCell(col, row);
     m_inCalcPass = false;
     m_addressesKnown = false;
-    gCalcCells.end();
     return Acad::eOk;
 }
 
@@ -177,30 +177,35 @@ Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row)
     if (!getCellText(column, row, text, 3) || text.isEmpty())
         return Acad::eNotApplicable;
 
-    gCalcCellSplitSymbol.start();
     Trx_String name, expression;
-    bool calculable = splitStringAtSymbol(text, "=", name, expression, true);
-    if (!calculable) {
-        name = "";
-        expression = text;
+    bool calculable = false;
+    {
+        Trx_FunctionTimer timer(gCalcCellSplitSymbol);
+        calculable = splitStringAtSymbol(text, "=", name, expression, true);
+        if (!calculable) {
+            name = "";
+            expression = text;
+        }
     }
-    gCalcCellSplitSymbol.end();
-
-    gCalcCellFindVarCell.start();
     int index = -1;
-    // A variable without a name cannot be the target of a formula.
-    if (calculable && (name.isEmpty() || m_varCells.findVarCell(name, index) != Acad::eOk))
-        calculable = false;
-    gCalcCellFindVarCell.end();
-
-    gCalcCellFindFunctions.start();
+    {
+        Trx_FunctionTimer timer(gCalcCellFindVarCell);
+        // A variable without a name cannot be the target of a formula.
+        if (calculable && (name.isEmpty() || m_varCells.findVarCell(name, index) != Acad::eOk))
+            calculable = false;
+    }
     Trx_String nativeName;
-    bool native = vlstd::hasASubstr(expression, getNativeFunctions(), nativeName);
-    gCalcCellFindFunctions.end();
+    bool native = false;
+    {
+        Trx_FunctionTimer timer(gCalcCellFindFunctions);
+        native = vlstd::hasASubstr(expression, getNativeFunctions(), nativeName);
+    }
     if (native) {
-        gCalcCellCalcNativeFunctions.start();
-        Acad::ErrorStatus es = callChild(expression, nativeName);
-        gCalcCellCalcNativeFunctions.end();
+        Acad::ErrorStatus es = Acad::eOk;
+        {
+            Trx_FunctionTimer timer(gCalcCellCalcNativeFunctions);
+            es = callChild(expression, nativeName);
+        }
         if (es == Acad::eOk)
             return Acad::eOk;
         reportEquationFailed(row, name, expression);
@@ -211,14 +216,15 @@ Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row)
         return Acad::eNotApplicable;
     }
 
-    gCalcCellCalcFunctionsPrepare.start();
     VlVarCell& variable = m_varCells[index];
-    if (variable.valueType == VlStringType)
-        setEditTypeCell(column, row);
-    else
-        setNumberTypeCell(column, row, 7, false);
-    replaceVariables(expression);
-    gCalcCellCalcFunctionsPrepare.end();
+    {
+        Trx_FunctionTimer timer(gCalcCellCalcFunctionsPrepare);
+        if (variable.valueType == VlStringType)
+            setEditTypeCell(column, row);
+        else
+            setNumberTypeCell(column, row, 7, false);
+        replaceVariables(expression);
+    }
 
     Trx_String value;
     {
@@ -242,14 +248,15 @@ Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row)
 Acad::ErrorStatus VlStandardsSS::replaceVariables(Trx_String& expression)
 {
     if (!m_addressesKnown) {
-        gCalcCellGetVarNames.start();
         Trx_StringArray names;
-        getVarNames(names);
-        gCalcCellGetVarNames.end();
+        {
+            Trx_FunctionTimer timer(gCalcCellGetVarNames);
+            getVarNames(names);
+        }
 
         // Each name's address is that of the first variable of the name, as
         // getVarCoordName gives it; one pass over the list finds them all.
-        gCalcCellGetVarCoords.start();
+        Trx_FunctionTimer coordsTimer(gCalcCellGetVarCoords);
         std::unordered_map<std::string, int> firstOfName;
         firstOfName.reserve(static_cast<size_t>(names.logicalLength));
         for (int i = 0; i < names.logicalLength; ++i)
@@ -264,12 +271,11 @@ Acad::ErrorStatus VlStandardsSS::replaceVariables(Trx_String& expression)
             m_addressNames.append(names[i]);
             m_addresses.append(vlstd::getAlfabet(cell.column) + Trx_String(cell.row));
         }
-        gCalcCellGetVarCoords.end();
     }
-
-    gCalcCellReplaceVariables.start();
-    replaceWholeWords(expression, m_addressNames, m_addresses, false);
-    gCalcCellReplaceVariables.end();
+    {
+        Trx_FunctionTimer timer(gCalcCellReplaceVariables);
+        replaceWholeWords(expression, m_addressNames, m_addresses, false);
+    }
     m_addressesKnown = m_inCalcPass;
     return Acad::eOk;
 }
@@ -364,27 +370,26 @@ Acad::ErrorStatus VlStandardsSS::callChild(const Trx_String& expression, const T
 
 Acad::ErrorStatus VlStandardsSS::calcToMacro(VlDlgStandardsData& data)
 {
-    gCalcMain.start();
-    if (calculate() != Acad::eOk)
-        return Acad::eNotApplicable;
-    if (m_varCells.getValuesFromSS(*this) != Acad::eOk)
-        return Acad::eNotApplicable;
-    gCalcMain.end();
-
-    gSetToMacro.start();
+    {
+        Trx_FunctionTimer timer(gCalcMain);
+        if (calculate() != Acad::eOk)
+            return Acad::eNotApplicable;
+        if (m_varCells.getValuesFromSS(*this) != Acad::eOk)
+            return Acad::eNotApplicable;
+    }
+    Trx_FunctionTimer timer(gSetToMacro);
     m_varCells.setToMacro(data);
-    gSetToMacro.end();
     return Acad::eOk;
 }
 
 Acad::ErrorStatus VlStandardsSS::calcToVars(VlVarCells& list)
 {
-    gCalcChild.start();
-    if (calculate() != Acad::eOk)
-        return Acad::eNotApplicable;
-    gCalcChild.end();
-
-    gSetToVars.start();
+    {
+        Trx_FunctionTimer timer(gCalcChild);
+        if (calculate() != Acad::eOk)
+            return Acad::eNotApplicable;
+    }
+    Trx_FunctionTimer timer(gSetToVars);
     const bool bound = static_cast<int>(m_boundPositions.size()) == m_varCells.length();
     int position = 0;
     for (int i = 0; i < m_varCells.length(); ++i) {
@@ -399,6 +404,5 @@ Acad::ErrorStatus VlStandardsSS::calcToVars(VlVarCells& list)
             return Acad::eNotApplicable;
         list[target].value = cell.value;
     }
-    gSetToVars.end();
     return Acad::eOk;
 }

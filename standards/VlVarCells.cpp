@@ -55,16 +55,17 @@ Acad::ErrorStatus VlVarCells::findVarCell(const Trx_String& name, int& index) co
 
 Acad::ErrorStatus VlVarCells::getFromMacro(VlDlgStandardsData& data)
 {
-    gInitMapping.start();
-    // Nothing of an earlier calculation in the same pooled sheet may survive.
-    m_mapping.mappedObjectsWrite().setLogicalLength(0);
-    m_mapping.setMode(VlMapNone);
     Acad::ErrorStatus status = Acad::eNotApplicable;
-    if (!data.moduleGroupName.isEmpty())
-        status = m_mapping.initFromModuleGroup(data.moduleGroupName);
-    else if (data.macro)
-        status = m_mapping.initFromMacro(data);
-    gInitMapping.end();
+    {
+        Trx_FunctionTimer timer(gInitMapping);
+        // Nothing of an earlier calculation in the same pooled sheet may survive.
+        m_mapping.mappedObjectsWrite().setLogicalLength(0);
+        m_mapping.setMode(VlMapNone);
+        if (!data.moduleGroupName.isEmpty())
+            status = m_mapping.initFromModuleGroup(data.moduleGroupName);
+        else if (data.macro)
+            status = m_mapping.initFromMacro(data);
+    }
     if (data.moduleGroupName.isEmpty() && !data.macro)
         return Acad::eNotApplicable;
     // Without a mapping the standard runs on the values it has and gives

@@ -415,7 +415,6 @@ TEST_F(StandardsRunTest, ExampleStandardOnTheExampleDrawingTimesEveryStep)
     data.genVarNames.append("gen_margin");
     data.genVarValues.append("10");
 
-    // Failing runs of other tests leave their step's timer running.
     for (Trx_Timer* timer : kAllTimers)
         timer->reset();
     clearDrawingRecords();
@@ -434,6 +433,35 @@ TEST_F(StandardsRunTest, ExampleStandardOnTheExampleDrawingTimesEveryStep)
         EXPECT_GT(kAllTimers[i]->count(), 0) << kAllTimers[i]->name();
         EXPECT_FALSE(kAllTimers[i]->running()) << kAllTimers[i]->name();
     }
+}
+
+// A run that fails part way leaves no timer open, so the runs after it are
+// measured again.
+TEST_F(StandardsRunTest, FailedRunsLeaveEveryTimerClosed)
+{
+    writeStandard("NoCalc.vls", {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double b"}});
+    writeStandard(
+        "Good.vls",
+        {{1, 1, "Input"}, {1, 2, "Double a"}, {1, 3, "Output"}, {1, 4, "Double b"}, {1, 5, "Calc"}, {1, 6, "b=a*2"}});
+    for (Trx_Timer* timer : kAllTimers)
+        timer->reset();
+
+    VlDlgStandardsData missing = childRun("Missing", {var("x", "1", VlInputCell), var("y", "", VlOutputCell)});
+    EXPECT_FALSE(StartDlgStandardsSS(missing));
+    VlDlgStandardsData noCalc = childRun("NoCalc", {var("x", "1", VlInputCell), var("y", "", VlOutputCell)});
+    EXPECT_FALSE(StartDlgStandardsSS(noCalc));
+    for (Trx_Timer* timer : kAllTimers)
+        EXPECT_FALSE(timer->running()) << timer->name();
+
+    const int loads = gLoadFile.count();
+    const int children = gCalcChild.count();
+    VlDlgStandardsData good = childRun("Good", {var("x", "3", VlInputCell), var("y", "", VlOutputCell)});
+    ASSERT_TRUE(StartDlgStandardsSS(good));
+    EXPECT_DOUBLE_EQ(valueOf(good.varCells, "y"), 6.0);
+    EXPECT_EQ(gLoadFile.count(), loads + 1);
+    EXPECT_EQ(gCalcChild.count(), children + 1);
+    for (Trx_Timer* timer : kAllTimers)
+        EXPECT_FALSE(timer->running()) << timer->name();
 }
 
 }  // namespace
