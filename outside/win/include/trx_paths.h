@@ -63,5 +63,8 @@ bool readFile(const std::string& windowsPath, std::string& bytes);
 /// Writes bytes beside the target and renames the result over it, so a
 /// failure leaves the old file whole.
 bool writeFile(const std::string& windowsPath, const std::string& bytes);
+/// As writeFile, for a machine path (the stand-ins' own files: the registry's
+/// backing file, pictures written by tests).
+bool writeMachineFile(const std::string& machinePath, const std::string& bytes);
 
 }  // namespace trx::paths

@@ -287,22 +287,7 @@ bool saveBitmap(HBITMAP bmp, const std::string& path)
             out[ro + x * 3 + 2] = (char)GetRValue(c);
         }
     }
-    std::string tmp = path + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f)
-            return false;
-        f.write(out.data(), (std::streamsize)out.size());
-        if (!f) {
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return trx::paths::writeMachineFile(path, out);
 }
 
 COLORREF bitmapPixel(HBITMAP bmp, int x, int y)

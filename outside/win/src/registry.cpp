@@ -2,6 +2,7 @@
 // case-insensitive names, the Win32 error codes, an optional backing file.
 #include "win_internal.h"
 
+#include <trx_paths.h>
 #include <trx_win_registry.h>
 
 #include <cstdio>
@@ -122,27 +123,18 @@ void writeKey(std::ostream& out, const Key& k, const std::string& path)
         writeKey(out, c, path + "\\" + c.name);
 }
 
-void save()
+// Writes the backing file, if any. A change that could not be written stays
+// in memory, and the call that made it reports ERROR_WRITE_FAULT.
+bool save()
 {
     Registry& r = reg();
     if (r.file.empty())
-        return;
+        return true;
     std::ostringstream out;
     out << "trx-registry 1\n";
     for (auto& [root, k] : r.roots)
         writeKey(out, k, std::to_string(root));
-    std::string tmp = r.file + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        f << out.str();
-        f.close();  // a failure of the last write shows only here
-        if (!f) {
-            std::remove(tmp.c_str());
-            return;
-        }
-    }
-    if (std::rename(tmp.c_str(), r.file.c_str()) != 0)
-        std::remove(tmp.c_str());
+    return trx::paths::writeMachineFile(r.file, out.str());
 }
 
 LSTATUS fail(LSTATUS code)
@@ -241,8 +233,8 @@ LSTATUS RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM, LPS
         path.push_back(p);
     bool existed = walk(path, false) != nullptr;
     walk(path, true);
-    if (!existed)
-        save();
+    if (!existed && !save())
+        return fail(ERROR_WRITE_FAULT);
     if (disposition)
         *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
     uintptr_t h = reg().next;
@@ -299,8 +291,7 @@ LSTATUS RegSetValueEx(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE*
     v.type = type;
     v.data.assign(reinterpret_cast<const char*>(data), size);
     k->values[lower(v.name)] = v;
-    save();
-    return ERROR_SUCCESS;
+    return save() ? ERROR_SUCCESS : fail(ERROR_WRITE_FAULT);
 }
 
 LSTATUS RegDeleteValue(HKEY key, LPCSTR valueName)
@@ -310,8 +301,7 @@ LSTATUS RegDeleteValue(HKEY key, LPCSTR valueName)
         return fail(ERROR_INVALID_HANDLE);
     if (!k->values.erase(lower(valueName ? valueName : "")))
         return fail(ERROR_FILE_NOT_FOUND);
-    save();
-    return ERROR_SUCCESS;
+    return save() ? ERROR_SUCCESS : fail(ERROR_WRITE_FAULT);
 }
 
 LSTATUS RegDeleteKey(HKEY key, LPCSTR subKey)
@@ -333,8 +323,7 @@ LSTATUS RegDeleteKey(HKEY key, LPCSTR subKey)
     if (!it->second.keys.empty())
         return fail(ERROR_ACCESS_DENIED);
     parent->keys.erase(it);
-    save();
-    return ERROR_SUCCESS;
+    return save() ? ERROR_SUCCESS : fail(ERROR_WRITE_FAULT);
 }
 
 LSTATUS RegEnumValue(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, LPDWORD type, LPBYTE data,

@@ -329,10 +329,16 @@ bool readFile(const std::string& windowsPath, std::string& bytes)
 bool writeFile(const std::string& windowsPath, const std::string& bytes)
 {
     auto target = toMachine(windowsPath);
+    return target && writeMachineFile(*target, bytes);
+}
+
+bool writeMachineFile(const std::string& machinePath, const std::string& bytes)
+{
+    const fs::path target(machinePath);
     std::error_code ec;
-    if (!target || fs::is_directory(*target, ec))
+    if (machinePath.empty() || fs::is_directory(target, ec))
         return false;
-    fs::path temp = besideName(*target);
+    fs::path temp = besideName(target);
     std::FILE* file = std::fopen(temp.c_str(), "wb");
     if (!file)
         return false;
@@ -340,7 +346,7 @@ bool writeFile(const std::string& windowsPath, const std::string& bytes)
     ok = (std::fflush(file) == 0) && ok;
     ok = (std::fclose(file) == 0) && ok;
     if (ok) {
-        fs::rename(temp, *target, ec);
+        fs::rename(temp, target, ec);
         ok = !ec;
     }
     if (!ok) {
