@@ -1,7 +1,12 @@
 // "SysTreeView32": items under parents, expanded or not, one selected, rows
-// 16 pixels high in display order. Changes by message are silent; a person's
-// choice sends TVN_SELCHANGING (which may refuse) and TVN_SELCHANGED, a
-// person's expanding TVN_ITEMEXPANDING and TVN_ITEMEXPANDED.
+// 16 pixels high in display order.
+//
+// Notices, as on Win32: a change of the selection sends TVN_SELCHANGING (which
+// may refuse) and TVN_SELCHANGED whoever makes it: a person's click
+// (TVC_BYMOUSE) and TVM_SELECTITEM (TVC_UNKNOWN) alike, also when the
+// selection is cleared with a null item. Selecting the selected item again
+// tells nothing. Expanding by a person sends TVN_ITEMEXPANDING and
+// TVN_ITEMEXPANDED; TVM_EXPAND is silent.
 #include "win_internal.h"
 
 #include <commctrl.h>
@@ -274,7 +279,7 @@ LRESULT CALLBACK TreeViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
             return onGetNextItem(st, (UINT)wParam, key((HTREEITEM)lParam));
         case TVM_SELECTITEM:
             if (wParam == TVGN_CARET)
-                return select(h, key((HTREEITEM)lParam), TVC_UNKNOWN, false);
+                return select(h, key((HTREEITEM)lParam), TVC_UNKNOWN, true);
             return TRUE;
         case TVM_EXPAND:
             return expand(h, key((HTREEITEM)lParam), (UINT)wParam, false);

@@ -6,48 +6,14 @@
 #include <gtest/gtest.h>
 #include <trx_win_user.h>
 
+#include "test_parent.h"
+
 #include <string>
 #include <vector>
 
 using ::testing::ElementsAre;
 
 namespace {
-
-// A parent that records the notices its children send.
-struct Parent {
-    HWND hwnd = nullptr;
-    std::vector<std::string> notes;
-    static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l)
-    {
-        Parent* self = reinterpret_cast<Parent*>(GetWindowLongPtr(h, GWLP_USERDATA));
-        if (self && m == WM_COMMAND)
-            self->notes.push_back("cmd:" + std::to_string(HIWORD(w)));
-        if (self && m == WM_NOTIFY)
-            self->notes.push_back("ntf:" + std::to_string((int)reinterpret_cast<NMHDR*>(l)->code));
-        if (self && (m == WM_VSCROLL || m == WM_HSCROLL))
-            self->notes.push_back("scroll:" + std::to_string(LOWORD(w)));
-        return DefWindowProc(h, m, w, l);
-    }
-    Parent()
-    {
-        static bool registered = [] {
-            WNDCLASS wc{};
-            wc.lpszClassName = "TrxTestParent";
-            wc.lpfnWndProc = &Proc;
-            return RegisterClass(&wc) != 0;
-        }();
-        (void)registered;
-        hwnd = CreateWindowEx(0, "TrxTestParent", "parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
-                              nullptr, nullptr);
-        SetWindowLongPtr(hwnd, GWLP_USERDATA, (LONG_PTR)this);
-    }
-    ~Parent() { DestroyWindow(hwnd); }
-    HWND child(const char* cls, DWORD style, int id = 100, int h = 100)
-    {
-        return CreateWindowEx(0, cls, "", WS_CHILD | WS_VISIBLE | style, 10, 10, 200, h, hwnd, (HMENU)(INT_PTR)id,
-                              nullptr, nullptr);
-    }
-};
 
 std::string text(HWND h)
 {
@@ -360,16 +326,16 @@ TEST_P(SilentChange, SendsNoNotification)
     EXPECT_TRUE(p.notes.empty()) << p.notes.front();
 }
 
-TEST(SilentChange, ListViewStatesAndTreeSelectionByMessage)
+// Their selections notify, as on Win32 (see the list and tree view tests);
+// adding and removing items does not.
+TEST(SilentChange, ListViewAndTreeItemsByMessage)
 {
     Parent p;
     CListCtrl* lv = static_cast<CListCtrl*>(CWnd::FromHandle(p.child(WC_LISTVIEW, LVS_REPORT, 1)));
     lv->InsertItem(0, "a");
-    lv->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     lv->DeleteItem(0);
     CTreeCtrl* tv = static_cast<CTreeCtrl*>(CWnd::FromHandle(p.child(WC_TREEVIEW, 0, 2)));
-    HTREEITEM r = tv->InsertItem("r");
-    tv->SelectItem(r);
+    tv->InsertItem("r");
     tv->DeleteAllItems();
     EXPECT_TRUE(p.notes.empty()) << p.notes.front();
 }
