@@ -87,6 +87,7 @@ public:
     BOOL SetBkColor(COLORREF color);
     [[nodiscard]] POSITION GetFirstSelectedItemPosition() const;
     int GetNextSelectedItem(POSITION& pos) const;
+    BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);
 };
 
 class CTreeCtrl : public CWnd {

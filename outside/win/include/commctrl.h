@@ -74,6 +74,8 @@ void InitCommonControls();
 #define LVIF_IMAGE 0x0002
 #define LVIF_PARAM 0x0004
 #define LVIF_STATE 0x0008
+#define LVIF_DI_SETITEM 0x1000
+#define LPSTR_TEXTCALLBACK ((LPSTR)-1L)
 #define LVIS_FOCUSED 0x0001
 #define LVIS_SELECTED 0x0002
 #define LVIS_STATEIMAGEMASK 0xF000
@@ -191,6 +193,8 @@ struct NMLVKEYDOWN {
 #define LVM_GETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 55)
 #define LVM_GETSELECTIONMARK (LVM_FIRST + 66)
 #define LVM_SETSELECTIONMARK (LVM_FIRST + 67)
+#define LVM_SORTITEMS (LVM_FIRST + 48)
+typedef int(CALLBACK* PFNLVCOMPARE)(LPARAM, LPARAM, LPARAM);
 
 #define LVN_FIRST (0u - 100u)
 #define LVN_ITEMCHANGING (LVN_FIRST - 0)
@@ -201,6 +205,11 @@ struct NMLVKEYDOWN {
 #define LVN_COLUMNCLICK (LVN_FIRST - 8)
 #define LVN_ITEMACTIVATE (LVN_FIRST - 14)
 #define LVN_KEYDOWN (LVN_FIRST - 55)
+#define LVN_GETDISPINFO (LVN_FIRST - 50)
+struct NMLVDISPINFO {
+    NMHDR hdr;
+    LVITEM item;
+};
 #define LVIF_DI_SETITEM 0x1000
 
 // ---- tree view -------------------------------------------------------------------

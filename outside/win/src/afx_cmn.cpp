@@ -231,6 +231,10 @@ BOOL CListCtrl::SetItemText(int i, int sub, LPCTSTR text)
     it.pszText = const_cast<LPSTR>(text);
     return (BOOL)SendMessage(LVM_SETITEMTEXT, (WPARAM)i, (LPARAM)&it);
 }
+BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data)
+{
+    return (BOOL)SendMessage(LVM_SORTITEMS, (WPARAM)data, (LPARAM)compare);
+}
 CString CListCtrl::GetItemText(int i, int sub) const
 {
     char buf[4096];

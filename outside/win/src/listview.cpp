@@ -1,19 +1,40 @@
 // "SysListView32": columns, items with sub-items, images and states, rows 16
-// pixels high in report view. Changes by message are silent, as for every
-// control of this layer; a person's click sends LVN_ITEMCHANGING and
-// LVN_ITEMCHANGED for each state it changes, then NM_CLICK or NM_DBLCLK.
+// pixels high in report view.
+//
+// Notices, as on Win32: a change of an item's state notifies whoever makes it.
+// LVM_SETITEMSTATE (and LVM_SETITEM's state) asks the parent with
+// LVN_ITEMCHANGING, which may refuse, changes the state, then tells
+// LVN_ITEMCHANGED, once per item whose state changes; a call that changes
+// nothing still sends LVN_ITEMCHANGING, and nothing after it. Selecting an item
+// of an LVS_SINGLESEL view deselects the other (its own pair of notices comes
+// between the selected item's two), and selecting every item (-1) is refused
+// there. Focusing an item takes the focus from the one that had it and sets
+// the selection mark while that is -1; selecting leaves the mark alone. A
+// person's click deselects the others, then selects and focuses the item,
+// marks it, and sends NM_CLICK or NM_DBLCLK. Inserting is silent.
+// Texts given as LPSTR_TEXTCALLBACK are asked of the parent (LVN_GETDISPINFO)
+// whenever they are read; LVIF_DI_SETITEM in the answer keeps the text.
+// Column messages refuse a negative index.
+//
+// Left out, as no caller relies on them: text, image and parameter changes
+// by LVM_SETITEM notify nothing (Win32 sends the item-changed pair with
+// LVIF_TEXT, LVIF_IMAGE or LVIF_PARAM); deleting items sends no
+// LVN_DELETEITEM or LVN_DELETEALLITEMS; no label editing, no owner data, no
+// scrolling: every item counts as shown.
 #include "win_internal.h"
 
 #include <commctrl.h>
 #include <trx_win_user.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace trxwin::detail {
 namespace {
 
 struct LvItem {
     std::vector<std::string> texts{std::string()};
+    std::vector<bool> callback{false};  // per text: asked of the parent when read
     int image = -1;
     LPARAM param = 0;
     UINT state = 0;
@@ -38,6 +59,14 @@ bool valid(ListViewState* st, int i)
 {
     return i >= 0 && i < (int)st->items.size();
 }
+bool validColumn(ListViewState* st, WPARAM c)
+{
+    return (int)(INT_PTR)c >= 0 && (int)(INT_PTR)c < (int)st->columns.size();
+}
+bool singleSel(HWND h)
+{
+    return (GetWindowLongPtr(h, GWL_STYLE) & LVS_SINGLESEL) != 0;
+}
 
 int headerHeight(HWND h)
 {
@@ -45,19 +74,49 @@ int headerHeight(HWND h)
     return ((s & LVS_TYPEMASK) == LVS_REPORT && !(s & LVS_NOCOLUMNHEADER)) ? 20 : 0;
 }
 
-bool setState(HWND h, int i, UINT value, UINT mask, bool notify)
+void putText(LvItem& it, int sub, LPCSTR text)
+{
+    if (sub < 0)
+        return;
+    if ((int)it.texts.size() <= sub) {
+        it.texts.resize((size_t)sub + 1);
+        it.callback.resize((size_t)sub + 1, false);
+    }
+    bool cb = text == LPSTR_TEXTCALLBACK;
+    it.callback[(size_t)sub] = cb;
+    it.texts[(size_t)sub] = (cb || !text) ? "" : text;
+}
+
+// An item's text as a reader sees it: a callback text is asked of the parent.
+std::string textOf(HWND h, int i, int sub)
+{
+    ListViewState* st = state<ListViewState>(h);
+    if (!st || !valid(st, i) || sub < 0 || sub >= (int)st->items[(size_t)i].texts.size())
+        return std::string();
+    if (!st->items[(size_t)i].callback[(size_t)sub])
+        return st->items[(size_t)i].texts[(size_t)sub];
+    char buffer[1024] = {0};
+    NMLVDISPINFO di{};
+    di.item.mask = LVIF_TEXT;
+    di.item.iItem = i;
+    di.item.iSubItem = sub;
+    di.item.pszText = buffer;
+    di.item.cchTextMax = (int)sizeof buffer;
+    di.item.lParam = st->items[(size_t)i].param;
+    notifyParentHdr(h, &di.hdr, LVN_GETDISPINFO);
+    std::string text = (di.item.pszText && di.item.pszText != LPSTR_TEXTCALLBACK) ? di.item.pszText : "";
+    if ((di.item.mask & LVIF_DI_SETITEM) && (st = state<ListViewState>(h)) && valid(st, i))
+        putText(st->items[(size_t)i], sub, text.c_str());
+    return text;
+}
+
+bool changeState(HWND h, int i, UINT value, UINT mask)
 {
     ListViewState* st = state<ListViewState>(h);
     if (!st || !valid(st, i))
         return false;
     UINT old = st->items[(size_t)i].state;
     UINT nw = (old & ~mask) | (value & mask);
-    if (nw == old)
-        return true;
-    if (!notify) {
-        st->items[(size_t)i].state = nw;
-        return true;
-    }
     NMLISTVIEW nm{};
     nm.iItem = i;
     nm.uOldState = old;
@@ -68,29 +127,57 @@ bool setState(HWND h, int i, UINT value, UINT mask, bool notify)
         return false;
     if (!(st = state<ListViewState>(h)) || !valid(st, i))
         return false;
+    if (nw == old)
+        return true;
     st->items[(size_t)i].state = nw;
+    bool selecting = (nw & ~old & LVIS_SELECTED) != 0;
+    bool focusing = (nw & ~old & LVIS_FOCUSED) != 0;
+    if (focusing && st->mark == -1)
+        st->mark = i;
+    for (int k = 0; k < (int)st->items.size(); ++k) {
+        UINT drop = 0;
+        if (k != i && selecting && singleSel(h) && (st->items[(size_t)k].state & LVIS_SELECTED))
+            drop |= LVIS_SELECTED;
+        if (k != i && focusing && (st->items[(size_t)k].state & LVIS_FOCUSED))
+            drop |= LVIS_FOCUSED;
+        if (drop) {
+            changeState(h, k, 0, drop);
+            if (!(st = state<ListViewState>(h)))
+                return false;
+        }
+    }
     NMLISTVIEW done = nm;
     notifyParentHdr(h, &done.hdr, LVN_ITEMCHANGED);
     return true;
 }
 
+LRESULT onSetItemState(HWND h, ListViewState* st, int i, const LVITEM* it)
+{
+    if (!it)
+        return FALSE;
+    if (i != -1)
+        return changeState(h, i, it->state, it->stateMask);
+    if (singleSel(h) && (it->state & it->stateMask & LVIS_SELECTED))
+        return FALSE;
+    for (int k = 0; (st = state<ListViewState>(h)) && k < (int)st->items.size(); ++k)
+        changeState(h, k, it->state, it->stateMask);
+    return TRUE;
+}
+
+// A person's choice of item i (-1: empty space, which only deselects).
 void selectOnly(HWND h, int i)
 {
     ListViewState* st = state<ListViewState>(h);
-    if (!st)
-        return;
-    bool single = (GetWindowLongPtr(h, GWL_STYLE) & LVS_SINGLESEL) != 0;
-    (void)single;
-    for (int k = 0; k < (int)st->items.size(); ++k)
-        if (k != i && (st->items[(size_t)k].state & (LVIS_SELECTED | LVIS_FOCUSED))) {
-            setState(h, k, 0, LVIS_SELECTED | LVIS_FOCUSED, true);
-            if (!(st = state<ListViewState>(h)))
-                return;
+    for (int k = 0; st && k < (int)st->items.size(); ++k)
+        if (k != i && (st->items[(size_t)k].state & LVIS_SELECTED)) {
+            changeState(h, k, 0, LVIS_SELECTED);
+            st = state<ListViewState>(h);
         }
-    if (i >= 0)
-        setState(h, i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED, true);
-    if ((st = state<ListViewState>(h)))
-        st->mark = i;
+    if (st && valid(st, i)) {
+        changeState(h, i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        if ((st = state<ListViewState>(h)))
+            st->mark = i;
+    }
 }
 
 LRESULT onInsertItem(HWND h, ListViewState* st, const LVITEM* in)
@@ -100,7 +187,7 @@ LRESULT onInsertItem(HWND h, ListViewState* st, const LVITEM* in)
     int at = std::clamp(in->iItem, 0, (int)st->items.size());
     LvItem it;
     if (in->mask & LVIF_TEXT)
-        it.texts[0] = in->pszText ? in->pszText : "";
+        putText(it, 0, in->pszText);
     if (in->mask & LVIF_IMAGE)
         it.image = in->iImage;
     if (in->mask & LVIF_PARAM)
@@ -119,6 +206,8 @@ LRESULT onInsertItem(HWND h, ListViewState* st, const LVITEM* in)
         }
     }
     st->items.insert(st->items.begin() + at, it);
+    if (st->mark >= at)
+        ++st->mark;
     return at;
 }
 
@@ -126,32 +215,32 @@ LRESULT onSetItem(HWND h, ListViewState* st, const LVITEM* in)
 {
     if (!in || !valid(st, in->iItem))
         return FALSE;
+    if (in->iSubItem < 0)
+        return FALSE;
     LvItem& it = st->items[(size_t)in->iItem];
-    if (in->mask & LVIF_TEXT) {
-        if ((int)it.texts.size() <= in->iSubItem)
-            it.texts.resize((size_t)in->iSubItem + 1);
-        it.texts[(size_t)in->iSubItem] = in->pszText ? in->pszText : "";
-    }
+    if (in->mask & LVIF_TEXT)
+        putText(it, in->iSubItem, in->pszText);
     if (in->iSubItem == 0) {
         if (in->mask & LVIF_IMAGE)
             it.image = in->iImage;
         if (in->mask & LVIF_PARAM)
             it.param = in->lParam;
         if (in->mask & LVIF_STATE)
-            setState(h, in->iItem, in->state, in->stateMask, false);
+            return changeState(h, in->iItem, in->state, in->stateMask);
     }
     return TRUE;
 }
 
-LRESULT onGetItem(ListViewState* st, LVITEM* out)
+LRESULT onGetItem(HWND h, ListViewState* st, LVITEM* out)
 {
     if (!out || !valid(st, out->iItem))
         return FALSE;
-    LvItem& it = st->items[(size_t)out->iItem];
     if ((out->mask & LVIF_TEXT) && out->pszText && out->cchTextMax > 0) {
-        std::string t = out->iSubItem < (int)it.texts.size() ? it.texts[(size_t)out->iSubItem] : "";
-        copyText(t, (WPARAM)out->cchTextMax, (LPARAM)out->pszText);
+        copyText(textOf(h, out->iItem, out->iSubItem), (WPARAM)out->cchTextMax, (LPARAM)out->pszText);
+        if (!(st = state<ListViewState>(h)) || !valid(st, out->iItem))
+            return FALSE;
     }
+    LvItem& it = st->items[(size_t)out->iItem];
     if (out->mask & LVIF_IMAGE)
         out->iImage = it.image;
     if (out->mask & LVIF_PARAM)
@@ -168,6 +257,8 @@ LRESULT onDeleteItem(ListViewState* st, int i)
     st->items.erase(st->items.begin() + i);
     if (st->mark == i)
         st->mark = -1;
+    else if (st->mark > i)
+        --st->mark;
     return TRUE;
 }
 
@@ -184,17 +275,40 @@ LRESULT onGetNextItem(ListViewState* st, int start, UINT flags)
     return -1;
 }
 
-LRESULT onFindItem(ListViewState* st, int start, const LVFINDINFO* fi)
+LRESULT onFindItem(HWND h, int start, const LVFINDINFO* fi)
 {
     if (!fi)
         return -1;
-    for (int i = start + 1; i < (int)st->items.size(); ++i) {
-        if ((fi->flags & LVFI_PARAM) && st->items[(size_t)i].param == fi->lParam)
+    for (int i = start + 1; state<ListViewState>(h) && i < (int)state<ListViewState>(h)->items.size(); ++i) {
+        if ((fi->flags & LVFI_PARAM) && state<ListViewState>(h)->items[(size_t)i].param == fi->lParam)
             return i;
-        if ((fi->flags & LVFI_STRING) && fi->psz && equalsNoCase(st->items[(size_t)i].texts[0], fi->psz))
+        if ((fi->flags & LVFI_STRING) && fi->psz && equalsNoCase(textOf(h, i, 0), fi->psz))
             return i;
     }
     return -1;
+}
+
+// The items in the order the caller's comparison gives their parameters;
+// states (and the selection mark) move with their items.
+LRESULT onSortItems(HWND h, ListViewState* st, LPARAM sortParam, PFNLVCOMPARE compare)
+{
+    if (!compare)
+        return FALSE;
+    std::vector<LvItem> items = st->items;
+    std::vector<int> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return compare(items[(size_t)a].param, items[(size_t)b].param, sortParam) < 0;
+    });
+    if (!(st = state<ListViewState>(h)) || st->items.size() != items.size())
+        return FALSE;
+    int mark = st->mark;
+    for (size_t k = 0; k < order.size(); ++k) {
+        st->items[k] = items[(size_t)order[k]];
+        if (order[k] == mark)
+            st->mark = (int)k;
+    }
+    return TRUE;
 }
 
 RECT rowRect(HWND h, int i)
@@ -246,7 +360,7 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
         case LVM_SETITEM:
             return onSetItem(h, st, reinterpret_cast<const LVITEM*>(lParam));
         case LVM_GETITEM:
-            return onGetItem(st, reinterpret_cast<LVITEM*>(lParam));
+            return onGetItem(h, st, reinterpret_cast<LVITEM*>(lParam));
         case LVM_SETITEMTEXT: {
             LVITEM it = *reinterpret_cast<const LVITEM*>(lParam);
             it.iItem = (int)wParam;
@@ -259,21 +373,13 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
                 return 0;
             it->iItem = (int)wParam;
             it->mask = LVIF_TEXT;
-            onGetItem(st, it);
+            onGetItem(h, st, it);
             return it->pszText ? (LRESULT)std::strlen(it->pszText) : 0;
         }
-        case LVM_SETITEMSTATE: {
-            auto* it = reinterpret_cast<const LVITEM*>(lParam);
-            if (!it)
-                return FALSE;
-            int i = (int)(INT_PTR)wParam;
-            if (i == -1) {
-                for (int k = 0; k < (int)st->items.size(); ++k)
-                    setState(h, k, it->state, it->stateMask, false);
-                return TRUE;
-            }
-            return setState(h, i, it->state, it->stateMask, false);
-        }
+        case LVM_SETITEMSTATE:
+            return onSetItemState(h, st, (int)(INT_PTR)wParam, reinterpret_cast<const LVITEM*>(lParam));
+        case LVM_SORTITEMS:
+            return onSortItems(h, st, (LPARAM)wParam, reinterpret_cast<PFNLVCOMPARE>(lParam));
         case LVM_GETITEMSTATE:
             return valid(st, (int)wParam) ? (LRESULT)(st->items[wParam].state & (UINT)lParam) : 0;
         case LVM_DELETEITEM:
@@ -285,7 +391,7 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
         case LVM_GETNEXTITEM:
             return onGetNextItem(st, (int)(INT_PTR)wParam, (UINT)lParam);
         case LVM_FINDITEM:
-            return onFindItem(st, (int)(INT_PTR)wParam, reinterpret_cast<const LVFINDINFO*>(lParam));
+            return onFindItem(h, (int)(INT_PTR)wParam, reinterpret_cast<const LVFINDINFO*>(lParam));
         case LVM_GETSELECTEDCOUNT:
             return std::count_if(st->items.begin(), st->items.end(),
                                  [](const LvItem& i) { return i.state & LVIS_SELECTED; });
@@ -298,9 +404,9 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
         }
         case LVM_INSERTCOLUMN: {
             auto* c = reinterpret_cast<const LVCOLUMN*>(lParam);
-            if (!c)
+            if (!c || (int)(INT_PTR)wParam < 0)
                 return -1;
-            int at = std::clamp((int)wParam, 0, (int)st->columns.size());
+            int at = std::min((int)wParam, (int)st->columns.size());
             LvColumn col;
             if (c->mask & LVCF_TEXT)
                 col.text = c->pszText ? c->pszText : "";
@@ -312,22 +418,23 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
             return at;
         }
         case LVM_DELETECOLUMN:
-            if ((int)wParam < 0 || (int)wParam >= (int)st->columns.size())
+            if (!validColumn(st, wParam))
                 return FALSE;
             st->columns.erase(st->columns.begin() + (int)wParam);
             return TRUE;
         case LVM_GETCOLUMNWIDTH:
-            return (int)wParam < (int)st->columns.size() ? st->columns[wParam].width : 0;
+            return validColumn(st, wParam) ? st->columns[wParam].width : 0;
         case LVM_SETCOLUMNWIDTH: {
-            if ((int)wParam >= (int)st->columns.size())
+            if (!validColumn(st, wParam))
                 return FALSE;
             int w = (int)(short)LOWORD(lParam);
             if (w < 0) {
                 HFONT f = (HFONT)SendMessage(h, WM_GETFONT, 0, 0);
                 size_t longest = 0;
-                for (auto& it : st->items)
-                    if (wParam < it.texts.size())
-                        longest = std::max(longest, it.texts[wParam].size());
+                for (int i = 0; i < (int)st->items.size(); ++i)
+                    longest = std::max(longest, textOf(h, i, (int)wParam).size());
+                if (!(st = state<ListViewState>(h)) || !validColumn(st, wParam))
+                    return FALSE;
                 if (w == LVSCW_AUTOSIZE_USEHEADER)
                     longest = std::max(longest, st->columns[wParam].text.size());
                 w = trxwin::textExtent(f, std::string(longest, 'x')).cx + 12;
@@ -337,7 +444,7 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
         }
         case LVM_GETCOLUMN: {
             auto* c = reinterpret_cast<LVCOLUMN*>(lParam);
-            if (!c || (int)wParam >= (int)st->columns.size())
+            if (!c || !validColumn(st, wParam))
                 return FALSE;
             if (c->mask & LVCF_WIDTH)
                 c->cx = st->columns[wParam].width;
@@ -345,6 +452,19 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
                 c->fmt = st->columns[wParam].fmt;
             if ((c->mask & LVCF_TEXT) && c->pszText)
                 copyText(st->columns[wParam].text, (WPARAM)c->cchTextMax, (LPARAM)c->pszText);
+            return TRUE;
+        }
+        case LVM_SETCOLUMN: {
+            auto* c = reinterpret_cast<const LVCOLUMN*>(lParam);
+            if (!c || !validColumn(st, wParam))
+                return FALSE;
+            LvColumn& col = st->columns[wParam];
+            if (c->mask & LVCF_TEXT)
+                col.text = c->pszText ? c->pszText : "";
+            if (c->mask & LVCF_WIDTH)
+                col.width = c->cx;
+            if (c->mask & LVCF_FMT)
+                col.fmt = c->fmt;
             return TRUE;
         }
         case LVM_SETIMAGELIST: {
@@ -401,8 +521,8 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
             return valid(st, (int)wParam) ? onUserChoose(h, (int)wParam, lParam != 0) : FALSE;
         case TRXM_FINDITEM: {
             const char* t = reinterpret_cast<const char*>(lParam);
-            for (int i = 0; t && i < (int)st->items.size(); ++i)
-                if (equalsNoCase(st->items[(size_t)i].texts[0], t))
+            for (int i = 0; t && state<ListViewState>(h) && i < (int)state<ListViewState>(h)->items.size(); ++i)
+                if (equalsNoCase(textOf(h, i, 0), t))
                     return i;
             return -1;
         }
