@@ -1,6 +1,12 @@
 // "SysTabControl32": tabs side by side along the top, each as wide as its
-// text (by the text rule) plus 12, 20 high. Selecting by message is silent;
-// a person's click sends TCN_SELCHANGING (which may refuse) and TCN_SELCHANGE.
+// text (by the text rule) plus 12, 20 high.
+//
+// Notices, as on Win32: TCM_SETCURSEL is silent; it moves the focus item with
+// the selection, and -1 clears both. TCM_SETCURFOCUS on tabs (not TCS_BUTTONS)
+// selects the item as a person would, with TCN_SELCHANGING (which may refuse)
+// and TCN_SELCHANGE, unless the item is selected and focused already; with
+// TCS_BUTTONS it moves the focus item only. A person's click sends the same
+// pair; so does an arrow key on the focused control.
 #include "win_internal.h"
 
 #include <commctrl.h>
@@ -59,8 +65,11 @@ LRESULT onInsertItem(TabState* st, WPARAM index, const TCITEM* in)
     st->items.insert(st->items.begin() + at, it);
     if (st->sel >= at)
         ++st->sel;
-    if (st->sel < 0)
-        st->sel = 0;
+    if (st->focus >= at)
+        ++st->focus;
+    // A control without a focus item takes the new one as focus and selection.
+    if (st->focus < 0)
+        st->sel = st->focus = at;
     return at;
 }
 
@@ -74,6 +83,10 @@ LRESULT onDeleteItem(TabState* st, WPARAM index)
         st->sel = -1;
     else if (st->sel > i)
         --st->sel;
+    if (st->focus == i)
+        st->focus = -1;
+    else if (st->focus > i)
+        --st->focus;
     return TRUE;
 }
 
@@ -109,6 +122,36 @@ LRESULT onAdjustRect(HWND, TabState*, WPARAM larger, RECT* r)
     return 0;
 }
 
+// Selects item i with the parent's consent, as a person's choice does.
+bool selectAsked(HWND h, int i)
+{
+    NMHDR hdr{};
+    if (notifyParentHdr(h, &hdr, TCN_SELCHANGING))
+        return false;
+    TabState* st = state<TabState>(h);
+    if (!st || !valid(st, (WPARAM)i))
+        return false;
+    st->sel = st->focus = i;
+    NMHDR hdr2{};
+    notifyParentHdr(h, &hdr2, TCN_SELCHANGE);
+    return true;
+}
+
+LRESULT onSetCurFocus(HWND h, TabState* st, int i)
+{
+    if (i < -1 || i >= (int)st->items.size())
+        return 0;
+    if (GetWindowLongPtr(h, GWL_STYLE) & TCS_BUTTONS) {
+        st->focus = i;
+        return 0;
+    }
+    if (i == -1 || (i == st->sel && st->focus == i))
+        return 0;
+    st->focus = i;
+    selectAsked(h, i);
+    return 0;
+}
+
 LRESULT onUserChoose(HWND h, TabState* st, WPARAM index)
 {
     if (!valid(st, index) || !IsWindowEnabled(h))
@@ -119,15 +162,7 @@ LRESULT onUserChoose(HWND h, TabState* st, WPARAM index)
         return FALSE;
     if ((int)index == st->sel)
         return TRUE;
-    NMHDR hdr{};
-    if (notifyParentHdr(h, &hdr, TCN_SELCHANGING))
-        return FALSE;
-    if (!(st = state<TabState>(h)))
-        return FALSE;
-    st->sel = st->focus = (int)index;
-    NMHDR hdr2{};
-    notifyParentHdr(h, &hdr2, TCN_SELCHANGE);
-    return TRUE;
+    return selectAsked(h, (int)index);
 }
 
 }  // namespace
@@ -147,7 +182,7 @@ LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
             return onDeleteItem(st, wParam);
         case TCM_DELETEALLITEMS:
             st->items.clear();
-            st->sel = -1;
+            st->sel = st->focus = -1;
             return TRUE;
         case TCM_GETITEMCOUNT:
             return (LRESULT)st->items.size();
@@ -155,17 +190,16 @@ LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
             return st->sel;
         case TCM_SETCURSEL: {
             int old = st->sel;
-            if (!valid(st, wParam))
+            int i = (int)(INT_PTR)wParam;
+            if (i != -1 && !valid(st, wParam))
                 return -1;
-            st->sel = (int)wParam;
+            st->sel = st->focus = i;
             return old;
         }
         case TCM_GETCURFOCUS:
-            return st->focus < 0 ? st->sel : st->focus;
+            return st->focus;
         case TCM_SETCURFOCUS:
-            if (valid(st, wParam))
-                st->focus = (int)wParam;
-            return 0;
+            return onSetCurFocus(h, st, (int)(INT_PTR)wParam);
         case TCM_GETITEMRECT:
             if (!valid(st, wParam) || !lParam)
                 return FALSE;
