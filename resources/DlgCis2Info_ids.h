@@ -1,0 +1,13 @@
+// DlgCis2Info_ids.h - ids of the CIS/2 export options dialog.
+#pragma once
+
+#define IDD_CIS2_INFO 254
+#define IDC_CIS2_OPTION1_ON 1420
+#define IDC_CIS2_OPTION1_OFF 1421
+#define IDC_CIS2_INFO_TEXT 1422
+#define IDC_CIS2_EDIT_NAMES 1423
+#define IDC_CIS2_OPTION2 1424
+#define IDC_CIS2_OPTION4 1425
+#define IDC_CIS2_OPTION3_OFF 1426
+#define IDC_CIS2_OPTION5 1427
+#define IDC_CIS2_OPTION3_ON 1428
