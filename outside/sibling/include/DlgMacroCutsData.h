@@ -58,8 +58,7 @@ public:
                           AcArray<bool>& flags) const;
     /// Whether the module of the macro has a cut of that name (case ignored)
     /// into inUse; false, inUse false, when there is no such macro or module.
-    bool CutNameInUse(const AcDbObjectId& macro, const Trx_String& module, const Trx_String& name,
-                      bool& inUse) const;
+    bool CutNameInUse(const AcDbObjectId& macro, const Trx_String& module, const Trx_String& name, bool& inUse) const;
     /// True when every parameter value is a number or a general variable: a
     /// name beginning "gen_" (case ignored) followed by letters, digits or "_".
     [[nodiscard]] bool AreVarNamesValid() const;

@@ -21,7 +21,8 @@ void CBitmapPickerCombo::AddAllImages(const Trx_StringArray& files, const Trx_St
     ResetContent();
     freePictures();
     for (int i = 0; i < files.logicalLength; ++i) {
-        auto picture = static_cast<HBITMAP>(::LoadImage(nullptr, files[i].c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+        auto picture =
+            static_cast<HBITMAP>(::LoadImage(nullptr, files[i].c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
         m_pictures.push_back(picture);
         const char* caption = i < captions.logicalLength ? captions[i].c_str() : "";
         int item = InsertString(i, caption);

@@ -10,8 +10,8 @@ namespace {
 
 // The parameter name of each offset type of a cut.
 const char* const kOffsetNames[kCutOffsetCount] = {
-    "Offset", "PolyOffset", "LengthOffset", "CenterOffset", "InsideOffset", "OutsideOffset", "Offset1", "Offset2",
-    "Radius",
+    "Offset",        "PolyOffset", "LengthOffset", "CenterOffset", "InsideOffset",
+    "OutsideOffset", "Offset1",    "Offset2",      "Radius",
 };
 
 bool isGeneralVariable(const Trx_String& value)

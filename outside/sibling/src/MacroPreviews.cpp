@@ -19,8 +19,8 @@ Trx_String withExtension(const Trx_String& file, const Trx_String& extension)
     const std::string& path = file.str();
     size_t slash = path.find_last_of("\\/");
     size_t dot = path.find_last_of('.');
-    std::string stem = (dot != std::string::npos && (slash == std::string::npos || dot > slash)) ? path.substr(0, dot)
-                                                                                                  : path;
+    std::string stem =
+        (dot != std::string::npos && (slash == std::string::npos || dot > slash)) ? path.substr(0, dot) : path;
     return Trx_String(stem + "." + extension.str());
 }
 
