@@ -8,6 +8,14 @@ namespace {
 
 constexpr int kCells = 100000;
 
+// Time per cell read or computed, beside the whole pass.
+void perCell(benchmark::State& state, int cells)
+{
+    state.SetItemsProcessed(state.iterations() * cells);
+    state.counters["per_cell"] = benchmark::Counter(static_cast<double>(state.iterations()) * cells,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 HWND makeSheet()
 {
     HWND h = CreateWindowEx(0, SS_CLASSNAME, "", 0, 0, 0, 600, 400, nullptr, nullptr, nullptr, nullptr);
@@ -26,7 +34,7 @@ void BM_RecalcChain(benchmark::State& state)
         SSSetFormula(h, 1, r, ("A" + std::to_string(r - 1) + "*1.0001+1").c_str(), TRUE);
     for (auto _ : state)
         SSReCalc(h);
-    state.SetItemsProcessed(state.iterations() * kCells);
+    perCell(state, kCells);
     DestroyWindow(h);
 }
 BENCHMARK(BM_RecalcChain)->Unit(benchmark::kMillisecond);
@@ -46,9 +54,43 @@ void BM_RecalcFanIn(benchmark::State& state)
     SSSetFormula(h, 2, 4, "B2/B3", TRUE);
     for (auto _ : state)
         SSReCalc(h);
-    state.SetItemsProcessed(state.iterations() * kCells);
+    perCell(state, kCells);
     DestroyWindow(h);
 }
 BENCHMARK(BM_RecalcFanIn)->Unit(benchmark::kMillisecond);
+
+// Independent cells: each formula reads two number cells of its own row.
+void BM_RecalcIndependent(benchmark::State& state)
+{
+    HWND h = makeSheet();
+    for (int r = 1; r <= kCells; ++r) {
+        SSSetData(h, 1, r, "2.5");
+        SSSetData(h, 2, r, std::to_string(r).c_str());
+        SSSetFormula(h, 3, r, ("A" + std::to_string(r) + "*2+B" + std::to_string(r) + "-1").c_str(), TRUE);
+    }
+    for (auto _ : state)
+        SSReCalc(h);
+    perCell(state, kCells);
+    DestroyWindow(h);
+}
+BENCHMARK(BM_RecalcIndependent)->Unit(benchmark::kMillisecond);
+
+// SUM fan-in: 1,000 sums of 100 number cells each read 100,000 inputs.
+void BM_RecalcSums(benchmark::State& state)
+{
+    constexpr int kSpan = 100;
+    HWND h = makeSheet();
+    for (int r = 1; r <= kCells; ++r)
+        SSSetData(h, 1, r, std::to_string(r % 97).c_str());
+    for (int s = 0; s < kCells / kSpan; ++s)
+        SSSetFormula(h, 2, s + 1,
+                     ("SUM(A" + std::to_string(s * kSpan + 1) + ":A" + std::to_string(s * kSpan + kSpan) + ")").c_str(),
+                     TRUE);
+    for (auto _ : state)
+        SSReCalc(h);
+    perCell(state, kCells);
+    DestroyWindow(h);
+}
+BENCHMARK(BM_RecalcSums)->Unit(benchmark::kMillisecond);
 
 }  // namespace
