@@ -902,23 +902,13 @@ Value Sheet::valueOfCell(const Cell& c) const
     return v;
 }
 
-bool Sheet::forEachInRange(const RangeAddr& r, const std::function<bool(const Value&)>& visit)
+template <class Take>
+bool Sheet::walkRange(const RangeAddr& r, Take take)
 {
     if (r.first.col < 1 || r.first.row < 1 || r.last.col > d_.maxCols || r.last.row > d_.maxRows)
         return false;
     const int64_t area =
         (static_cast<int64_t>(r.last.col) - r.first.col + 1) * (static_cast<int64_t>(r.last.row) - r.first.row + 1);
-    // Cells keep text; in a block, text that reads as a number counts as one.
-    auto take = [&](const Cell& c) {
-        if (c.formula)
-            return c.result.kind == ssformula::ValueKind::Empty || visit(c.result);
-        if (c.data.empty())
-            return true;
-        Value v = valueOfCell(c);
-        if (v.kind == ssformula::ValueKind::String && v.numericText)
-            return visit(Value::number_(v.number));
-        return visit(v);
-    };
     // A cell added since the block was walked would be missed: the list
     // serves only while the sheet holds the same cells.
     if (const BlockCache* bc = blockCache_; bc && bc->cellCount == d_.cells.size() && bc->generation == generation_) {
@@ -951,6 +941,51 @@ bool Sheet::forEachInRange(const RangeAddr& r, const std::function<bool(const Va
         if (!take(d_.cells.at(k)))
             break;
     return true;
+}
+
+bool Sheet::forEachInRange(const RangeAddr& r, const std::function<bool(const Value&)>& visit)
+{
+    // Cells keep text; in a block, text that reads as a number counts as one,
+    // also when a formula passed it on.
+    return walkRange(r, [&](const Cell& c) {
+        if (c.formula) {
+            if (c.result.kind == ssformula::ValueKind::String && c.result.numericText)
+                return visit(Value::number_(c.result.number));
+            return c.result.kind == ssformula::ValueKind::Empty || visit(c.result);
+        }
+        if (c.data.empty())
+            return true;
+        Value v = valueOfCell(c);
+        if (v.kind == ssformula::ValueKind::String && v.numericText)
+            return visit(Value::number_(v.number));
+        return visit(v);
+    });
+}
+
+// As forEachInRange gives them, but a cell's number is read where it lies:
+// no value, and no copy of its text, is made on the way to SUM and its kin.
+bool Sheet::numbersInRange(const RangeAddr& r, std::vector<double>& out, Value& failure)
+{
+    return walkRange(r, [&](const Cell& c) {
+        if (c.formula) {
+            const Value& v = c.result;
+            if (v.kind == ssformula::ValueKind::Number || v.kind == ssformula::ValueKind::Bool ||
+                (v.kind == ssformula::ValueKind::String && v.numericText)) {
+                out.push_back(v.number);
+            } else if (v.kind == ssformula::ValueKind::Error) {
+                failure = v;
+                return false;
+            }
+            return true;
+        }
+        if (c.data.empty())
+            return true;
+        if (c.dataNumeric < 0)
+            c.dataNumeric = ssformula::parseNumber(c.data, c.dataNumber) ? 1 : 0;
+        if (c.dataNumeric)
+            out.push_back(c.dataNumber);
+        return true;
+    });
 }
 
 bool Sheet::callFunction(const std::string& name, std::vector<Value>& args, Value& result)

@@ -210,6 +210,7 @@ public:
     // ModelContext.
     Value cellValue(CellAddr addr) override;
     bool forEachInRange(const RangeAddr& range, const std::function<bool(const Value&)>& visit) override;
+    bool numbersInRange(const RangeAddr& range, std::vector<double>& out, Value& failure) override;
     bool callFunction(const std::string& name, std::vector<Value>& args, Value& result) override;
 
     /// A cell's value for computing.
@@ -218,6 +219,10 @@ public:
     std::string formatResult(const Value& v, const SS_CELLTYPE* type) const;
 
 private:
+    /// Calls take with each existing cell of the block, row by row, until it
+    /// answers false; false when the block leaves the sheet.
+    template <class Take>
+    bool walkRange(const RangeAddr& r, Take take);
     void collectFormulaCells(const RangeAddr& r, std::vector<Cell*>& out);
     bool collectBlock(const RangeAddr& r, std::vector<Cell*>& out);
 

@@ -16,7 +16,7 @@ struct EvalCase {
 };
 
 // A1 = 3, B1 = "abc", C1 = "4" (text), A2..A4 = 1, 2, 3 as text, D1..D3
-// empty, E1 the empty text a formula gives.
+// empty, E1 the empty text a formula gives, F1 a formula passing on C1.
 class FormulaEvalTest : public SpreadFixture, public testing::WithParamInterface<EvalCase> {
 protected:
     void SetUp() override
@@ -31,6 +31,7 @@ protected:
         for (int r = 2; r <= 4; ++r)
             SSSetData(sheet_, 1, r, std::to_string(r - 1).c_str());
         ASSERT_TRUE(SSSetFormula(sheet_, 5, 1, "\"\"", TRUE));
+        ASSERT_TRUE(SSSetFormula(sheet_, 6, 1, "C1", TRUE));
     }
 };
 
@@ -93,6 +94,7 @@ const EvalCase kFunctions[] = {
     {"SumRange", "SUM(A2:A4)", "6"},
     {"SumRangeReversed", "SUM(A4:A2,10)", "16"},
     {"SumSkipsText", "SUM(A1:B1)", "3"},
+    {"SumCountsNumberTextPassedOn", "SUM(C1:F1)+AVERAGE(E1:F1)+COUNT(E1:F1)", "13"},
     {"Sqrt", "SQRT(16)", "4"},
     {"Trig", "ROUND(SIN(PI()/2)+COS(0)+TAN(0),6)", "2"},
     {"Atan", "ROUND(ATAN(1)*4,10)", "3.1415926536"},

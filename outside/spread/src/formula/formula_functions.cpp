@@ -26,22 +26,11 @@ bool collectNumbers(Args args, ModelContext& model, std::vector<double>& out, Va
 {
     for (Value& a : args) {
         if (a.kind == ValueKind::Range) {
-            bool failed = false;
-            const bool inside = model.forEachInRange(a.range, [&](const Value& c) {
-                if (c.kind == ValueKind::Error) {
-                    failure = c;
-                    failed = true;
-                    return false;
-                }
-                if (c.kind == ValueKind::Number || c.kind == ValueKind::Bool)
-                    out.push_back(c.number);
-                return true;
-            });
-            if (!inside) {
+            if (!model.numbersInRange(a.range, out, failure)) {
                 failure = err(ErrorCode::Ref);
                 return false;
             }
-            if (failed)
+            if (failure.isError())
                 return false;
             continue;
         }

@@ -24,6 +24,23 @@ public:
     /// row, until it answers false; false when the block leaves the sheet.
     virtual bool forEachInRange(const RangeAddr& range, const std::function<bool(const Value&)>& visit) = 0;
 
+    /// Appends the numbers of a block's cells (numbers and logical values;
+    /// text and empty cells are skipped), row by row; the first error value
+    /// met ends it in failure. False when the block leaves the sheet. A model
+    /// may hand the numbers over without making a value of each cell.
+    virtual bool numbersInRange(const RangeAddr& range, std::vector<double>& out, Value& failure)
+    {
+        return forEachInRange(range, [&](const Value& c) {
+            if (c.kind == ValueKind::Error) {
+                failure = c;
+                return false;
+            }
+            if (c.kind == ValueKind::Number || c.kind == ValueKind::Bool)
+                out.push_back(c.number);
+            return true;
+        });
+    }
+
     /// Runs a function that is not built in, by its upper-case name. The
     /// arguments are as the formula gave them (Ref and Range unresolved), so
     /// the model passes values or references as the function asked when it
