@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/Trx_FileHelpers.h"
 #include "standards/StandardsHelpers.h"
 #include "standards/StdSizeFunctions.h"
 #include "MacroAccess.h"
@@ -223,7 +224,7 @@ bool findDataFile(Trx_String& name)
         lib + name,
     };
     for (const Trx_String& place : places) {
-        if (vlstd::fileExists(place)) {
+        if (fileExists(place.str())) {
             name = place;
             return true;
         }

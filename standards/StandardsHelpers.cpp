@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include <trx_paths.h>
-
 namespace vlstd {
 
 namespace {
@@ -12,11 +10,6 @@ namespace {
 // relative slack keeps an exact multiple from being pushed to the next one.
 constexpr double kStepSlack = 1e-9;
 }  // namespace
-
-bool fileExists(const Trx_String& path)
-{
-    return !path.isEmpty() && trx::paths::exists(path.str());
-}
 
 Trx_String removeLineComment(const Trx_String& line)
 {

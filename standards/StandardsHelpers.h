@@ -11,8 +11,6 @@
 /// with the sibling's functions of the same purpose.
 namespace vlstd {
 
-/// True when the file or folder exists (a Windows path through the path service).
-bool fileExists(const Trx_String& path);
 /// Removes a "//" comment up to the end of the line.
 Trx_String removeLineComment(const Trx_String& line);
 /// Removes every "/* ... */" comment that opens and closes within the line; an

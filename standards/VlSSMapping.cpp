@@ -1,10 +1,11 @@
 // VlSSMapping.cpp - the mapping's lookups and its mapping file.
 #include "standards/VlSSMapping.h"
 
-#include <trx_paths.h>
+#include <trx_files.h>
 
 #include "ObjectExportFiles.h"
 #include "Trx_StringArray.h"
+#include "common/Trx_FileHelpers.h"
 #include "standards/StandardsHelpers.h"
 #include "standards/VlDlgStandardsData.h"
 
@@ -19,7 +20,8 @@ const char* const kHeader = "Mapping version 1.0";
 // lies there too.
 Trx_String mappingFilePath(const Trx_String& name)
 {
-    bool ownPath = trx::paths::exists(name.str()) && !trx::paths::isDirectory(name.str());
+    const DWORD attributes = GetFileAttributes(name.c_str());
+    bool ownPath = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
     Trx_String path = ownPath ? name : getStandardsFolder() + name + ".vls";
     int dot = -1, slash = -1;
     path.findLastFrom(0, ".", true, dot);
@@ -40,7 +42,7 @@ LinesRead readMappingLines(const Trx_String& name, Trx_StringArray& lines)
     Trx_String path = mappingFilePath(name);
     if (!ObjectExportReadFile(path, lines)) {
         lines.setLogicalLength(0);
-        return trx::paths::exists(path.str()) ? LinesRead::unreadable : LinesRead::missing;
+        return fileExists(path.str()) ? LinesRead::unreadable : LinesRead::missing;
     }
     if (lines.logicalLength > 0 && lines[0].find("Mapping", false) >= 0 && lines[0].find("version", false) >= 0)
         lines.removeAt(0);

@@ -5,6 +5,7 @@
 
 #include "Trx_Settings.h"
 #include "frame/StandardsTimers.h"
+#include "common/Trx_FileHelpers.h"
 #include "standards/StandardsHelpers.h"
 #include "standards/VlDlgStandardsData.h"
 
@@ -75,7 +76,7 @@ VlStandardsSS::~VlStandardsSS() = default;
 Acad::ErrorStatus VlStandardsSS::loadFile(const Trx_String& name)
 {
     Trx_String file = name;
-    if (!vlstd::fileExists(name))
+    if (!fileExists(name.str()))
         file = gSettings.libDir() + "Connection Standards\\" + name + ".vls";
     HWND hWnd = sheetWindow();
     SSSetBool(hWnd, SSB_EDITMODEPERMANENT, TRUE);

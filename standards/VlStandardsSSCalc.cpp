@@ -9,6 +9,7 @@
 #include "Trx_Settings.h"
 #include "Trx_Timer.h"
 #include "frame/StandardsTimers.h"
+#include "common/Trx_FileHelpers.h"
 #include "standards/SSCustomFunctions.h"
 #include "standards/StandardsHelpers.h"
 #include "standards/StandardsMessages.h"
@@ -303,7 +304,7 @@ Trx_String VlStandardsSS::findChildFile(const Trx_String& name) const
         standards + "Parents\\" + name,
     };
     for (const Trx_String& place : places)
-        if (!place.isEmpty() && vlstd::fileExists(place))
+        if (!place.isEmpty() && fileExists(place.str()))
             return place;
     return name;
 }
@@ -325,7 +326,7 @@ Acad::ErrorStatus VlStandardsSS::callChild(const Trx_String& expression, const T
         return Acad::eNotApplicable;
 
     const Trx_String file = findChildFile(vlstd::stripQuotes(trimBlanks(parts[0])));
-    if (!vlstd::fileExists(file))
+    if (!fileExists(file.str()))
         return Acad::eNotApplicable;
 
     VlVarCells arguments;
