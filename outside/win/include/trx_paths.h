@@ -14,6 +14,14 @@
 /// what is on disk ignoring ASCII case, as Windows does; a component that
 /// does not exist yet keeps its spelling, so new files can be named.
 /// '/' is read as '\'. Paths without a mounted prefix do not resolve.
+///
+/// The design places the path service with the sibling; it lives here, in
+/// the window layer, because this layer's Win32 file calls (FindFirstFile,
+/// CopyFile, GetFileAttributes, ...) and MFC's file classes are served by it
+/// and the stand-ins depend downwards only. The sibling's file helpers
+/// (ObjectExportReadFile and the others) are thin calls onto it, and its tests
+/// run through them. The module never calls it directly: it uses the Win32
+/// calls and the sibling's helpers, as it would on its own platform.
 namespace trx::paths {
 
 /// Mounts windowsFolder (e.g. "C:\" or "L:\Library\") on machineFolder.
