@@ -83,6 +83,8 @@ function(trx_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     TRX_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TRX_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # Names only: with pretty values CTest appends the parameter, printed as raw
+  # bytes (pointers included) for a struct without PrintTo.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "TRX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

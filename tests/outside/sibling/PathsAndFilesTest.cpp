@@ -91,6 +91,13 @@ TEST_P(FindTest, WildcardsIgnoreCase)
     EXPECT_EQ(names, GetParam().names);
 }
 
+// Patterns hold * and ?, which test names cannot: the cases are numbered, and a
+// failure prints its pattern.
+void PrintTo(const FindCase& c, std::ostream* os)
+{
+    *os << '"' << c.pattern << '"';
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, FindTest, testing::ValuesIn(kFinds));
 
 TEST_F(PathsTest, TimesAreWholeSecondsAndCopyKeepsContent)
