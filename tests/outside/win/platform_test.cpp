@@ -462,6 +462,8 @@ TEST(Windows, AClassOfAnotherLibraryKeepsItsStateInTheWindow)
     EXPECT_STREQ(cls, "TrxTestSheet");
     parent.DestroyWindow();
     EXPECT_EQ(sheet.m_hWnd, nullptr);
+    // The class goes with the test, so the test can run again in the same process.
+    EXPECT_TRUE(UnregisterClass("TrxTestSheet", nullptr));
 }
 
 TEST(Windows, DestroyedHandlesAreRecognisedNeverUsed)
