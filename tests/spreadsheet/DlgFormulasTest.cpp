@@ -18,9 +18,13 @@
 #include "resources/DlgFormulas_ids.h"
 #include "spreadsheet/DlgFormulas.h"
 #include "spreadsheet/EvaluateSS.h"
+#include "tests/support/TestTexts.h"
 
 namespace sheettest {
 namespace {
+
+using trxtest::cellData;
+using trxtest::textsOf;
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -30,21 +34,6 @@ using testing::Not;
 
 constexpr const char* kTable = "C:\\tables\\Profiles.ss";
 constexpr const char* kCaller = "C:\\tables\\Caller.ss";
-
-std::string cellData(HWND sheet, int col, int row)
-{
-    std::string s(static_cast<size_t>(SSGetDataLen(sheet, col, row)), '\0');
-    SSGetData(sheet, col, row, s.data(), static_cast<int>(s.size()) + 1);
-    return s;
-}
-
-std::vector<std::string> texts(const Trx_StringArray& list)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < list.logicalLength; ++i)
-        out.emplace_back(list[i].c_str());
-    return out;
-}
 
 bool printed(const std::string& line)
 {
@@ -150,13 +139,13 @@ TEST_F(EvaluatorTest, ReadSSFileGivesHeadersAndRowsAsDataTexts)
     ReadSSFile("c:\\TABLES\\read.ss", corner, headers, rows);
 
     EXPECT_EQ(corner.str(), "corner");
-    EXPECT_THAT(texts(headers), ElementsAre("Name",
-                                            "Gr\xF6\xDF"
-                                            "e",
-                                            "Co\xFBt \x80"));
+    EXPECT_THAT(textsOf(headers), ElementsAre("Name",
+                                              "Gr\xF6\xDF"
+                                              "e",
+                                              "Co\xFBt \x80"));
     ASSERT_EQ(rows.logicalLength, 2);
-    EXPECT_THAT(texts(rows[0]), ElementsAre("corner", "\xC4pfel", ""));
-    EXPECT_THAT(texts(rows[1]), ElementsAre("42", "", "\xA4\xBF"));
+    EXPECT_THAT(textsOf(rows[0]), ElementsAre("corner", "\xC4pfel", ""));
+    EXPECT_THAT(textsOf(rows[1]), ElementsAre("42", "", "\xA4\xBF"));
     ASSERT_EQ(trxwin::dialogsShown().size(), 1u) << "it closes itself without a user";
     EXPECT_EQ(trxwin::dialogsShown()[0].result, IDOK);
 }

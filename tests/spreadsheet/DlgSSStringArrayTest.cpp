@@ -14,9 +14,12 @@
 #include "resources/DlgFormulas_ids.h"
 #include "resources/DlgSSStringArray_ids.h"
 #include "spreadsheet/DlgSSStringArray.h"
+#include "tests/support/TestTexts.h"
 
 namespace sheettest {
 namespace {
+
+using trxtest::cellData;
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -49,13 +52,6 @@ Rows plain(const Trx_Array<Trx_StringArray>& rows)
             out.back().emplace_back(rows[i][j].c_str());
     }
     return out;
-}
-
-std::string cellData(HWND grid, int col, int row)
-{
-    std::string s(static_cast<size_t>(SSGetDataLen(grid, col, row)), '\0');
-    SSGetData(grid, col, row, s.data(), static_cast<int>(s.size()) + 1);
-    return s;
 }
 
 class GridDialogTest : public testing::Test {

@@ -100,8 +100,16 @@ TEST_F(GridHelpersTest, RulesDoNothingForANullSheetOrNoColumns)
     fitColumnsAroundFixed(nullptr, 1, 10);
     setColumnWidthsByLists(nullptr, list({1}), list({10}));
     makeSheet(0, 2);
+    int headerBefore = 0;
+    ASSERT_TRUE(SSGetColWidthInPixels(h(), 0, &headerBefore));
+    clearChanged();
     fitColumnsByPercent(sheet.get(), 0, 50);
     fitColumnsAroundFixed(sheet.get(), 0, 10);
+    int headerAfter = 0;
+    ASSERT_TRUE(SSGetColWidthInPixels(h(), 0, &headerAfter));
+    EXPECT_EQ(headerAfter, headerBefore);
+    EXPECT_EQ(SSGetMaxCols(h()), 0);
+    EXPECT_FALSE(changed());
 }
 
 TEST_F(GridHelpersTest, CellTextByKind)

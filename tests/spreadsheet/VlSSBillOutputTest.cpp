@@ -20,6 +20,7 @@
 #include "spreadsheet/Trx_Spread.h"
 #include "spreadsheet/VlSSBillOutput.h"
 #include "spreadsheet/VlSSLayout.h"
+#include "tests/support/TestTexts.h"
 
 /// Reaches the bill's live sheet, which the sibling never sees.
 class VlSSBillOutputAccess {
@@ -29,6 +30,9 @@ public:
 
 namespace {
 
+using trxtest::cellData;
+using trxtest::textsOf;
+
 using testing::ElementsAre;
 
 Trx_StringArray texts(std::initializer_list<const char*> items)
@@ -37,21 +41,6 @@ Trx_StringArray texts(std::initializer_list<const char*> items)
     for (const char* item : items)
         list.append(item);
     return list;
-}
-
-std::vector<std::string> toVector(const Trx_StringArray& list)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < list.logicalLength; ++i)
-        out.push_back(list[i].str());
-    return out;
-}
-
-std::string dataOf(HWND h, int col, int row)
-{
-    std::string s(static_cast<size_t>(SSGetDataLen(h, col, row)), '\0');
-    SSGetData(h, col, row, s.data(), static_cast<int>(s.size()) + 1);
-    return s;
 }
 
 std::string valueOf(HWND h, int col, int row)
@@ -143,8 +132,8 @@ TEST_F(BillTest, InitMakesAHiddenSheetWithOneColumnPerHeader)
 
     EXPECT_EQ(SSGetMaxCols(h), 4);
     EXPECT_EQ(SSGetMaxRows(h), 11);
-    EXPECT_EQ(dataOf(h, 1, SS_HEADER), "Pos");
-    EXPECT_EQ(dataOf(h, 4, SS_HEADER), "Weight");
+    EXPECT_EQ(cellData(h, 1, SS_HEADER), "Pos");
+    EXPECT_EQ(cellData(h, 4, SS_HEADER), "Weight");
     EXPECT_EQ(SSGetGridType(h), 7);
     EXPECT_EQ(SSGetGridColor(h), 0x323232u);
     EXPECT_EQ(sheet->fontName(), Trx_String("Arial"));
@@ -195,7 +184,7 @@ TEST_F(BillTest, CopiesTakeTheSettingsButNeverTheHost)
     VlSSBillOutput copy(bill);
     EXPECT_EQ(VlSSBillOutputAccess::sheet(copy), nullptr);
     EXPECT_EQ(copy.currentRow(), 1);
-    EXPECT_EQ(toVector(copy.varNames()), toVector(bill.varNames()));
+    EXPECT_EQ(textsOf(copy.varNames()), textsOf(bill.varNames()));
     copy.onAddRow(texts({"3", "4"}));
     EXPECT_EQ(copy.currentRow(), 1) << "no sheet, nothing written";
 
@@ -205,7 +194,7 @@ TEST_F(BillTest, CopiesTakeTheSettingsButNeverTheHost)
     other = bill;
     EXPECT_EQ(hOf(other), otherSheet) << "assignment keeps the target's own host";
     EXPECT_EQ(other.currentRow(), 1);
-    EXPECT_EQ(dataOf(hOf(bill), 2, 1), "2");
+    EXPECT_EQ(cellData(hOf(bill), 2, 1), "2");
     // Each of the three objects deletes only its own host at scope end.
 }
 
@@ -228,7 +217,7 @@ TEST_F(BillTest, SheetGrowsInStepsOf100AndIsTrimmedToTheLastRow)
     EXPECT_EQ(SSGetMaxRows(h), 250);
     for (int r : {1, 11, 12, 112, 113, 250}) {
         EXPECT_EQ(valueOf(h, 1, r), std::to_string(r)) << "row " << r;
-        EXPECT_EQ(dataOf(h, 2, r), "part " + std::to_string(r)) << "row " << r;
+        EXPECT_EQ(cellData(h, 2, r), "part " + std::to_string(r)) << "row " << r;
     }
 }
 
@@ -266,7 +255,7 @@ TEST_F(BillTest, RowsAfterAGrowthCarryNoColourBorderOrPictureOfTheLastRow)
         EXPECT_NE(typeOf(h, 2, r).Type, SS_TYPE_PICTURE) << "row " << r;
         EXPECT_EQ(SSGetCellSpan(h, 2, r, nullptr, nullptr, nullptr, nullptr), SS_SPAN_NO) << "row " << r;
     }
-    EXPECT_EQ(dataOf(h, 1, 113), "after");
+    EXPECT_EQ(cellData(h, 1, 113), "after");
 }
 
 TEST_F(BillTest, AWideRowWidensTheSheetWithEmptyColumns)
@@ -279,13 +268,13 @@ TEST_F(BillTest, AWideRowWidensTheSheetWithEmptyColumns)
     bill.onAddRow(texts({"x"}));
     ASSERT_EQ(SSGetMaxCols(h), 5);
     for (int c : {4, 5}) {
-        EXPECT_EQ(dataOf(h, c, SS_HEADER), "") << "col " << c;
-        EXPECT_EQ(dataOf(h, c, 1), "") << "col " << c;
-        EXPECT_EQ(dataOf(h, c, 3), "") << "col " << c;
+        EXPECT_EQ(cellData(h, c, SS_HEADER), "") << "col " << c;
+        EXPECT_EQ(cellData(h, c, 1), "") << "col " << c;
+        EXPECT_EQ(cellData(h, c, 3), "") << "col " << c;
     }
-    EXPECT_EQ(dataOf(h, 3, 1), "3");
-    EXPECT_EQ(dataOf(h, 5, 2), "e");
-    EXPECT_EQ(dataOf(h, 2, 3), "");
+    EXPECT_EQ(cellData(h, 3, 1), "3");
+    EXPECT_EQ(cellData(h, 5, 2), "e");
+    EXPECT_EQ(cellData(h, 2, 3), "");
 }
 
 TEST_F(BillTest, ColumnKindsGiveCellTypesOnlyToTheirColumns)
@@ -318,7 +307,7 @@ TEST_F(BillTest, SubtotalsMarkOnlyTheirNonEmptyCells)
     bill.onAddRow(texts({"2", "plate", "5"}));
 
     ASSERT_EQ(bill.currentRow(), 3);
-    EXPECT_EQ(dataOf(h, 1, 2), "Total");
+    EXPECT_EQ(cellData(h, 1, 2), "Total");
     for (int c : {1, 3}) {
         COLORREF back = 0;
         COLORREF fore = 0;
@@ -354,9 +343,9 @@ TEST_F(BillTest, APictureTakesTheRowAfterItsRowAndItsFileGoes)
     bill.onAddRow(texts({"C", "plate", "5"}));
 
     ASSERT_EQ(bill.currentRow(), 5);
-    EXPECT_EQ(dataOf(h, 1, 1), "A");
-    EXPECT_EQ(dataOf(h, 1, 3), "B");
-    EXPECT_EQ(dataOf(h, 1, 4), "C");
+    EXPECT_EQ(cellData(h, 1, 1), "A");
+    EXPECT_EQ(cellData(h, 1, 3), "B");
+    EXPECT_EQ(cellData(h, 1, 4), "C");
     for (int r : {2, 5}) {
         EXPECT_EQ(typeOf(h, 1, r).Type, SS_TYPE_PICTURE) << "the row mark, row " << r;
         EXPECT_EQ(typeOf(h, 2, r).Type, SS_TYPE_PICTURE) << "row " << r;
@@ -424,8 +413,8 @@ TEST_F(BillTest, VariablesDateTitleAndFileNameComeFirst)
     ASSERT_EQ(init(bill, texts({"Pos"}), {3}), Acad::eOk);
     bill.onAddRow(texts({"1"}));
     ASSERT_EQ(bill.onEndFeed(), Acad::eOk);
-    EXPECT_THAT(toVector(bill.varNames()), ElementsAre("Date", "Title", "BillFilename", "Project"));
-    EXPECT_THAT(toVector(bill.varValues()),
+    EXPECT_THAT(textsOf(bill.varNames()), ElementsAre("Date", "Title", "BillFilename", "Project"));
+    EXPECT_THAT(textsOf(bill.varValues()),
                 ElementsAre("05 March, 2026 (14:07)", "Hall", "L:\\Bills\\Hall.ss", "Hall 3"));
 
     VlSSLayout tag;
@@ -538,7 +527,7 @@ TEST_F(BillTest, ABillOfSomeHundredRowsIsSavedAndReloadsAsWritten)
     ASSERT_TRUE(SSLoadFromFile(h(), "L:\\Bills\\Hall.ss"));
     ASSERT_EQ(SSGetMaxRows(h()), static_cast<SS_COORD>(expected.size()));
     ASSERT_EQ(SSGetMaxCols(h()), 4);
-    EXPECT_EQ(dataOf(h(), 4, SS_HEADER), "Length");
+    EXPECT_EQ(cellData(h(), 4, SS_HEADER), "Length");
     for (size_t i = 0; i < expected.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         const Expected& e = expected[i];

@@ -16,19 +16,15 @@
 #include "StandardsSheetFixture.h"
 #include "resources/DlgGenVars_ids.h"
 #include "standards/DlgGenVars.h"
+#include "tests/support/TestTexts.h"
 
 namespace {
 
+using trxtest::cellData;
+using trxtest::textsOf;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-std::vector<std::string> items(const Trx_StringArray& list)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < list.logicalLength; ++i)
-        out.push_back(list[i].str());
-    return out;
-}
 
 Trx_StringArray list(std::initializer_list<const char*> texts)
 {
@@ -36,13 +32,6 @@ Trx_StringArray list(std::initializer_list<const char*> texts)
     for (const char* text : texts)
         out.append(text);
     return out;
-}
-
-std::string cellData(HWND sheet, int col, int row)
-{
-    char buf[512] = {};
-    SSGetData(sheet, col, row, buf, sizeof buf);
-    return buf;
 }
 
 RECT windowRect(HWND window)
@@ -91,9 +80,9 @@ TEST_F(GenVarsTest, EmptyTablesShowOneRowAndGiveNoNamelessVariables)
     ASSERT_TRUE(StartDlgGenVars(data));
     // An empty row would come back as a variable of the empty name, which
     // matches everywhere it is replaced: such rows are not returned.
-    EXPECT_THAT(items(data.upperNames), IsEmpty());
-    EXPECT_THAT(items(data.upperValues), IsEmpty());
-    EXPECT_THAT(items(data.lowerDrawings), IsEmpty());
+    EXPECT_THAT(textsOf(data.upperNames), IsEmpty());
+    EXPECT_THAT(textsOf(data.upperValues), IsEmpty());
+    EXPECT_THAT(textsOf(data.lowerDrawings), IsEmpty());
 }
 
 TEST_F(GenVarsTest, RowsWhoseNameHoldsOnlyBlanksAreNotReturned)
@@ -105,9 +94,9 @@ TEST_F(GenVarsTest, RowsWhoseNameHoldsOnlyBlanksAreNotReturned)
     testkit::Script user;
     user.click(IDOK);
     ASSERT_TRUE(StartDlgGenVars(data));
-    EXPECT_THAT(items(data.upperNames), ElementsAre("a", " b"));
-    EXPECT_THAT(items(data.upperValues), ElementsAre("1", "5"));
-    EXPECT_THAT(items(data.upperDrawings), ElementsAre("", ""));
+    EXPECT_THAT(textsOf(data.upperNames), ElementsAre("a", " b"));
+    EXPECT_THAT(textsOf(data.upperValues), ElementsAre("1", "5"));
+    EXPECT_THAT(textsOf(data.upperDrawings), ElementsAre("", ""));
 }
 
 TEST_F(GenVarsTest, RowsAreEditedAddedRemovedAndMoved)
@@ -148,12 +137,12 @@ TEST_F(GenVarsTest, RowsAreEditedAddedRemovedAndMoved)
     user.click(IDOK);
 
     ASSERT_TRUE(StartDlgGenVars(data));
-    EXPECT_THAT(items(data.upperNames), ElementsAre("a", "b", "c"));
-    EXPECT_THAT(items(data.upperValues), ElementsAre("1", "30", "7"));
-    EXPECT_THAT(items(data.upperDrawings), ElementsAre("x.dwg", "", ""));
-    EXPECT_THAT(items(data.lowerNames), ElementsAre("s"));
-    EXPECT_THAT(items(data.lowerColumn3), ElementsAre("std"));
-    EXPECT_THAT(items(data.lowerDrawings), ElementsAre("Folder"));
+    EXPECT_THAT(textsOf(data.upperNames), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(textsOf(data.upperValues), ElementsAre("1", "30", "7"));
+    EXPECT_THAT(textsOf(data.upperDrawings), ElementsAre("x.dwg", "", ""));
+    EXPECT_THAT(textsOf(data.lowerNames), ElementsAre("s"));
+    EXPECT_THAT(textsOf(data.lowerColumn3), ElementsAre("std"));
+    EXPECT_THAT(textsOf(data.lowerDrawings), ElementsAre("Folder"));
 }
 
 TEST_F(GenVarsTest, EqualNamesAreJoinedAgainAfterEveryRowOperation)
@@ -185,8 +174,8 @@ TEST_F(GenVarsTest, EqualNamesAreJoinedAgainAfterEveryRowOperation)
     user.inDialog([&](HWND dialog) { EXPECT_EQ(spanAt(upper(dialog), 1), "1+2"); });
     user.click(IDOK);
     ASSERT_TRUE(StartDlgGenVars(data));
-    EXPECT_THAT(items(data.upperNames), ElementsAre("a", "a"));
-    EXPECT_THAT(items(data.upperValues), ElementsAre("1", "2"));
+    EXPECT_THAT(textsOf(data.upperNames), ElementsAre("a", "a"));
+    EXPECT_THAT(textsOf(data.upperValues), ElementsAre("1", "2"));
 }
 
 TEST_F(GenVarsTest, PickedDrawingsBelowTheMacrosFolderAreAppended)
@@ -208,8 +197,8 @@ TEST_F(GenVarsTest, PickedDrawingsBelowTheMacrosFolderAreAppended)
     user.click(IDOK);
     ASSERT_TRUE(StartDlgGenVars(data));
 
-    EXPECT_THAT(items(data.upperDrawings), ElementsAre("", "old.dwg;A\\one.dwg;two.dwg"));
-    EXPECT_THAT(items(data.lowerDrawings), ElementsAre("keep.dwg"));
+    EXPECT_THAT(textsOf(data.upperDrawings), ElementsAre("", "old.dwg;A\\one.dwg;two.dwg"));
+    EXPECT_THAT(textsOf(data.lowerDrawings), ElementsAre("keep.dwg"));
     const auto& shown = trx::sibling::openMultiDialogsShown();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].folder, "L:\\Macros\\");
@@ -239,10 +228,10 @@ TEST_F(GenVarsTest, PickedDrawingsGoIntoTheDrawingsCellOfThePressedRow)
     user.click(IDOK);
     ASSERT_TRUE(StartDlgGenVars(data));
 
-    EXPECT_THAT(items(data.upperDrawings), ElementsAre("one.dwg", "old.dwg")) << "no separator before the first item";
-    EXPECT_THAT(items(data.lowerDrawings), ElementsAre("", "keep.dwg;B\\;two.dwg"));
-    EXPECT_THAT(items(data.lowerColumn3), ElementsAre("std", "std2"));
-    EXPECT_THAT(items(data.lowerValues), ElementsAre("9", "8"));
+    EXPECT_THAT(textsOf(data.upperDrawings), ElementsAre("one.dwg", "old.dwg")) << "no separator before the first item";
+    EXPECT_THAT(textsOf(data.lowerDrawings), ElementsAre("", "keep.dwg;B\\;two.dwg"));
+    EXPECT_THAT(textsOf(data.lowerColumn3), ElementsAre("std", "std2"));
+    EXPECT_THAT(textsOf(data.lowerValues), ElementsAre("9", "8"));
 }
 
 TEST_F(GenVarsTest, CancelLeavesTheData)
@@ -257,9 +246,9 @@ TEST_F(GenVarsTest, CancelLeavesTheData)
     user.click(IDC_GENVARS_UPPER_ADD);
     user.click(IDCANCEL);
     EXPECT_FALSE(StartDlgGenVars(data));
-    EXPECT_THAT(items(data.upperNames), ElementsAre("g"));
-    EXPECT_THAT(items(data.upperValues), ElementsAre("1"));
-    EXPECT_THAT(items(data.lowerNames), IsEmpty());
+    EXPECT_THAT(textsOf(data.upperNames), ElementsAre("g"));
+    EXPECT_THAT(textsOf(data.upperValues), ElementsAre("1"));
+    EXPECT_THAT(textsOf(data.lowerNames), IsEmpty());
 }
 
 TEST_F(GenVarsTest, TheSizeIsKeptAndTheControlsFollowIt)

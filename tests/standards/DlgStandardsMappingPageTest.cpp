@@ -19,8 +19,11 @@
 #include "standards/VlMappingRow.h"
 #include "standards/VlMappingTypes.h"
 #include "tests/standards/resources/MappingPageHost_ids.h"
+#include "tests/support/TestTexts.h"
 
 namespace {
+
+using trxtest::cellData;
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -65,13 +68,6 @@ private:
 BEGIN_MESSAGE_MAP(MappingPageHost, CDialog)
 ON_BN_CLICKED(IDC_HOST_OK, &MappingPageHost::OnStore)
 END_MESSAGE_MAP()
-
-std::string cellData(HWND sheet, int col, int row)
-{
-    char buf[512] = {};
-    SSGetData(sheet, col, row, buf, sizeof buf);
-    return buf;
-}
 
 std::string shownValue(HWND sheet, int col, int row)
 {
