@@ -1,0 +1,4 @@
+// DesignedDialog_ids.h - ids of the designed dialogs' resources
+#pragma once
+
+#define IDI_FLEXFIX 239

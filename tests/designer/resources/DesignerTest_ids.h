@@ -1,0 +1,6 @@
+// DesignerTest_ids.h - ids of the tests' host dialog
+#pragma once
+
+#define IDD_DESIGN_HOST 100
+#define IDC_TEST_TYPES 1005
+#define IDC_TEST_OUTSIDE 1100

@@ -1,0 +1,129 @@
+// PropertiesListTest.cpp - key/value files, and the sibling's sorting and rounding helpers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ObjectExportNumbers.h"
+#include "SortArray.h"
+#include "TempLibrary.h"
+#include "Trx_PropertiesList.h"
+#include "trx_paths.h"
+
+namespace {
+
+using trxtest::TempFolder;
+
+class PropertiesListTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        trx::paths::clearMounts();
+        trx::paths::setDriveRoot('C', root.path().string());
+    }
+    void TearDown() override { trx::paths::clearMounts(); }
+
+    TempFolder root;
+};
+
+TEST_F(PropertiesListTest, ValuesReadBackAsWritten)
+{
+    Trx_PropertiesList list;
+    list.setProperty("count", 3);
+    list.setProperty("left", 0.1 + 0.2);
+    list.setProperty("text", Trx_String("a=b; c:\\path\\x.txt"));
+    list.setProperty("empty", Trx_String(""));
+    list.setProperty("COUNT", -7);  // the same key, case ignored
+    ASSERT_TRUE(list.writeToFile("C:\\design.txt"));
+    EXPECT_EQ(root.read("design.txt"),
+              "count=-7\r\nleft=0.30000000000000004\r\ntext=a=b; c:\\path\\x.txt\r\nempty=\r\n");
+
+    Trx_PropertiesList read;
+    ASSERT_TRUE(read.readFromFile("C:\\design.txt"));
+    int count = 0;
+    double left = 0;
+    Trx_String text, empty = "unset";
+    EXPECT_TRUE(read.getProperty("Count", count));
+    EXPECT_EQ(count, -7);
+    EXPECT_TRUE(read.getProperty("left", left));
+    EXPECT_EQ(left, 0.1 + 0.2);
+    EXPECT_TRUE(read.getProperty("text", text));
+    EXPECT_EQ(text.str(), "a=b; c:\\path\\x.txt");
+    EXPECT_TRUE(read.getProperty("empty", empty));
+    EXPECT_EQ(empty.str(), "");
+}
+
+TEST_F(PropertiesListTest, MissingKeysAndBadNumbersKeepTheCallersValue)
+{
+    root.write("a.txt", "; a comment\n\nnumber=12x\nreal=\n");
+    Trx_PropertiesList list;
+    ASSERT_TRUE(list.readFromFile("C:\\a.txt"));
+    int n = 5;
+    double d = 2.5;
+    Trx_String s = "kept";
+    EXPECT_FALSE(list.getProperty("number", n));
+    EXPECT_FALSE(list.getProperty("real", d));
+    EXPECT_FALSE(list.getProperty("missing", s));
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(d, 2.5);
+    EXPECT_EQ(s.str(), "kept");
+}
+
+TEST_F(PropertiesListTest, ABadFileIsRefusedWhole)
+{
+    Trx_PropertiesList list;
+    list.setProperty("old", 1);
+    for (const char* bytes : {"a=1\nno separator\n", "a=1\nA=2\n", "=value\n"}) {
+        root.write("bad.txt", bytes);
+        EXPECT_FALSE(list.readFromFile("C:\\bad.txt")) << bytes;
+        EXPECT_EQ(list.count(), 1);
+    }
+    EXPECT_FALSE(list.readFromFile("C:\\missing.txt"));
+    EXPECT_EQ(list.count(), 1);
+}
+
+TEST_F(PropertiesListTest, AValueWithALineBreakIsNotWritten)
+{
+    root.write("keep.txt", "old=1\r\n");
+    Trx_PropertiesList list;
+    list.setProperty("text", Trx_String("two\nlines"));
+    EXPECT_FALSE(list.writeToFile("C:\\keep.txt"));
+    EXPECT_EQ(root.read("keep.txt"), "old=1\r\n");
+}
+
+TEST(SiblingHelpers, SortArrayIgnoresCaseAndKeepsEqualsInOrder)
+{
+    Trx_StringArray texts;
+    for (const char* t : {"b", "sub\\c", "A", "a", "B2"})
+        texts.append(t);
+    sortArray(texts);
+    std::vector<std::string> got;
+    for (int i = 0; i < texts.logicalLength; ++i)
+        got.push_back(texts[i].str());
+    EXPECT_EQ(got, (std::vector<std::string>{"A", "a", "b", "B2", "sub\\c"}));
+}
+
+TEST(SiblingHelpers, RoundToAndSort)
+{
+    EXPECT_EQ(ObjectExportRoundTo(80.5, 1.0), 81.0);
+    EXPECT_EQ(ObjectExportRoundTo(-2.5, 1.0), -3.0);
+    EXPECT_EQ(ObjectExportRoundTo(7.3, 0.5), 7.5);
+    EXPECT_EQ(ObjectExportRoundTo(7.3, 0.0), 7.3);
+
+    AcArray<double> values;
+    AcArray<int> indexes;
+    for (double v : {0.5, 0.1, 0.5, 0.3}) {
+        values.append(v);
+        indexes.append(indexes.length() + 10);
+    }
+    ASSERT_TRUE(ObjectExportSort(values, indexes));
+    EXPECT_EQ(values[0], 0.1);
+    EXPECT_EQ(values[3], 0.5);
+    EXPECT_EQ(indexes[0], 11);
+    EXPECT_EQ(indexes[1], 13);
+    EXPECT_EQ(indexes[2], 10);  // equal values keep their order
+    EXPECT_EQ(indexes[3], 12);
+    indexes.removeAt(0);
+    EXPECT_FALSE(ObjectExportSort(values, indexes));
+}
+
+}  // namespace
