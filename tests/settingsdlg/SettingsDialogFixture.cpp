@@ -10,10 +10,12 @@
 #include <trx_win_registry.h>
 #include <trx_win_user.h>
 
+#include <SectionTables.h>
 #include <Trx_Settings.h>
 #include <Trx_Texts.h>
 
 #include "frame/ModuleFrame.h"
+#include "library/Trx_ProfValuesTable.h"
 
 namespace fs = std::filesystem;
 
@@ -54,8 +56,12 @@ void SettingsDialogFixture::SetUp()
     root_ = fs::temp_directory_path() / ("trx_settingsdlg_" + std::to_string(::getpid()) + "_" + unique);
     fs::remove_all(root_);
     fs::create_directories(root_ / "Settings");
+    fs::create_directories(root_ / "prof");
+    writeLibraryFile("Languages/languages.txt", "English\n");
     gSettings.setLibraryFolder(root_.string());
+    gSettings.language = "English";
     reloadTexts();
+    gSectionTables.clear();
 
     ASSERT_NE(moduleResources(), nullptr) << trxwin::lastLoaderError();
     // The host's resources are current, as when the sibling calls a starter:
@@ -70,6 +76,7 @@ void SettingsDialogFixture::TearDown()
 {
     EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle()) << "a starter left the module's resources current";
     trxwin::clearRecords();
+    gSectionTables.clear();
     std::error_code ec;
     fs::remove_all(root_, ec);
 }
@@ -90,4 +97,16 @@ std::string SettingsDialogFixture::readLibraryFile(const std::string& relative) 
 {
     std::ifstream in(machine(relative), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void SettingsDialogFixture::addProfileTable() const
+{
+    Trx_ProfValuesTable t;
+    t.name = "HEA";
+    t.shape = "1";
+    t.headers = textList({"SysName", "I/O", "English", "h"});
+    t.rows.append(textList({"100", "1", "HE 100 A", "96.0"}));
+    t.rows.append(textList({"140", "1", "HE 140 A", "133.0"}));
+    ASSERT_TRUE(t.writeToFile("HEA"));
+    ASSERT_EQ(t.setToGlobals(&gSectionTables), Acad::eOk);
 }

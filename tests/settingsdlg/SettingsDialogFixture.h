@@ -15,7 +15,7 @@ Trx_StringArray textList(std::initializer_list<const char*> texts);
 std::vector<std::string> plainList(const Trx_StringArray& list);
 
 /// A fresh library folder per test, mounted as the product's library, with
-/// an empty "Settings" folder; the module's resources current, as the
+/// the language English, empty "Settings" and "prof" folders; the module's resources current, as the
 /// resource guard of a starter finds them; recorders cleared.
 class SettingsDialogFixture : public testing::Test {
 protected:
@@ -26,6 +26,9 @@ protected:
     [[nodiscard]] std::filesystem::path machine(const std::string& relative) const;
     void writeLibraryFile(const std::string& relative, const std::string& bytes) const;
     [[nodiscard]] std::string readLibraryFile(const std::string& relative) const;
+    /// The profile table HEA (sections 100 and 140, English names "HE 100 A"
+    /// and "HE 140 A") in the library and in the section tables.
+    void addProfileTable() const;
 
     std::filesystem::path root_;
 };

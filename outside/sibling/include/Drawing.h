@@ -43,6 +43,19 @@ struct DrawingSection {
     Trx_StringArray values;
 };
 
+/// A level of the drawing: a named height, relative to another level (none:
+/// to the origin), and the absolute height that follows from the chain.
+struct DrawingLevel {
+    Trx_String name;
+    Trx_String relativeTo;
+    double height = 0;
+    double absolute = 0;
+};
+
+/// Works out each level's absolute height from its chain of relative levels
+/// (names matched ignoring case; a cycle stops where it closes).
+void computeAbsoluteLevels(std::vector<DrawingLevel>& levels);
+
 /// The drawing the data model works on. One current drawing, built on first
 /// use and replaced by reading a drawing file.
 ///
@@ -52,6 +65,7 @@ struct DrawingSection {
 /// after a "module" to that module:
 ///
 ///   section IPE200 h=200 b=100 tw=5.6 tf=8.5   dimensions in order
+///   level Floor1 relative=Ground height=3500     a level (absolute heights follow)
 ///   macro Endplate                               a new macro
 ///   genvar gen_gap value=10                      a general variable
 ///   baseprof Column section=IPE200 material=S235 a base profile (numbered from 0)
@@ -81,11 +95,17 @@ public:
 
     const DrawingSection* findSection(const Trx_String& name) const;
 
+    const std::vector<DrawingLevel>& levels() const { return m_levels; }
+    /// Replaces the levels (their absolute heights worked out anew) and
+    /// records a write "levels" whose value is the names joined by ";".
+    void setLevels(const std::vector<DrawingLevel>& levels);
+
     /// A new object id of this drawing.
     AcDbObjectId newObjectId();
 
 private:
     std::vector<std::unique_ptr<Trx_DbMacro>> m_macros;
     std::vector<DrawingSection> m_sections;
+    std::vector<DrawingLevel> m_levels;
     int64_t m_lastId = 0;
 };

@@ -2,6 +2,7 @@
 // record of writes.
 #include "Drawing.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -56,6 +57,31 @@ bool toNumber(const std::string& text, double& value)
     return true;
 }
 
+}  // namespace
+
+void computeAbsoluteLevels(std::vector<DrawingLevel>& levels)
+{
+    const auto find = [&levels](const Trx_String& name) -> const DrawingLevel* {
+        for (const DrawingLevel& l : levels)
+            if (!name.isEmpty() && l.name.equal(name, false))
+                return &l;
+        return nullptr;
+    };
+    for (DrawingLevel& level : levels) {
+        double absolute = level.height;
+        std::vector<const DrawingLevel*> seen{&level};
+        for (const DrawingLevel* base = find(level.relativeTo); base; base = find(base->relativeTo)) {
+            if (std::find(seen.begin(), seen.end(), base) != seen.end())
+                break;  // a cycle: it stops where it closes
+            seen.push_back(base);
+            absolute += base->height;
+        }
+        level.absolute = absolute;
+    }
+}
+
+namespace {
+
 // Reads the drawing items into a new drawing state.
 class Reader {
 public:
@@ -63,6 +89,8 @@ public:
         : m_macros(macros), m_sections(sections), m_drawing(drawing)
     {
     }
+
+    std::vector<DrawingLevel> levels;
 
     bool read(const Item& item, std::string& error);
 
@@ -74,6 +102,7 @@ private:
     MacroTabData& tabOfModule();
 
     bool readSection(const Item& item, std::string& error);
+    bool readLevel(const Item& item, std::string& error);
     bool readModule(const Item& item, std::string& error);
     bool readModulePart(const Item& item, std::string& error);
 
@@ -152,6 +181,8 @@ bool Reader::read(const Item& item, std::string& error)
 {
     if (item.keyword == "section")
         return readSection(item, error);
+    if (item.keyword == "level")
+        return readLevel(item, error);
     if (item.keyword == "macro") {
         if (item.name.empty() || !item.fields.empty()) {
             error = "a macro needs a name and nothing else";
@@ -217,6 +248,23 @@ bool Reader::readSection(const Item& item, std::string& error)
         s.values.append(Trx_String(v));
     }
     m_sections.push_back(s);
+    return true;
+}
+
+bool Reader::readLevel(const Item& item, std::string& error)
+{
+    if (item.name.empty()) {
+        error = "a level needs a name";
+        return false;
+    }
+    DrawingLevel level;
+    level.name = item.name;
+    std::string text;
+    if (field(item, "relative", text))
+        level.relativeTo = text;
+    if (!checkKeys(item, {"relative", "height"}, error) || !numberField(item, "height", level.height, error))
+        return false;
+    levels.push_back(level);
     return true;
 }
 
@@ -411,6 +459,8 @@ bool Drawing::readFromLines(const Trx_StringArray& lines, Trx_String& error)
     records().writes.resize(writesBefore);
     m_macros = std::move(macros);
     m_sections = std::move(sections);
+    m_levels = std::move(reader.levels);
+    computeAbsoluteLevels(m_levels);
     return true;
 }
 
@@ -418,6 +468,7 @@ void Drawing::clear()
 {
     m_macros.clear();
     m_sections.clear();
+    m_levels.clear();
 }
 
 Trx_DbMacro* Drawing::findMacro(const Trx_String& name) const
@@ -434,6 +485,16 @@ const DrawingSection* Drawing::findSection(const Trx_String& name) const
         if (s.name.equal(name, false))
             return &s;
     return nullptr;
+}
+
+void Drawing::setLevels(const std::vector<DrawingLevel>& levels)
+{
+    m_levels = levels;
+    computeAbsoluteLevels(m_levels);
+    std::string names;
+    for (const DrawingLevel& level : m_levels)
+        names += (names.empty() ? "" : ";") + level.name.str();
+    recordDrawingWrite("levels", "", "", names);
 }
 
 AcDbObjectId Drawing::newObjectId()
