@@ -1,0 +1,15 @@
+// DlgEditLibSimple_ids.h - ids of the dialog that adds one section to a profile table.
+#pragma once
+
+#define IDD_EDITLIBSIMPLE 226
+#define IDC_EDITLIBSIMPLE_NAME 1000
+#define IDC_EDITLIBSIMPLE_NAMELABEL 1123
+#define IDC_EDITLIBSIMPLE_PICTURE 1294
+#define IDC_EDITLIBSIMPLE_COMPOSE 1358
+#define IDC_EDITLIBSIMPLE_TYPENAME 1359
+#define IDC_EDITLIBSIMPLE_NAMEMODE 1360
+// Value i (1 to 11) has the label 1297 + 2i and the edit 1298 + 2i.
+#define IDC_EDITLIBSIMPLE_LABEL1 1299
+#define IDC_EDITLIBSIMPLE_VALUE1 1300
+#define IDC_EDITLIBSIMPLE_VALUE8 1314
+#define IDC_EDITLIBSIMPLE_VALUE11 1320
