@@ -1,5 +1,5 @@
 // Trx_DlgDesignerFlex.cpp - the groups of flexible/fixed buttons of a design.
-#include <ShowOrHideCtrl.h>
+#include <DlgCtrlHelpers.h>
 
 #include "Trx_DlgDesignerData.h"
 
