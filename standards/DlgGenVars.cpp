@@ -149,15 +149,11 @@ void DlgGenVars::readTable(Trx_Spread& grid, Trx_StringArray* const* columns, in
         grid.getColumn(col + 1, read[col]);
     for (int col = 0; col < count; ++col)
         columns[col]->setLogicalLength(0);
-    // A row without a name would give a general variable of the empty name,
-    // which matches everywhere it is replaced; a name of blanks only looks
-    // just as empty and would replace the blanks between operators.
-    for (int row = 0; row < read[0].logicalLength; ++row) {
-        if (read[0][row].str().find_first_not_of(' ') == std::string::npos)
-            continue;
+    // Every row comes back, empty ones as empty entries: the engine skips a
+    // general variable whose name is empty or blank.
+    for (int row = 0; row < read[0].logicalLength; ++row)
         for (int col = 0; col < count; ++col)
             columns[col]->append(row < read[col].logicalLength ? read[col][row] : Trx_String());
-    }
 }
 
 void DlgGenVars::OnOK()

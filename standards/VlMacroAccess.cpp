@@ -158,6 +158,8 @@ Acad::ErrorStatus VlObjectMap::getSetMacroVarValue(Trx_DbMacro* dbMacro, MacroDa
             if (!get)
                 return Acad::eNotApplicable;
             Trx_String profPart, indexPart;
+            // The index must be a number: read as atoi alone, a malformed one
+            // would quietly give the section's first dimension.
             if (!splitStringAtSymbol(property, ";", profPart, indexPart, true) || !isNumber(indexPart))
                 return Acad::eNotApplicable;
             Trx_ProfPlacement* prof = baseProfOf(dbMacro, profPart);

@@ -154,20 +154,26 @@ bool isReverseStartKind(int kind)
     return kind == VlKindPatternReverseStart1 || kind == VlKindPatternReverseStart2;
 }
 
-Trx_String visibilityName(int visibility)
+Trx_String visibilityName(int visibility, bool heading)
 {
+    Trx_String name;
     switch (visibility) {
         case VlVisibleSettable:
-            return "Zichtbaar en instelbaar";
+            name = "Zichtbaar en instelbaar";
+            break;
         case VlVisibleNotSettable:
-            return "Zichtbaar niet instelbaar";
+            name = "Zichtbaar niet instelbaar";
+            break;
         case VlInvisibleSettable:
-            return "Onzichtbaar en instelbaar";
+            name = "Onzichtbaar en instelbaar";
+            break;
         case VlInvisibleNotSettable:
-            return "Onzichtbaar niet instelbaar";
+            name = "Onzichtbaar niet instelbaar";
+            break;
         default:
             return Trx_String();
     }
+    return heading ? Trx_String("------ ") + name + " ------" : name;
 }
 
 Trx_String getStandardsFolder()

@@ -77,8 +77,9 @@ int cutKindToIndex(int kind);   ///< -1 for a kind that is no cut kind
 bool isBoltCountKind(int kind);
 bool isReverseStartKind(int kind);
 
-/// Display name of a visibility; empty outside 0..3.
-Trx_String visibilityName(int visibility);
+/// Display name of a visibility; empty outside 0..3. As a group heading the
+/// name is written "------ " + name + " ------" (an empty name stays empty).
+Trx_String visibilityName(int visibility, bool heading = false);
 
 /// The library folder followed by "Connection Standards\".
 Trx_String getStandardsFolder();

@@ -3,6 +3,8 @@
 
 #include <fpspread.h>
 
+#include <cctype>
+
 #include "Trx_Settings.h"
 #include "frame/StandardsTimers.h"
 #include "common/Trx_FileHelpers.h"
@@ -20,10 +22,11 @@ bool isWordChar(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// Empty, or white space only (blanks, tabs, line breaks).
 bool isBlankName(const Trx_String& name)
 {
-    for (char c : name.str())
-        if (c != ' ' && c != '\t')
+    for (unsigned char c : name.str())
+        if (!std::isspace(c))
             return false;
     return true;
 }

@@ -78,14 +78,14 @@ TEST_F(GenVarsTest, EmptyTablesShowOneRowAndGiveNoNamelessVariables)
     });
     user.click(IDOK);
     ASSERT_TRUE(StartDlgGenVars(data));
-    // An empty row would come back as a variable of the empty name, which
-    // matches everywhere it is replaced: such rows are not returned.
-    EXPECT_THAT(textsOf(data.upperNames), IsEmpty());
-    EXPECT_THAT(textsOf(data.upperValues), IsEmpty());
-    EXPECT_THAT(textsOf(data.lowerDrawings), IsEmpty());
+    // The one empty row comes back as one empty entry in each list.
+    EXPECT_THAT(textsOf(data.upperNames), ElementsAre(""));
+    EXPECT_THAT(textsOf(data.upperValues), ElementsAre(""));
+    EXPECT_THAT(textsOf(data.upperDrawings), ElementsAre(""));
+    EXPECT_THAT(textsOf(data.lowerDrawings), ElementsAre(""));
 }
 
-TEST_F(GenVarsTest, RowsWhoseNameHoldsOnlyBlanksAreNotReturned)
+TEST_F(GenVarsTest, RowsWithoutANameComeBackAsTheyAre)
 {
     VlAutoStandardsData data;
     data.upperNames = list({"a", "", " ", "   ", " b"});
@@ -94,9 +94,9 @@ TEST_F(GenVarsTest, RowsWhoseNameHoldsOnlyBlanksAreNotReturned)
     testkit::Script user;
     user.click(IDOK);
     ASSERT_TRUE(StartDlgGenVars(data));
-    EXPECT_THAT(textsOf(data.upperNames), ElementsAre("a", " b"));
-    EXPECT_THAT(textsOf(data.upperValues), ElementsAre("1", "5"));
-    EXPECT_THAT(textsOf(data.upperDrawings), ElementsAre("", ""));
+    EXPECT_THAT(textsOf(data.upperNames), ElementsAre("a", "", " ", "   ", " b"));
+    EXPECT_THAT(textsOf(data.upperValues), ElementsAre("1", "2", "3", "4", "5"));
+    EXPECT_THAT(textsOf(data.upperDrawings), ElementsAre("", "", "", "", ""));
 }
 
 TEST_F(GenVarsTest, RowsAreEditedAddedRemovedAndMoved)

@@ -73,6 +73,8 @@ TEST(MappingTypesTest, KindNamesRoundTripAndParseByPrefix)
     EXPECT_EQ(cutKindToIndex(VlKindPrPlName), -1);
     EXPECT_EQ(visibilityName(1).str(), "Zichtbaar niet instelbaar");
     EXPECT_EQ(visibilityName(4).str(), "");
+    EXPECT_EQ(visibilityName(2, true).str(), "------ Onzichtbaar en instelbaar ------");
+    EXPECT_EQ(visibilityName(-1, true).str(), "");
 }
 
 TEST(MappingLookupTest, FindSSVarNeedsTheDeclaredTypeExactly)

@@ -132,6 +132,22 @@ TEST_F(VlStandardsSSTest, GeneralVariablesReplacedInEveryCell)
     EXPECT_EQ(cellValue(1, 1), "Input");
 }
 
+// A general variable of an empty or white-space name (as the dialog returns
+// empty rows) would replace between every two characters: it is skipped.
+TEST_F(VlStandardsSSTest, GeneralVariablesWithoutANameAreSkipped)
+{
+    writeStandard("Gen.vls", {{1, 1, "Input"}, {1, 2, "Output"}, {1, 3, "Calc"}, {1, 4, "a = gen_w *\t2"}});
+    ASSERT_EQ(sheet().loadFile("Gen"), Acad::eOk);
+    Trx_StringArray n, v;
+    for (const char* name : {"", " ", "\t", " \r\n", "gen_w"})
+        n.append(name);
+    for (const char* value : {"1", "2", "3", "4", "10"})
+        v.append(value);
+    sheet().setGenVars(n, v);
+    sheet().replaceGenVars();
+    EXPECT_EQ(cellValue(1, 4), "a = 10 *\t2");
+}
+
 TEST_F(VlStandardsSSTest, ChildBindsParentValuesByPosition)
 {
     writeStandard("Child.vls", {{1, 1, "Input"},
