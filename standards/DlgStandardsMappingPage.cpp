@@ -306,7 +306,7 @@ void DlgStandardsMappingPage::collectMapping()
 bool DlgStandardsMappingPage::drawNewKey(const Trx_String& name, Trx_String& key) const
 {
     Trx_StringArray lines;
-    ObjectExportReadFile(getStandardsFolder() + name + ".map", lines);
+    ObjectExportReadFile(mappingFilePath(name), lines);
     Trx_StringArray used;
     for (int i = 0; i < lines.logicalLength; ++i) {
         const int eq = lines[i].find("=", true);

@@ -15,22 +15,6 @@ const char kEntrySeparator = '\xBF';  // between the entries of a line
 const char kVarSeparator = '\x83';    // between variable name and mapping text
 const char* const kHeader = "Mapping version 1.0";
 
-// The mapping file of a standard: beside its ".vls", extension "map". A
-// standard named by a path of its own is loaded from there, so its mapping
-// lies there too.
-Trx_String mappingFilePath(const Trx_String& name)
-{
-    const DWORD attributes = GetFileAttributes(name.c_str());
-    bool ownPath = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-    Trx_String path = ownPath ? name : getStandardsFolder() + name + ".vls";
-    int dot = -1, slash = -1;
-    path.findLastFrom(0, ".", true, dot);
-    path.findLastFrom(0, "\\", true, slash);
-    if (dot > slash)
-        path.removeAt(dot, path.length() - dot);
-    return path.append(".map");
-}
-
 enum class LinesRead { ok, missing, unreadable };
 
 // The lines of a mapping file without its header line.
@@ -75,6 +59,22 @@ bool hasInvalidFileNameChars(const Trx_String& name)
 }
 
 }  // namespace
+
+// The mapping file of a standard: beside its ".vls", extension "map". A
+// standard named by a path of its own is loaded from there, so its mapping
+// lies there too.
+Trx_String mappingFilePath(const Trx_String& name)
+{
+    const DWORD attributes = GetFileAttributes(name.c_str());
+    bool ownPath = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    Trx_String path = ownPath ? name : getStandardsFolder() + name + ".vls";
+    int dot = -1, slash = -1;
+    path.findLastFrom(0, ".", true, dot);
+    path.findLastFrom(0, "\\", true, slash);
+    if (dot > slash)
+        path.removeAt(dot, path.length() - dot);
+    return path.append(".map");
+}
 
 VlSSMapping::VlSSMapping(const VlSSMapping& other) : m_mode(other.m_mode), m_entries(other.m_entries)
 {

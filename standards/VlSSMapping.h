@@ -24,6 +24,11 @@ class VlDlgStandardsData;
 /// "map": a header line "Mapping version 1.0", then one line per key,
 ///   KEY=var 0x83 object 0x95 Kind property {0xBF var 0x83 object 0x95 Kind property}
 /// Keys "Module." + group are never stored.
+/// The mapping file of standard `name`: beside the standard's own path when
+/// the name is one, else the standards folder + name + ".vls", the extension
+/// replaced by "map".
+Trx_String mappingFilePath(const Trx_String& name);
+
 class TRX_EXPORT VlSSMapping {
 public:
     VlSSMapping() = default;
