@@ -119,9 +119,11 @@ void fitColumnsAroundFixed(CWnd* sheet, int col, int width)
     if (f.cols < 1)
         return;
     const int fixed = isHeaderColumn(col) ? 0 : col;
-    // With one column and no row headers nothing else shares the width.
-    const int divisor = std::max(f.cols + f.header - 1, 1);
-    const int rest = (f.width - width) / divisor;
+    // A hidden row-header column takes no room, so the columns share the whole
+    // width; with one column and no row headers nothing else shares it.
+    const bool hiddenFixed = fixed == 0 && f.header == 0;
+    const int divisor = hiddenFixed ? f.cols : std::max(f.cols + f.header - 1, 1);
+    const int rest = (f.width - (hiddenFixed ? 0 : width)) / divisor;
     setWidth(h, fixed, width);
     for (int c = 1; c <= f.cols; ++c)
         if (c != fixed)

@@ -44,6 +44,7 @@ const WidthCase kWidthCases[] = {
     {"AroundSecond", 4, false, false, [](CWnd* s) { fitColumnsAroundFixed(s, 2, 40); }, {-1, 120, 40, 120, 120}},
     {"AroundHeader", 4, true, false, [](CWnd* s) { fitColumnsAroundFixed(s, -32767, 52); }, {52, 87, 87, 87, 87}},
     {"AroundOnlyColumn", 1, false, false, [](CWnd* s) { fitColumnsAroundFixed(s, 1, 150); }, {-1, 150}},
+    {"AroundHiddenHeader", 4, false, false, [](CWnd* s) { fitColumnsAroundFixed(s, 0, 52); }, {52, 100, 100, 100, 100}},
     {"ListsWithHeader",
      4,
      true,
