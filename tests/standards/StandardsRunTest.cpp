@@ -19,7 +19,9 @@
 #include "StandardsSheetFixture.h"
 #include "frame/ModuleFrame.h"
 #include "frame/StandardsTimers.h"
+#include "standards/DlgStandardsSS.h"
 #include "standards/StartDlgStandardsSS.h"
+#include "standards/VlSSDlgsMgr.h"
 
 namespace {
 
@@ -364,6 +366,14 @@ TEST_F(StandardsRunTest, DeveloperEntryRunsItsFixedFileThroughThePathService)
                                               {1, 5, "Calc"},
                                               {1, 6, "Width=Thickness*3"}});
     EXPECT_TRUE(StartDlgStandardsSStest());
+    // The run's own data stays with the pooled dialog it ran in.
+    const DlgStandardsSS* ran = nullptr;
+    for (int i = 0; i < gSSDlgsMgr.length(); ++i)
+        if (gSSDlgsMgr.dialogAt(i)->m_data.standardName == Trx_String("c:\\a\\a\\a\\test.vls"))
+            ran = gSSDlgsMgr.dialogAt(i);
+    ASSERT_NE(ran, nullptr);
+    EXPECT_DOUBLE_EQ(valueOf(ran->m_data.varCells, "Width"), 30.0);
+    EXPECT_DOUBLE_EQ(valueOf(ran->m_data.varCells, "Length"), 356.0) << "an Output the standard leaves alone";
 }
 
 }  // namespace

@@ -214,6 +214,13 @@ TEST_F(VarCellsTest, AModuleGroupRunReadsByNameAndNoMacroFails)
     EXPECT_EQ(cells[0].value.str(), "12.0000000");
     EXPECT_EQ(cells[1].value.str(), "PL12");
 
+    // The group's name alone is enough: the variables are read through it.
+    VlDlgStandardsData groupOnly = runData("Plates");
+    groupOnly.macro = nullptr;
+    cells[0].value = "";
+    EXPECT_EQ(cells.getFromMacro(groupOnly), Acad::eOk);
+    EXPECT_EQ(cells.mapping().mode(), VlMapModuleGroup);
+
     VlDlgStandardsData none = runData();
     none.macro = nullptr;
     EXPECT_EQ(cells.getFromMacro(none), Acad::eNotApplicable);
