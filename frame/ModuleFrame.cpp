@@ -6,7 +6,7 @@
 
 #include "common/Trx_Array.h"
 #include "frame/StandardsTimers.h"
-#include "macrodlg/DlgEditConstraintsEnd.h"
+#include "macrodlg/DlgEditConstraints.h"
 #include "macrodlg/MacroDlgRegistry.h"
 #include "resources/frame_ids.h"
 #include "standards/VlSSDlgsMgr.h"

@@ -23,6 +23,12 @@ public:
     /// Whether a disabled button still shows its picture in colour, not grayed.
     void DrawDisabledInColor(BOOL inColor = TRUE, BOOL repaint = TRUE);
     void SetTooltipText(LPCTSTR text, BOOL activate = TRUE);
+    /// Where the picture stands beside the caption (0 left of it, 1 above it,
+    /// 2 right of it).
+    void SetAlign(BYTE align, BOOL repaint = TRUE);
+    /// Shifts one of the button's colours (0 the face behind the picture) by
+    /// `shade` levels.
+    void OffsetColor(BYTE color, short shade, BOOL repaint = TRUE);
     /// Shows the icon resource of that id, found through the current resource
     /// handle. 0 on success, 1 when there is no such icon.
     DWORD SetIcon(int iconId);
@@ -37,6 +43,8 @@ public:
     [[nodiscard]] BOOL DrawsBorder() const { return border_; }
     [[nodiscard]] BOOL DrawsDisabledInColor() const { return disabledInColor_; }
     [[nodiscard]] const CString& GetTooltipText() const { return tooltip_; }
+    [[nodiscard]] BYTE GetAlign() const { return align_; }
+    [[nodiscard]] short GetColorOffset() const { return colorOffset_; }
     [[nodiscard]] int GetIconId() const { return iconId_; }
     [[nodiscard]] HBITMAP GetPictureBitmap() const { return bitmap_; }
     [[nodiscard]] COLORREF GetTransparentColor() const { return transparent_; }
@@ -50,6 +58,8 @@ private:
     BOOL border_ = TRUE;
     BOOL disabledInColor_ = FALSE;
     CString tooltip_;
+    BYTE align_ = 0;
+    short colorOffset_ = 0;
     int iconId_ = 0;
     HBITMAP bitmap_ = nullptr;
     HBITMAP bitmapOut_ = nullptr;

@@ -20,33 +20,33 @@
 /// drawing at once.
 class EditConstrData {
 public:
-    AcDbObjectId macroId;        ///< the macro
-    Trx_String currentModule;    ///< name of the current module
-    Trx_StringArray moduleNames; ///< the macro's modules, in order
+    AcDbObjectId macroId;         ///< the macro
+    Trx_String currentModule;     ///< name of the current module
+    Trx_StringArray moduleNames;  ///< the macro's modules, in order
 
     /// \name Constraints of the current module, by row
     /// @{
     AcArray<int32_t> constrIds;
-    int32_t currentConstrId = 0;          ///< also the id the cut dialog gets
-    AcArray<int> cutMarkers;              ///< 1: the constraint has a cut to open
-    Trx_Array<Trx_StringArray> constrRows;  ///< grid texts, column 1 first
-    Trx_Array<Trx_StringArray> toggleLists; ///< toggle pictures; "%radioBreak%" closes a group
-    Trx_Array<AcArray<int>> fieldKinds;   ///< 0 text, 1 variable name, 2 choice, 3 check boxes
-    Trx_StringArray constrTexts;          ///< kind 0
-    Trx_StringArray constrVarNames;       ///< kind 1
-    AcArray<int> choiceIndexes;           ///< kind 2
+    int32_t currentConstrId = 0;             ///< also the id the cut dialog gets
+    AcArray<int> cutMarkers;                 ///< 1: the constraint has a cut to open
+    Trx_Array<Trx_StringArray> constrRows;   ///< grid texts, column 1 first
+    Trx_Array<Trx_StringArray> toggleLists;  ///< toggle pictures; "%radioBreak%" closes a group
+    Trx_Array<AcArray<int>> fieldKinds;      ///< 0 text, 1 variable name, 2 choice, 3 check boxes
+    Trx_StringArray constrTexts;             ///< kind 0
+    Trx_StringArray constrVarNames;          ///< kind 1
+    AcArray<int> choiceIndexes;              ///< kind 2
     Trx_Array<Trx_StringArray> choiceItems;  ///< kind 2
-    AcArray<bool> firstChecks;            ///< kind 3
-    AcArray<bool> secondChecks;           ///< kind 3
-    Trx_Array<AcArray<int>> toggleStates; ///< per radio group the checked toggle (1..5), 0 none
+    AcArray<bool> firstChecks;               ///< kind 3
+    AcArray<bool> secondChecks;              ///< kind 3
+    Trx_Array<AcArray<int>> toggleStates;    ///< per radio group the checked toggle (1..5), 0 none
     /// @}
 
     /// \name Geometry objects of the current module
     /// @{
     Trx_Array<Trx_StringArray> geomRows;  ///< texts of grid columns 1 to 3
     Trx_StringArray nameTags;
-    AcArray<int> flexChoices;             ///< index into the flexibility items
-    AcArray<int> participation;           ///< 1 takes part, 0 not; other values left alone
+    AcArray<int> flexChoices;    ///< index into the flexibility items
+    AcArray<int> participation;  ///< 1 takes part, 0 not; other values left alone
     AcArray<AcDbObjectId> geomIds;
     AcArray<int32_t> flexValues;
     /// @}
@@ -55,10 +55,10 @@ public:
     /// @{
     Trx_StringArray varNames;
     AcArray<double> varValues;
-    AcArray<int16_t> varTypes;            ///< index into the eight variable types
+    AcArray<int16_t> varTypes;  ///< index into the eight variable types
     Trx_StringArray dimNames;
     Trx_StringArray dimValues;
-    Trx_StringArray equations;            ///< one equation per entry
+    Trx_StringArray equations;  ///< one equation per entry
     /// @}
 };
 

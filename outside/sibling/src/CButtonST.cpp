@@ -51,6 +51,17 @@ DWORD CButtonST::SetIcon(int iconId)
     return icon != nullptr ? 0 : 1;
 }
 
+void CButtonST::SetAlign(BYTE align, BOOL)
+{
+    align_ = align;
+}
+
+void CButtonST::OffsetColor(BYTE color, short shade, BOOL)
+{
+    if (color == 0)
+        colorOffset_ = shade;
+}
+
 DWORD CButtonST::SetBitmaps(HBITMAP bitmap, COLORREF transparent, HBITMAP bitmapOut, COLORREF transparentOut)
 {
     if (bitmap != bitmap_)

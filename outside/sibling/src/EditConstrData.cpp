@@ -378,8 +378,7 @@ bool VarNameInUse(void* data, const Trx_String& name, bool& inUse)
     return true;
 }
 
-bool ConstrContextMenu(void* data, const int& row, Trx_StringArray& texts, AcArray<int>& actions,
-                       AcArray<int>& checked)
+bool ConstrContextMenu(void* data, const int& row, Trx_StringArray& texts, AcArray<int>& actions, AcArray<int>& checked)
 {
     texts.setLogicalLength(0);
     actions.setLogicalLength(0);
@@ -404,8 +403,7 @@ bool ContextMenuAction(void* data, int& row, int& action)
     return true;
 }
 
-bool StartEditMacroCutDlg(const AcDbObjectId& macroId, const Trx_String& module, const int32_t& constrId,
-                          bool& escaped)
+bool StartEditMacroCutDlg(const AcDbObjectId& macroId, const Trx_String& module, const int32_t& constrId, bool& escaped)
 {
     record("StartEditMacroCutDlg " + idText(macroId) + " " + module.str() + " " + std::to_string(constrId));
     escaped = ConstrDrawing::current().cutDialogEscaped;
