@@ -7,6 +7,7 @@
 #include <acutads.h>
 #include <fpspread.h>
 
+#include <DlgCtrlHelpers.h>
 #include <DlgOwner.h>
 
 #include <algorithm>
@@ -570,6 +571,16 @@ BOOL DlgConstrListTab::PreTranslateMessage(MSG* msg)
             return TRUE;
         }
         skipNextEscape = false;
+    }
+    // The page's own dialog keys: Escape and Enter end at its own Cancel and
+    // OK, never at the editor's.
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_ESCAPE || msg->wParam == VK_RETURN) &&
+        ::IsChild(m_hWnd, msg->hwnd) && !::IsChild(grid.GetSafeHwnd(), msg->hwnd) && msg->hwnd != grid.GetSafeHwnd()) {
+        if (msg->wParam == VK_ESCAPE)
+            OnCancel();
+        else
+            OnOK();
+        return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);
 }

@@ -97,7 +97,7 @@ void DlgEditConstraints::OnClose()
 
 DlgEditConstraints* ownerEditor(CWnd* page)
 {
-    CWnd* owner = nullptr;
+    CDialog* owner = nullptr;
     if (!getDlgOwner(page, owner))
         return nullptr;
     return dynamic_cast<DlgEditConstraints*>(owner);

@@ -21,11 +21,20 @@ HINSTANCE moduleResources()
     return instance;
 }
 
-ConstrEntry constraint(int32_t id, Trx_StringArray row, AcArray<int> kinds)
+// Every text kept, empty ones too.
+Trx_StringArray texts(std::initializer_list<const char*> list)
+{
+    Trx_StringArray out;
+    for (const char* text : list)
+        out.append(text);
+    return out;
+}
+
+ConstrEntry constraint(int32_t id, std::initializer_list<const char*> row, AcArray<int> kinds)
 {
     ConstrEntry c;
     c.id = id;
-    c.row = row;
+    c.row = texts(row);
     c.kinds = kinds;
     return c;
 }
@@ -55,16 +64,16 @@ void ConstrEditorFixture::SetUp()
     drawing.clear();
     ConstrModule plate;
     plate.name = "Plate";
-    ConstrEntry distance = constraint(1, stringArr("Distance", "d1", "Edge 1", "Edge 2"), ints({0, 1}));
+    ConstrEntry distance = constraint(1, {"Distance", "d1", "Edge 1", "Edge 2"}, ints({0, 1}));
     distance.text = "gap";
     distance.varName = "d1";
-    ConstrEntry angle = constraint(2, stringArr("Angle", "a1", "Face 1", "Face 2"), ints({2, 3}));
+    ConstrEntry angle = constraint(2, {"Angle", "a1", "Face 1", "Face 2"}, ints({2, 3}));
     angle.choice = 1;
     angle.choiceItems = stringArr("Inside", "Outside");
     angle.firstCheck = true;
     angle.toggles = stringArr(picture("Angle.bmp"), picture("Radius.bmp"), "%radioBreak%", picture("Tangent.bmp"));
     angle.toggleStates = ints({2});
-    ConstrEntry parallel = constraint(3, stringArr("Parallel", "", "Edge 3", "Edge 4"), ints({}));
+    ConstrEntry parallel = constraint(3, {"Parallel", "", "Edge 3", "Edge 4"}, ints({}));
     parallel.cutMarker = 1;
     parallel.menuTexts = stringArr("Flip", "%BREAK%", "Reverse");
     parallel.menuActions = ints({7, 9});
@@ -92,7 +101,7 @@ void ConstrEditorFixture::SetUp()
 
     ConstrModule stiffener;
     stiffener.name = "Stiffener";
-    ConstrEntry radius = constraint(10, stringArr("Radius", "r1", "Arc", "-"), ints({1}));
+    ConstrEntry radius = constraint(10, {"Radius", "r1", "Arc", "-"}, ints({1}));
     radius.varName = "r1";
     stiffener.constraints = {radius};
     drawing.macros.push_back({kMacroId, {plate, stiffener}});

@@ -9,5 +9,3 @@ class CDialog;
 /// with it in owner. False, owner null, for a null or destroyed window or
 /// when that window is no dialog.
 bool getDlgOwner(CWnd* wnd, CDialog*& owner);
-/// Enables or disables the dialog's control id; false without either.
-bool EnDisCtrl(CWnd* dialog, int id, bool enable);

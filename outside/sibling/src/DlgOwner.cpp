@@ -16,12 +16,3 @@ bool getDlgOwner(CWnd* wnd, CDialog*& owner)
     owner = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(h));
     return owner != nullptr;
 }
-
-bool EnDisCtrl(CWnd* dialog, int id, bool enable)
-{
-    CWnd* control = dialog != nullptr && dialog->GetSafeHwnd() != nullptr ? dialog->GetDlgItem(id) : nullptr;
-    if (control == nullptr)
-        return false;
-    control->EnableWindow(enable ? TRUE : FALSE);
-    return true;
-}

@@ -243,7 +243,9 @@ bool StartMacroCommand(void* data, const int& code)
         if (ConstrModule* module = currentModule(d)) {
             ConstrEntry added;
             added.id = ++drawing.lastConstrId;
-            added.row = stringArr("New " + std::to_string(code), "", "", "");
+            added.row.append("New " + std::to_string(code));
+            for (int column = 2; column <= 4; ++column)
+                added.row.append("");
             module->constraints.push_back(added);
             d->currentConstrId = added.id;
         }
@@ -337,13 +339,23 @@ bool SortConstraints(void* data, const int& firstColumn, const int& secondColumn
         return false;
     int first = firstColumn - 1;
     int second = secondColumn - 1;
-    std::stable_sort(module->constraints.begin(), module->constraints.end(),
-                     [&](const ConstrEntry& a, const ConstrEntry& b) {
-                         Trx_String a1 = textAt(a.row, first), b1 = textAt(b.row, first);
-                         if (!(a1 == b1))
-                             return a1 < b1;
-                         return textAt(a.row, second) < textAt(b.row, second);
-                     });
+    // Sorted by position, then rebuilt by copies: the entries' text arrays are
+    // copied, never moved.
+    std::vector<size_t> order(module->constraints.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+        const ConstrEntry& a = module->constraints[x];
+        const ConstrEntry& b = module->constraints[y];
+        Trx_String a1 = textAt(a.row, first), b1 = textAt(b.row, first);
+        if (!(a1 == b1))
+            return a1 < b1;
+        return textAt(a.row, second) < textAt(b.row, second);
+    });
+    std::vector<ConstrEntry> sorted;
+    for (size_t i : order)
+        sorted.push_back(module->constraints[i]);
+    module->constraints = sorted;
     ConstrDrawing::current().load(*d);
     return true;
 }
