@@ -1,6 +1,12 @@
 // "Button": push buttons, check boxes (two- and three-state, automatic or
-// not), radio buttons and group boxes. An automatic button changes its state
-// before BN_CLICKED reaches the parent; setting the state by message is silent.
+// not), radio buttons and group boxes.
+//
+// Notices, as on Win32: BM_SETCHECK is silent. An automatic button changes
+// its state before BN_CLICKED reaches the parent; an automatic radio unchecks
+// the others of its group (through BM_SETCHECK). A radio's WS_TABSTOP follows
+// its check, so Tab reaches a group at its checked radio. An unchecked radio
+// that gets the focus other than by a mouse press is clicked, as when Tab or
+// an arrow key reaches it.
 #include "win_internal.h"
 
 #include <algorithm>
@@ -60,9 +66,8 @@ void uncheckGroup(HWND h)
         if (i != start && (GetWindowLongPtr(c[i], GWL_STYLE) & WS_GROUP))
             break;
         if (c[i] != h && find(c[i]) && equalsNoCase(find(c[i])->className, "Button") &&
-            typeOf(c[i]) == BS_AUTORADIOBUTTON)
-            if (ButtonState* o = state<ButtonState>(c[i]))
-                o->check = BST_UNCHECKED;
+            typeOf(c[i]) == BS_AUTORADIOBUTTON && SendMessage(c[i], BM_GETCHECK, 0, 0) != BST_UNCHECKED)
+            SendMessage(c[i], BM_SETCHECK, BST_UNCHECKED, 0);
     }
 }
 
@@ -79,8 +84,10 @@ void clicked(HWND h)
             st->check = (st->check + 1) % 3;
             break;
         case BS_AUTORADIOBUTTON:
-            st->check = BST_CHECKED;
+            SendMessage(h, BM_SETCHECK, BST_CHECKED, 0);
             uncheckGroup(h);
+            if (!find(h))
+                return;
             break;
         default:
             break;
@@ -114,6 +121,11 @@ LRESULT onSetCheck(HWND h, ButtonState* st, WPARAM value)
     if (v < 0)
         v = 0;
     st->check = m ? v : 0;
+    UINT t = typeOf(h);
+    if (t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON) {
+        DWORD s = (DWORD)GetWindowLongPtr(h, GWL_STYLE);
+        SetWindowLongPtr(h, GWL_STYLE, (LONG_PTR)(st->check ? (s | WS_TABSTOP) : (s & ~WS_TABSTOP)));
+    }
     return 0;
 }
 
@@ -128,10 +140,11 @@ LRESULT onButtonDown(HWND h, ButtonState* st)
 {
     if (typeOf(h) == BS_GROUPBOX)
         return 0;
-    SetFocus(h);
-    if (!(st = state<ButtonState>(h)))
-        return 0;
+    // Pressed before the focus comes, so that a radio is not clicked by it.
     st->pushed = true;
+    SetFocus(h);
+    if (!(st = state<ButtonState>(h)) || !st->pushed)
+        return 0;
     SetCapture(h);
     return 0;
 }
@@ -201,11 +214,16 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
                 clicked(h);
             }
             return 0;
-        case WM_SETFOCUS:
+        case WM_SETFOCUS: {
             st->focused = true;
             if (GetWindowLongPtr(h, GWL_STYLE) & BS_NOTIFY)
                 notify(h, BN_SETFOCUS);
+            UINT t = typeOf(h);
+            if ((st = state<ButtonState>(h)) && (t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON) && !st->pushed &&
+                st->check == BST_UNCHECKED)
+                clicked(h);
             return 0;
+        }
         case WM_KILLFOCUS:
             st->focused = false;
             if (st->pushed) {

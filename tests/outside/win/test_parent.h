@@ -43,12 +43,17 @@ struct Parent {
                               nullptr, nullptr);
         SetWindowLongPtr(hwnd, GWLP_USERDATA, (LONG_PTR)this);
     }
-    ~Parent() { DestroyWindow(hwnd); }
+    // A derived parent's members are gone by now: nothing answers the last notices.
+    ~Parent()
+    {
+        answer = nullptr;
+        DestroyWindow(hwnd);
+    }
     Parent(const Parent&) = delete;
     Parent& operator=(const Parent&) = delete;
-    HWND child(const char* cls, DWORD style, int id = 100, int h = 100)
+    HWND child(const char* cls, DWORD style, int id = 100, int h = 100, int y = 10)
     {
-        return CreateWindowEx(0, cls, "", WS_CHILD | WS_VISIBLE | style, 10, 10, 200, h, hwnd, (HMENU)(INT_PTR)id,
+        return CreateWindowEx(0, cls, "", WS_CHILD | WS_VISIBLE | style, 10, y, 200, h, hwnd, (HMENU)(INT_PTR)id,
                               nullptr, nullptr);
     }
 };
