@@ -551,7 +551,7 @@ public:
     CWnd* m_pParentWnd = nullptr;
 
 protected:
-    BOOL CreateFromTemplate(CWnd* parent);
+    BOOL CreateFromTemplate(CWnd* parent, bool modal = false);
     // Runs the modal loop until EndDialog: posted messages, due timers and the
     // scripted user's steps; with no script the dialog is cancelled as Escape would.
     int RunModalLoop();

@@ -163,7 +163,8 @@ void paint(HWND hwnd, bool children = true);
 // The innermost modal window (null when none).
 HWND activeModal();
 // Runs a modal loop on dlg until `running` turns false: posted messages, then
-// due timers, then the scripted user's next step. With no step left, the user
+// due timers, then the scripted user's next step. A dialog hidden when the
+// loop starts is shown when the loop first goes idle, before any step. With no step left, the user
 // presses Escape; if that does not end the loop, IDCANCEL is sent; if that does
 // not end it either, `forceEnd` is called. useDialogManager: the loop itself
 // gives keys to IsDialogMessage (for dialogs without MFC).

@@ -46,7 +46,7 @@ CDialog::~CDialog()
         DestroyWindow();
 }
 
-BOOL CDialog::CreateFromTemplate(CWnd* parent)
+BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal)
 {
     HINSTANCE inst = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
     const trxwin::detail::ResourceEntry* e = trxwin::detail::findResource(inst, m_lpszTemplateName, RT_DIALOG);
@@ -57,7 +57,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent)
     }
     HWND parentHwnd = parent ? parent->m_hWnd : nullptr;
     trxwin::detail::setCreateHook(&TrxAfxHookCreate, this);
-    HWND h = trxwin::detail::createDialogFromTemplate(inst, e->dialog, parentHwnd, &TrxAfxDlgProc, 0, e->key);
+    HWND h = trxwin::detail::createDialogFromTemplate(inst, e->dialog, parentHwnd, &TrxAfxDlgProc, 0, e->key, modal);
     trxwin::detail::setCreateHook(nullptr, nullptr);
     return h != nullptr;
 }
@@ -99,7 +99,7 @@ INT_PTR CDialog::DoModal()
     m_nModalResult = -1;
     m_bContinueModal = TRUE;
     CWnd* ownerWnd = owner ? CWnd::FromHandle(owner) : nullptr;
-    if (!CreateFromTemplate(ownerWnd)) {
+    if (!CreateFromTemplate(ownerWnd, true)) {
         if (reenable && ::IsWindow(owner))
             ::EnableWindow(owner, TRUE);
         m_bContinueModal = FALSE;
@@ -129,8 +129,6 @@ INT_PTR CDialog::DoModal()
 int CDialog::RunModalLoop()
 {
     HWND me = m_hWnd;
-    if (::IsWindow(me) && m_bContinueModal)
-        ::ShowWindow(me, SW_SHOWNORMAL);
     trxwin::runModalLoop(
         me, [this, me] { return ::IsWindow(me) && FromHandlePermanent(me) == this && m_bContinueModal; },
         [this, me] {

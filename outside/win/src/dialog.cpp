@@ -1,5 +1,14 @@
 // The dialog manager: dialogs built from templates, the default dialog
 // procedure, Enter, Escape and Tab handling, modal dialog boxes.
+//
+// As on Win32: the dialog procedure sees WM_SETFONT before WM_INITDIALOG; the
+// first focus goes to the first tab stop (a radio group's checked radio), or
+// to the first control when none is a tab stop; a modal dialog is shown, and
+// takes that focus, when its loop first goes idle. DM_GETDEFID answers IDOK
+// until a default is set; the default-button look follows the focus among
+// push buttons. Tab enters a child dialog only when it is a control parent
+// (DS_CONTROL gives WS_EX_CONTROLPARENT). DialogBox returns 0 for a dialog
+// destroyed without EndDialog.
 #include "res_internal.h"
 #include "win_internal.h"
 
@@ -45,7 +54,7 @@ bool isTabStop(HWND hwnd)
     return w && (w->style & (WS_TABSTOP | WS_VISIBLE | WS_DISABLED)) == (WS_TABSTOP | WS_VISIBLE);
 }
 
-// The dialog's controls in tab order, reaching into child dialogs (pages).
+// The dialog's controls in tab order, reaching into control parents (pages).
 void collectTabOrder(HWND parent, std::vector<HWND>& out)
 {
     Window* p = find(parent);
@@ -55,7 +64,7 @@ void collectTabOrder(HWND parent, std::vector<HWND>& out)
         Window* k = find(c);
         if (!k)
             continue;
-        if ((k->exStyle & WS_EX_CONTROLPARENT) || (k->isDialog && (k->style & WS_CHILD))) {
+        if (k->exStyle & WS_EX_CONTROLPARENT) {
             if ((k->style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE)
                 collectTabOrder(c, out);
             continue;
@@ -77,7 +86,62 @@ HWND focusTargetOf(HWND hwnd)
     return hwnd;
 }
 
+bool isRadio(HWND hwnd)
+{
+    return find(hwnd) && (SendMessage(hwnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON);
+}
+
+// Where a dialog's focus goes first: its first tab stop, or its first control
+// that can take the focus when none is a tab stop; in a radio group, the
+// checked radio.
+HWND firstFocus(HWND dlg)
+{
+    HWND f = GetNextDlgTabItem(dlg, nullptr, FALSE);
+    if (!f) {
+        std::vector<HWND> all;
+        collectTabOrder(dlg, all);
+        for (HWND h : all)
+            if (Window* k = find(h); k && (k->style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE &&
+                                     SendMessage(h, WM_GETDLGCODE, 0, 0) != DLGC_STATIC) {
+                f = h;
+                break;
+            }
+    }
+    if (f && isRadio(f) && SendMessage(f, BM_GETCHECK, 0, 0) != BST_CHECKED) {
+        HWND parent = GetParent(f);
+        for (HWND g = GetNextDlgGroupItem(parent, f, FALSE); g && g != f; g = GetNextDlgGroupItem(parent, g, FALSE))
+            if (isRadio(g) && SendMessage(g, BM_GETCHECK, 0, 0) == BST_CHECKED)
+                return g;
+    }
+    return f;
+}
+
 }  // namespace
+
+void dialogFocusMoved(HWND to)
+{
+    HWND dlg = GetAncestor(to, GA_ROOT);
+    Window* d = find(dlg);
+    if (!d || !d->isDialog || dlg == to)
+        return;
+    std::vector<HWND> all;
+    collectTabOrder(dlg, all);
+    HWND look = nullptr;  // the push button that shows the default look
+    if (isPushButton(to)) {
+        look = to;
+    } else {
+        LRESULT def = SendMessage(dlg, DM_GETDEFID, 0, 0);
+        if (HIWORD(def) == DC_HASDEFID)
+            look = GetDlgItem(dlg, LOWORD(def));
+    }
+    for (HWND b : all) {
+        if (!isPushButton(b))
+            continue;
+        bool isDef = (find(b)->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        if (isDef != (b == look))
+            SendMessage(b, BM_SETSTYLE, b == look ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
 
 void registerBuiltinClasses()
 {
@@ -104,9 +168,10 @@ void registerBuiltinClasses()
 }
 
 HWND createDialogFromTemplate(HINSTANCE inst, const DialogTemplate& tmpl, HWND parent, DLGPROC proc, LPARAM init,
-                              const std::string& name)
+                              const std::string& name, bool modal)
 {
     DWORD style = tmpl.style;
+    DWORD exStyle = tmpl.exStyle | ((style & DS_CONTROL) ? WS_EX_CONTROLPARENT : 0);
     bool child = (style & WS_CHILD) != 0;
     RECT r{0, 0, tmpl.cx * 2, tmpl.cy * 2};
     AdjustWindowRectEx(&r, style, FALSE, tmpl.exStyle);
@@ -128,7 +193,7 @@ HWND createDialogFromTemplate(HINSTANCE inst, const DialogTemplate& tmpl, HWND p
         }
     }
     std::string cls = tmpl.className.empty() ? "#32770" : tmpl.className;
-    HWND dlg = CreateWindowEx(tmpl.exStyle, cls.c_str(), tmpl.caption.c_str(), style & ~WS_VISIBLE, x, y, w, h, parent,
+    HWND dlg = CreateWindowEx(exStyle, cls.c_str(), tmpl.caption.c_str(), style & ~WS_VISIBLE, x, y, w, h, parent,
                               nullptr, inst, (LPVOID)init);
     if (!dlg) {
         std::fprintf(stderr, "trx_win: dialog %s could not be created (class %s)\n", name.c_str(), cls.c_str());
@@ -136,6 +201,7 @@ HWND createDialogFromTemplate(HINSTANCE inst, const DialogTemplate& tmpl, HWND p
     }
     Window* dw = find(dlg);
     dw->isDialog = true;
+    dw->dlgProc = (LONG_PTR)proc;
     LOGFONT lf{};
     lf.lfHeight = -tmpl.fontSize * 2;
     lf.lfWeight = FW_NORMAL;
@@ -162,17 +228,21 @@ HWND createDialogFromTemplate(HINSTANCE inst, const DialogTemplate& tmpl, HWND p
     }
     if (!(dw = find(dlg)))
         return nullptr;
-    dw->dlgProc = (LONG_PTR)proc;
-    HWND focus = GetNextDlgTabItem(dlg, nullptr, FALSE);
+    if (!dw->defId)
+        dw->defId = IDOK;
+    HWND focus = firstFocus(dlg);
     LRESULT r2 = SendMessage(dlg, WM_INITDIALOG, (WPARAM)focus, init);
     if (!find(dlg))
         return nullptr;
     if (r2) {
-        focus = GetNextDlgTabItem(dlg, nullptr, FALSE);
+        focus = firstFocus(dlg);
         if (focus) {
             if (SendMessage(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
                 SendMessage(focus, EM_SETSEL, 0, -1);
-            SetFocus(focus);
+            if (!modal)
+                SetFocus(focus);
+            else if ((dw = find(dlg)) != nullptr)
+                dw->savedFocus = focus;
         }
     }
     if (find(dlg) && (tmpl.style & WS_VISIBLE) && !find(dlg)->dialogEnded)
@@ -303,7 +373,7 @@ LRESULT DefDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam)
         }
         case WM_SETFOCUS: {
             HWND saved = find(w->savedFocus) && IsChild(dlg, w->savedFocus) ? w->savedFocus : nullptr;
-            HWND target = saved ? saved : GetNextDlgTabItem(dlg, nullptr, FALSE);
+            HWND target = saved ? saved : firstFocus(dlg);
             if (target && !saved && (SendMessage(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
                 SendMessage(target, EM_SETSEL, 0, -1);
             if (target)
@@ -382,7 +452,10 @@ BOOL IsDialogMessage(HWND dlg, LPMSG msg)
                 GetNextDlgGroupItem(parent ? parent : dlg, focus, msg->wParam == VK_LEFT || msg->wParam == VK_UP);
             if (next && next != focus) {
                 SetFocus(next);
-                if (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)
+                // The focus clicks an unchecked radio already; an automatic one
+                // still unchecked is clicked here.
+                if (find(next) && isRadio(next) && (find(next)->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+                    SendMessage(next, BM_GETCHECK, 0, 0) != BST_CHECKED)
                     SendMessage(next, BM_CLICK, 0, 0);
             }
             return TRUE;
@@ -433,14 +506,13 @@ INT_PTR DialogBoxParam(HINSTANCE inst, LPCSTR templateName, HWND parent, DLGPROC
     bool reenable = owner && IsWindowEnabled(owner);
     if (reenable)
         EnableWindow(owner, FALSE);
-    HWND dlg = createDialogFromTemplate(inst, e->dialog, owner, proc, init, e->key);
+    HWND dlg = createDialogFromTemplate(inst, e->dialog, owner, proc, init, e->key, true);
     INT_PTR result = -1;
     trxwin::DialogRecord rec;
     rec.name = e->key;
     rec.caption = e->dialog.caption;
     if (dlg) {
         if (!find(dlg)->dialogEnded) {
-            ShowWindow(dlg, SW_SHOWNORMAL);
             trxwin::runModalLoop(
                 dlg,
                 [dlg] {
@@ -449,8 +521,8 @@ INT_PTR DialogBoxParam(HINSTANCE inst, LPCSTR templateName, HWND parent, DLGPROC
                 },
                 [dlg] { EndDialog(dlg, IDCANCEL); }, true);
         }
-        if (Window* w = find(dlg))
-            result = w->dialogResult;
+        Window* w = find(dlg);
+        result = w ? w->dialogResult : 0;
         DestroyWindow(dlg);
     }
     if (reenable && find(owner))

@@ -285,11 +285,18 @@ void runModalLoop(HWND dlg, const std::function<bool()>& running, const std::fun
 {
     pushModal(dlg);
     int strikes = 0;
+    bool showWhenIdle = !IsWindowVisible(dlg);
     while (running() && find(dlg)) {
         if (pumpOne(useDialogManager ? dlg : nullptr))
             continue;
         if (fireDueTimers())
             continue;
+        if (showWhenIdle) {
+            showWhenIdle = false;
+            if (!IsWindowVisible(dlg))
+                ShowWindow(dlg, SW_SHOWNORMAL);
+            continue;
+        }
         UserDriver* d = loop().driver;
         if (d && d->step(dlg)) {
             strikes = 0;

@@ -43,8 +43,9 @@ const ResourceEntry* findResource(HINSTANCE inst, LPCSTR name, LPCSTR type);
 std::string resourceKey(LPCSTR name);
 
 // Builds a dialog from a template: the window, its controls, WM_INITDIALOG.
+// A modal dialog takes its first focus when it is shown, as its loop goes idle.
 HWND createDialogFromTemplate(HINSTANCE inst, const DialogTemplate& tmpl, HWND parent, DLGPROC proc, LPARAM init,
-                              const std::string& name);
+                              const std::string& name, bool modal = false);
 
 // Loads a BMP file into a new bitmap handle; null when it is not a readable BMP.
 HBITMAP loadBitmapFile(const std::string& path);

@@ -88,6 +88,8 @@ void removeQueuedFor(HWND hwnd);
 // Timers.
 bool fireDueTimers();
 void killTimersOf(HWND hwnd);
+// The dialog manager's part in a focus move: the default-button look.
+void dialogFocusMoved(HWND to);
 // Modal stack.
 void pushModal(HWND hwnd);
 void popModal(HWND hwnd);

@@ -1172,8 +1172,10 @@ BOOL IsZoomed(HWND hwnd)
 HWND SetFocus(HWND hwnd)
 {
     Tree& t = tree();
-    if (hwnd && !find(hwnd))
+    if (hwnd && !find(hwnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
+    }
     HWND old = t.focus;
     if (!find(old))
         old = nullptr;
@@ -1195,6 +1197,8 @@ HWND SetFocus(HWND hwnd)
         SendMessage(old, WM_KILLFOCUS, (WPARAM)hwnd, 0);
     if (hwnd && t.focus == hwnd && find(hwnd))
         SendMessage(hwnd, WM_SETFOCUS, (WPARAM)old, 0);
+    if (hwnd && t.focus == hwnd && find(hwnd))
+        dialogFocusMoved(hwnd);
     return old;
 }
 

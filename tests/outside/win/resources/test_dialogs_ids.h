@@ -18,3 +18,14 @@
 #define IDC_TABS 9114
 #define IDC_CHILD_VALUE 9201
 #define IDB_BOX 9301
+#define IDD_RADIOS 9004
+#define IDD_NOSTOPS 9005
+#define IDD_PLAINPAGE 9006
+#define IDC_RA 9115
+#define IDC_RB 9116
+#define IDC_RC 9117
+#define IDC_MEMO 9118
+#define IDC_APPLY 9119
+#define IDC_FIRST 9120
+#define IDC_SECOND 9121
+#define IDC_PLAIN_EDIT 9122
