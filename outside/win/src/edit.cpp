@@ -1,6 +1,16 @@
 // "Edit" (and the rich edit names): one- and multi-line text with a
-// selection, read-only and limit. Setting the text by WM_SETTEXT sends
-// EN_CHANGE as on Win32; typing sends EN_UPDATE and EN_CHANGE.
+// selection, read-only and limit.
+//
+// Notices, as on Win32: WM_SETTEXT sends EN_UPDATE and EN_CHANGE to a
+// single-line edit's parent, nothing for a multi-line edit; typing,
+// EM_REPLACESEL, cut, paste and undo send both. Text beyond the limit is cut
+// off with EN_MAXTEXT (typing, EM_REPLACESEL and paste alike); a limit of 0
+// means the largest, 0x7FFFFFFE for one line and 0xFFFFFFFF for several. A
+// multi-line edit wants every key (DLGC_WANTALLKEYS), so inside a dialog it
+// does the dialog's part itself: Escape sends WM_CLOSE to the dialog, Tab moves
+// the focus, Enter without ES_WANTRETURN presses the default button. The inner
+// edit of a combo box hands the arrows, F4 and, with the list open, Enter and
+// Escape to its combo.
 #include "win_internal.h"
 
 #include <algorithm>
@@ -11,7 +21,7 @@ namespace {
 struct EditState {
     std::string text;
     int selStart = 0, selEnd = 0;
-    int limit = 30000;
+    unsigned long limit = 30000;
     bool modified = false;
     std::string undo;
     bool canUndo = false;
@@ -70,9 +80,12 @@ bool replaceSel(HWND h, EditState* st, const std::string& in, bool honorLimit, b
 {
     std::string s = cased(h, in);
     int a = lo(st), b = hi(st);
-    if (honorLimit && (int)st->text.size() - (b - a) + (int)s.size() > st->limit) {
+    unsigned long long kept = st->text.size() - (size_t)(b - a);
+    if (honorLimit && kept + s.size() > st->limit) {
+        s.resize(kept >= st->limit ? 0 : (size_t)(st->limit - kept));
         notifyParent(h, EN_MAXTEXT);
-        return false;
+        if (!(st = state<EditState>(h)) || (s.empty() && a == b))
+            return false;
     }
     if (undoable) {
         st->undo = st->text;
@@ -90,7 +103,8 @@ LRESULT onSetText(HWND h, EditState* st, LPARAM lParam)
     st->selStart = st->selEnd = 0;
     st->modified = false;
     st->canUndo = false;
-    changed(h);
+    if (!(styleOf(h) & ES_MULTILINE))
+        changed(h);
     return TRUE;
 }
 
@@ -154,9 +168,53 @@ LRESULT onChar(HWND h, EditState* st, WPARAM ch)
     return 0;
 }
 
+// The combo box whose inner edit this is, or null.
+HWND comboOf(HWND h)
+{
+    HWND parent = GetParent(h);
+    Window* p = find(parent);
+    return (p && GetDlgCtrlID(h) == 1001 && equalsNoCase(p->className, "ComboBox")) ? parent : nullptr;
+}
+
+// A multi-line edit of a dialog does the dialog's part with the keys it takes.
+bool dialogKey(HWND h, WPARAM vk)
+{
+    HWND dlg = GetParent(h);
+    Window* d = find(dlg);
+    if (!(styleOf(h) & ES_MULTILINE) || !d || !d->isDialog)
+        return false;
+    switch (vk) {
+        case VK_ESCAPE:
+            PostMessage(dlg, WM_CLOSE, 0, 0);
+            return true;
+        case VK_TAB:
+            SendMessage(dlg, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, 0);
+            return true;
+        case VK_RETURN: {
+            if (styleOf(h) & ES_WANTRETURN)
+                return false;
+            LRESULT def = SendMessage(dlg, DM_GETDEFID, 0, 0);
+            int id = HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK;
+            HWND btn = GetDlgItem(dlg, id);
+            if (!btn || IsWindowEnabled(btn))
+                SendMessage(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)btn);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 LRESULT onKeyDown(HWND h, EditState* st, WPARAM vk)
 {
     int n = (int)st->text.size();
+    if (HWND combo = comboOf(h)) {
+        bool dropped = SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
+        if (vk == VK_UP || vk == VK_DOWN || vk == VK_F4 || (dropped && (vk == VK_RETURN || vk == VK_ESCAPE)))
+            return SendMessage(combo, WM_KEYDOWN, vk, 0);
+    }
+    if (dialogKey(h, vk))
+        return 0;
     switch (vk) {
         case VK_DELETE:
             if (styleOf(h) & ES_READONLY)
@@ -190,9 +248,12 @@ LRESULT onKeyDown(HWND h, EditState* st, WPARAM vk)
 LRESULT onGetDlgCode(HWND h, LPARAM lParam)
 {
     LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    if (styleOf(h) & ES_MULTILINE)
+        code |= DLGC_WANTALLKEYS;
     auto* m = reinterpret_cast<const MSG*>(lParam);
-    DWORD style = styleOf(h);
-    if (m && m->message == WM_KEYDOWN && m->wParam == VK_RETURN && (style & ES_MULTILINE) && (style & ES_WANTRETURN))
+    if (HWND combo = comboOf(h); combo && m && m->message == WM_KEYDOWN &&
+                                 (m->wParam == VK_RETURN || m->wParam == VK_ESCAPE) &&
+                                 SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0))
         code |= DLGC_WANTMESSAGE;
     return code;
 }
@@ -303,16 +364,16 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
         case EM_GETSEL:
             return onGetSel(st, wParam, lParam);
         case EM_REPLACESEL:
-            if (replaceSel(h, st, lParam ? reinterpret_cast<const char*>(lParam) : "", false, wParam != 0))
+            if (replaceSel(h, st, lParam ? reinterpret_cast<const char*>(lParam) : "", true, wParam != 0))
                 changed(h);
             return 0;
         case EM_SCROLLCARET:
             return TRUE;
         case EM_LIMITTEXT:
-            st->limit = wParam ? (int)wParam : 0x7FFFFFFE;
+            st->limit = wParam ? (unsigned long)wParam : (styleOf(h) & ES_MULTILINE) ? 0xFFFFFFFFul : 0x7FFFFFFEul;
             return 0;
         case EM_GETLIMITTEXT:
-            return st->limit;
+            return (LRESULT)st->limit;
         case EM_SETREADONLY: {
             DWORD s = styleOf(h);
             SetWindowLongPtr(h, GWL_STYLE, (LONG_PTR)(wParam ? (s | ES_READONLY) : (s & ~ES_READONLY)));
