@@ -1,8 +1,25 @@
 // "ComboBox": drop-down (with an inner "Edit", id 1001, that holds the focus)
 // and drop-down list. Items keep their order of insertion unless CBS_SORT is
-// set. Selection by message is silent; a person's choice sends CBN_DROPDOWN,
-// CBN_SELCHANGE (while an editable combo still shows the old text), then the
-// new text, CBN_SELENDOK and CBN_CLOSEUP. CB_SETCURSEL(-1) clears the text.
+// set.
+//
+// Notices, as on Win32: selection by message (CB_SETCURSEL, CB_SELECTSTRING)
+// is silent; CB_SETCURSEL(-1) clears the text. A person's choice in the list
+// sends CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, then CBN_SELCHANGE while an
+// editable combo still shows the old text, then the new text. An arrow key
+// (sent to the combo or pressed in its edit) selects the next item the same
+// way: CBN_SELCHANGE, then the text. Letters typed into a drop-down list
+// select the next item starting with that letter. Typing into the edit with
+// the list closed clears the selection. Gaining the focus selects the edit's
+// whole text, losing it collapses the selection, and losing it with the list
+// open sends CBN_SELENDCANCEL before CBN_CLOSEUP. WM_CHAR sent to the combo
+// reaches its edit. A click on the drop button (anywhere on a drop-down list)
+// opens the list, another closes it; with the list open, Enter closes it with
+// CBN_SELENDOK and Escape with CBN_SELENDCANCEL.
+//
+// Left out, as no caller relies on them: the open list's own tracking (the
+// edit's text picking an item while the list is open, the mouse moving over
+// items), typing several letters quickly to match longer prefixes,
+// CBS_SIMPLE's always shown list, and WM_DELETEITEM for items with data.
 #include "win_internal.h"
 
 #include <algorithm>
@@ -165,6 +182,19 @@ LRESULT onGetLbText(ComboState* st, WPARAM index, LPARAM buffer)
     return (LRESULT)t.size();
 }
 
+// Closes an open list, telling whether the choice stands.
+void closeList(HWND h, bool ok)
+{
+    ComboState* st = state<ComboState>(h);
+    if (!st || !st->dropped)
+        return;
+    notify(h, ok ? CBN_SELENDOK : CBN_SELENDCANCEL);
+    if ((st = state<ComboState>(h)) != nullptr && st->dropped) {
+        st->dropped = false;
+        notify(h, CBN_CLOSEUP);
+    }
+}
+
 LRESULT onShowDropDown(HWND h, ComboState* st, bool show)
 {
     if (show == st->dropped)
@@ -206,9 +236,11 @@ void lostFocus(HWND h)
     if (now == h || (st->edit && now == st->edit))
         return;
     st->focused = false;
-    if (st->dropped)
-        onShowDropDown(h, st, false);
-    notify(h, CBN_KILLFOCUS);
+    if (st->edit)
+        SendMessage(st->edit, EM_SETSEL, (WPARAM)-1, 0);
+    closeList(h, false);
+    if (find(h))
+        notify(h, CBN_KILLFOCUS);
 }
 
 void gotFocus(HWND h)
@@ -217,6 +249,8 @@ void gotFocus(HWND h)
     if (!st || st->focused)
         return;
     st->focused = true;
+    if (st->edit)
+        SendMessage(st->edit, EM_SETSEL, 0, -1);
     notify(h, CBN_SETFOCUS);
 }
 
@@ -235,8 +269,12 @@ LRESULT onCommand(HWND h, ComboState* st, WPARAM wParam)
 {
     switch (HIWORD(wParam)) {
         case EN_CHANGE:
-            if (!st->forwarding)
-                notify(h, CBN_EDITCHANGE);
+            if (st->forwarding)
+                return 0;
+            // The typed text matches no item any more.
+            if (!st->dropped)
+                st->sel = -1;
+            notify(h, CBN_EDITCHANGE);
             return 0;
         case EN_UPDATE:
             if (!st->forwarding)
@@ -267,33 +305,98 @@ LRESULT onUserChoose(HWND h, ComboState* st, WPARAM index, LPARAM dbl)
         return FALSE;
     bool change = st->sel != i;
     st->sel = i;
-    if (change)
+    closeList(h, true);
+    if (change && find(h))
         notify(h, CBN_SELCHANGE);
     if (!(st = state<ComboState>(h)))
         return TRUE;
     if (st->edit && st->sel >= 0)
         setEditText(h, st->items[(size_t)st->sel].text);
-    if (dbl)
+    if (dbl && find(h))
         notify(h, CBN_DBLCLK);
-    notify(h, CBN_SELENDOK);
-    if ((st = state<ComboState>(h)) != nullptr)
-        onShowDropDown(h, st, false);
     return TRUE;
+}
+
+// Selects item i as a person's key does: the notice first, then the text.
+void selectByKey(HWND h, int i)
+{
+    ComboState* st = state<ComboState>(h);
+    if (!st || i == st->sel || i < 0 || i >= (int)st->items.size())
+        return;
+    st->sel = i;
+    notify(h, CBN_SELCHANGE);
+    if ((st = state<ComboState>(h)) != nullptr && st->edit && st->sel >= 0)
+        setEditText(h, st->items[(size_t)st->sel].text);
+}
+
+// A letter typed into a drop-down list: the next item starting with it.
+LRESULT onChar(HWND h, ComboState* st, WPARAM ch)
+{
+    if (st->edit)
+        return SendMessage(st->edit, WM_CHAR, ch, 0);
+    int n = (int)st->items.size();
+    if (n == 0 || ch < 32)
+        return 0;
+    std::string letter(1, (char)ch);
+    for (int k = 1; k <= n; ++k) {
+        int i = (st->sel + k + n) % n;
+        if (st->sel < 0)
+            i = k - 1;
+        const std::string& t = st->items[(size_t)i].text;
+        if (!t.empty() && equalsNoCase(t.substr(0, 1), letter)) {
+            selectByKey(h, i);
+            return 0;
+        }
+    }
+    return 0;
+}
+
+// A click: on the drop button, or anywhere on a drop-down list, opens the list
+// or closes it.
+LRESULT onButtonDown(HWND h, LPARAM lParam)
+{
+    SetFocus(h);
+    ComboState* st = state<ComboState>(h);
+    if (!st)
+        return 0;
+    RECT rc;
+    GetClientRect(h, &rc);
+    if (st->edit && GET_X_LPARAM(lParam) < rc.right - 17)
+        return 0;
+    if (st->dropped)
+        closeList(h, true);
+    else
+        onShowDropDown(h, st, true);
+    return 0;
 }
 
 LRESULT onKeyDown(HWND h, ComboState* st, WPARAM vk)
 {
     int n = (int)st->items.size();
-    if (n == 0 || (vk != VK_DOWN && vk != VK_UP))
-        return 0;
-    int i = st->sel < 0 ? 0 : std::clamp(st->sel + (vk == VK_DOWN ? 1 : -1), 0, n - 1);
-    if (i == st->sel)
-        return 0;
-    st->sel = i;
-    if (st->edit)
-        setEditText(h, st->items[(size_t)i].text);
-    notify(h, CBN_SELCHANGE);
-    return 0;
+    switch (vk) {
+        case VK_F4:
+            if (st->dropped)
+                closeList(h, true);
+            else
+                onShowDropDown(h, st, true);
+            return 0;
+        case VK_RETURN:
+        case VK_ESCAPE:
+            closeList(h, vk == VK_RETURN);
+            return 0;
+        case VK_HOME:
+        case VK_END:
+            if (!st->edit && n > 0)
+                selectByKey(h, vk == VK_HOME ? 0 : n - 1);
+            return 0;
+        case VK_UP:
+        case VK_DOWN:
+            if (n > 0)
+                selectByKey(h, st->sel < 0 ? 0 : std::clamp(st->sel + (vk == VK_DOWN ? 1 : -1), 0, n - 1));
+            return 0;
+        default:
+            return 0;
+    }
 }
 
 }  // namespace
@@ -402,8 +505,13 @@ LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
             if (st->edit)
                 SendMessage(st->edit, WM_SETFONT, wParam, lParam);
             return DefWindowProc(h, msg, wParam, lParam);
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_GETDLGCODE: {
+            auto* m = reinterpret_cast<const MSG*>(lParam);
+            bool listKey = m && m->message == WM_KEYDOWN && (m->wParam == VK_RETURN || m->wParam == VK_ESCAPE);
+            return DLGC_WANTARROWS | DLGC_WANTCHARS | ((listKey && st->dropped) ? DLGC_WANTMESSAGE : 0);
+        }
+        case WM_CHAR:
+            return onChar(h, st, wParam);
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORLISTBOX:
@@ -412,8 +520,7 @@ LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
         case WM_KEYDOWN:
             return onKeyDown(h, st, wParam);
         case WM_LBUTTONDOWN:
-            SetFocus(h);
-            return 0;
+            return onButtonDown(h, lParam);
         case WM_CUT:
         case WM_COPY:
         case WM_PASTE:

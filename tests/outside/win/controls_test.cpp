@@ -144,7 +144,8 @@ TEST(Combo, AChoiceByAPersonNotifiesInWin32Order)
     SendMessage(c, CB_ADDSTRING, 0, (LPARAM) "b");
     p.notes.clear();
     ASSERT_TRUE(trxwin::chooseItemText(c, "B"));
-    EXPECT_THAT(p.notes, ElementsAre("cmd:3", "cmd:7", "cmd:1", "cmd:9", "cmd:8"));
+    // Set focus, drop down, end with OK, close up, then the selection change.
+    EXPECT_THAT(p.notes, ElementsAre("cmd:3", "cmd:7", "cmd:9", "cmd:8", "cmd:1"));
     EXPECT_EQ(SendMessage(c, CB_GETCURSEL, 0, 0), 1);
 }
 
