@@ -76,7 +76,7 @@ LRESULT onSetCurSel(HWND h, ListBoxState* st, WPARAM index)
         it.selected = false;
     if (!valid(st, index)) {
         st->sel = -1;
-        return (int)(INT_PTR)index == -1 ? LB_OKAY : LB_ERR;
+        return LB_ERR;  // -1 too, as on Win32, though it clears the selection
     }
     st->sel = (int)index;
     st->items[index].selected = true;

@@ -402,3 +402,13 @@ std::string focusCaseName(const ::testing::TestParamInfo<std::tuple<FocusKind, L
 INSTANTIATE_TEST_SUITE_P(Controls, FocusNotices,
                          ::testing::Combine(::testing::ValuesIn(kFocusKinds), ::testing::ValuesIn(kLeaves)),
                          focusCaseName);
+
+TEST(ListBox, SetCurSelMinusOneClearsTheSelectionAndAnswersLbErr)
+{
+    Parent p;
+    HWND l = p.child("ListBox", 0);
+    SendMessage(l, LB_ADDSTRING, 0, (LPARAM) "x");
+    SendMessage(l, LB_SETCURSEL, 0, 0);
+    EXPECT_EQ(SendMessage(l, LB_SETCURSEL, (WPARAM)-1, 0), LB_ERR);
+    EXPECT_EQ(SendMessage(l, LB_GETCURSEL, 0, 0), LB_ERR);
+}
