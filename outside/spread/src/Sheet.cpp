@@ -116,6 +116,7 @@ void Sheet::replaceData(SheetData&& d)
     layoutChanged();
     d_ = std::move(d);
     ++generation_;
+    ++formulaEpoch_;
     rootsDirty_ = true;
 }
 
@@ -238,6 +239,8 @@ int32_t Sheet::addFont(const LOGFONT& lf)
 
 void Sheet::setFormulaOf(Cell& c, Key k, std::shared_ptr<const ssformula::Formula> f)
 {
+    if (f || c.formula)
+        ++formulaEpoch_;
     if (f) {
         if (!c.formula)
             rootsDirty_ = true;
@@ -459,6 +462,13 @@ std::string Sheet::formulaText(SS_COORD col, SS_COORD row) const
 
 void Sheet::recalcAll()
 {
+    const uint32_t pass = ++pass_;
+    bool replayed = false;
+    if (order_.validFor(formulaEpoch_)) {
+        if (replayOrder(pass))
+            return;
+        replayed = true;  // cut short: the rest is walked below, in the same pass
+    }
     // Row by row, left to right: the order a reader expects side effects of
     // custom functions in. Kept sorted, with the cells' addresses, until the
     // set of formulas changes (every erase of a formula cell changes it).
@@ -472,14 +482,65 @@ void Sheet::recalcAll()
         rootsDirty_ = false;
     }
     const std::vector<Cell*> roots = sortedRoots_;  // a callback may change the formulas
-    recalcFrom(roots);
+    // Recorded by a whole outermost pass only, and kept only when no formula
+    // changed and no other pass ran meanwhile (each would leave gaps in it).
+    const uint64_t epoch = formulaEpoch_;
+    const bool record = !replayed && calcDepth_ == 0;
+    if (record)
+        order_.startRecording();
+    recalcFrom(roots, pass, record ? &order_ : nullptr);
+    if (record && formulaEpoch_ == epoch && pass_ == pass)
+        order_.finish(epoch);
+}
+
+// The formulas in the order the last full pass found, without walking what
+// each reads: the pass is a sweep over a list. A callback that changes a
+// formula or loads the sheet ends the sweep; the caller then walks the rest.
+bool Sheet::replayOrder(uint32_t pass)
+{
+    enum : uint8_t { kDone = 2 };
+    const uint64_t epoch = formulaEpoch_, generation = generation_;
+    ++calcDepth_;
+    ssformula::Interpreter interp(*this);
+    const std::vector<RecalcOrder::Step>& steps = order_.steps();
+    bool whole = true;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (formulaEpoch_ != epoch || generation_ != generation) {
+            whole = generation_ != generation;  // a load ends the pass altogether
+            break;
+        }
+        if (i + 8 < steps.size())
+            __builtin_prefetch(steps[i + 8].cell);
+        if (i + 4 < steps.size())
+            if (const ssformula::Formula* ahead = steps[i + 4].cell->formula.get())
+                __builtin_prefetch(ahead);
+        if (i + 2 < steps.size())
+            if (const ssformula::Formula* ahead = steps[i + 2].cell->formula.get())
+                __builtin_prefetch(ahead->code.data());
+        Cell* c = steps[i].cell;
+        const ssformula::Formula* f = c->formula.get();
+        std::shared_ptr<const ssformula::Formula> keep;
+        if (f->callsOut)
+            keep = c->formula;
+        Value r = steps[i].cyclic ? Value::error_(ssformula::ErrorCode::Cycle) : interp.run(*f);
+        if (generation_ != generation)
+            break;
+        if (c->formula.get() == f)
+            c->result = std::move(r);
+        c->calcPass = pass;
+        c->calcState = kDone;
+    }
+    --calcDepth_;
+    if (calcDepth_ == 0 && trimPending_)
+        trimToCounts();
+    return whole;
 }
 
 void Sheet::recalcCell(SS_COORD col, SS_COORD row)
 {
     Cell* c = validCell(col, row) ? find(col, row) : nullptr;
     if (c)
-        recalcFrom({c});
+        recalcFrom({c}, ++pass_);
 }
 
 void Sheet::changed()
@@ -561,7 +622,7 @@ bool Sheet::collectBlock(const RangeAddr& r, std::vector<Cell*>& out)
 // Cells are held by pointer: while a recalculation runs no cell is erased
 // (erasing waits for calcDepth_ 0) and the map's nodes do not move. Only a
 // callback that replaces the whole sheet (a load) ends the pass.
-void Sheet::recalcFrom(const std::vector<Cell*>& roots)
+void Sheet::recalcFrom(const std::vector<Cell*>& roots, uint32_t pass, RecalcOrder* record)
 {
     enum : uint8_t { kUnseen = 0, kOpen = 1, kDone = 2 };
     struct Frame {
@@ -573,7 +634,6 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots)
         size_t blockEnd;
         bool cyclic;
     };
-    const uint32_t pass = ++pass_;
     const uint64_t generation = generation_;
     ++calcDepth_;
     std::vector<Frame> stack;
@@ -685,6 +745,8 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots)
                 c->result = std::move(r);
             c->calcPass = pass;
             c->calcState = kDone;
+            if (record)
+                record->record(c, done.cyclic);
         }
     }
     --calcDepth_;
@@ -696,6 +758,7 @@ void Sheet::rebuildFormulaSet()
 {
     // Called after every change that moves or erases cells.
     layoutChanged();
+    ++formulaEpoch_;
     rootsDirty_ = true;
     d_.formulas.clear();
     for (const auto& [k, c] : d_.cells)
@@ -879,6 +942,38 @@ Value Sheet::cellValue(CellAddr a)
     return c ? valueOfCell(*c) : Value();
 }
 
+// Arithmetic reads a number where the cell keeps it: no value is made and
+// no text copied.
+bool Sheet::cellNumber(CellAddr a, double& out)
+{
+    if (a.col < 1 || a.row < 1 || a.col > d_.maxCols || a.row > d_.maxRows)
+        return false;
+    const Cell* c = lookup(keyOf(a.col, a.row));
+    if (!c) {
+        out = 0;
+        return true;
+    }
+    if (c->formula) {
+        const Value& v = c->result;
+        if (v.kind == ssformula::ValueKind::Number || v.kind == ssformula::ValueKind::Bool ||
+            v.kind == ssformula::ValueKind::Empty || (v.kind == ssformula::ValueKind::String && v.numericText)) {
+            out = v.number;
+            return true;
+        }
+        return false;
+    }
+    if (c->data.empty()) {
+        out = 0;
+        return true;
+    }
+    if (c->dataNumeric < 0)
+        c->dataNumeric = ssformula::parseNumber(c->data, c->dataNumber) ? 1 : 0;
+    if (!c->dataNumeric)
+        return false;
+    out = c->dataNumber;
+    return true;
+}
+
 Value Sheet::valueOfCell(const Cell& c) const
 {
     if (c.formula)
@@ -917,6 +1012,16 @@ bool Sheet::walkRange(const RangeAddr& r, Take take)
                 continue;
             for (size_t i = b->from; i < b->to; ++i)
                 if (!take(*bc->cells[i]))
+                    return true;
+            return true;
+        }
+    }
+    // The block's cells as a pass collected them, while no cell was added
+    // or erased since.
+    if (blockListsEpoch_ == layoutEpoch_) {
+        if (auto it = blockLists_.find(BlockKey{r}); it != blockLists_.end()) {
+            for (Cell* c : it->second)
+                if (!take(*c))
                     return true;
             return true;
         }

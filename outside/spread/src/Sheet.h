@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CellPool.h"
+#include "RecalcOrder.h"
 #include "formula/formula_name_resolver.h"
 #include "formula/formula_tokens.h"
 #include "formula/model_context.h"
@@ -209,6 +210,7 @@ public:
 
     // ModelContext.
     Value cellValue(CellAddr addr) override;
+    bool cellNumber(CellAddr addr, double& out) override;
     bool forEachInRange(const RangeAddr& range, const std::function<bool(const Value&)>& visit) override;
     bool numbersInRange(const RangeAddr& range, std::vector<double>& out, Value& failure) override;
     bool callFunction(const std::string& name, std::vector<Value>& args, Value& result) override;
@@ -240,7 +242,13 @@ private:
         uint64_t generation;
     };
     BlockCache* blockCache_ = nullptr;
-    void recalcFrom(const std::vector<Cell*>& roots);
+    /// Evaluates the roots, each after what it reads, as pass number pass
+    /// (cells already done in that pass are skipped); records the order
+    /// into record when given.
+    void recalcFrom(const std::vector<Cell*>& roots, uint32_t pass, RecalcOrder* record = nullptr);
+    /// A full recalculation along the kept order; false when the formulas
+    /// changed on the way, the cells done so far marked done in pass.
+    bool replayOrder(uint32_t pass);
     void rebuildFormulaSet();
     void trimToCounts();
     void shift(bool cols, SS_COORD at, int delta);
@@ -296,6 +304,8 @@ private:
     std::vector<HFONT> ownedFonts_;
     std::vector<intptr_t> ownedPictures_;
     uint32_t pass_ = 0;
+    uint64_t formulaEpoch_ = 0;  // moves on with every change of a formula or of the cells holding them
+    RecalcOrder order_;
     int calcDepth_ = 0;               // recalculations of this sheet under way
     uint64_t generation_ = 0;         // counts replacements of the whole content
     std::vector<Cell*> sortedRoots_;  // the formula cells in row order, for recalcAll

@@ -137,6 +137,28 @@ BOOL writeInto(LPSS_VALUE result, LPSS_VALUE args, short count)
     return TRUE;
 }
 
+// Gives cell F9 of the sheet a new formula, once, when asked to beforehand;
+// F9 is no argument, so nothing orders it before the call.
+HWND& formulaSheet()
+{
+    static HWND* h = new HWND(nullptr);
+    return *h;
+}
+bool& setFormulaNext()
+{
+    static bool* b = new bool(false);
+    return *b;
+}
+BOOL setFormulaOnce(LPSS_VALUE result, LPSS_VALUE, short)
+{
+    if (setFormulaNext()) {
+        setFormulaNext() = false;
+        SSSetFormula(formulaSheet(), 6, 9, "H9*3", TRUE);
+    }
+    result->Status = SS_VALUE_STATUS_EMPTY;
+    return TRUE;
+}
+
 // Lowers the calling sheet's row count, or empties it, from inside its own
 // recalculation.
 HWND& callingSheet()
@@ -284,6 +306,35 @@ TEST_F(CustomFunctionTest, CallbackMayWriteIntoTheCallingSheet)
     EXPECT_EQ(data(6, 9), "written");
     SSReCalc(sheet_);
     EXPECT_EQ(data(6, 9), "written");
+}
+
+TEST_F(CustomFunctionTest, CallbackChangingAFormulaDuringARepeatedRecalculation)
+{
+    // A repeated recalculation follows the order the one before found; a
+    // formula changed on the way sends the rest of the pass the long way.
+    ASSERT_TRUE(SSAddCustomFunctionExt(sheet_, "SETFORMULA", 0, 0, setFormulaOnce, 0));
+    SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+    formulaSheet() = sheet_;
+    setFormulaNext() = false;
+    SSSetData(sheet_, 7, 1, "5");
+    ASSERT_TRUE(SSSetFormula(sheet_, 6, 9, "G1*2", TRUE));
+    ASSERT_TRUE(SSSetFormula(sheet_, 1, 1, "SETFORMULA()", TRUE));
+    ASSERT_TRUE(SSSetFormula(sheet_, 2, 2, "F9+1", TRUE));
+    ASSERT_TRUE(SSSetFormula(sheet_, 8, 9, "G1", TRUE));  // after F9 in the order, until F9 reads it
+    SSReCalc(sheet_);
+    SSReCalc(sheet_);
+    EXPECT_EQ(value(2, 2), "11");
+    setFormulaNext() = true;
+    SSSetData(sheet_, 7, 1, "6");
+    SSReCalc(sheet_);
+    EXPECT_EQ(formula(6, 9), "H9*3");
+    EXPECT_EQ(value(6, 9), "18");
+    EXPECT_EQ(value(2, 2), "19");
+    SSReCalc(sheet_);
+    SSSetData(sheet_, 7, 1, "7");
+    SSReCalc(sheet_);
+    EXPECT_EQ(value(2, 2), "22");
+    formulaSheet() = nullptr;
 }
 
 TEST_F(CustomFunctionTest, BlockReadAfterACallbackFilledItSeesTheNewCell)

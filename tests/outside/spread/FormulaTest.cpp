@@ -355,6 +355,46 @@ TEST_F(FormulaTest, CycleIsAnErrorValueNotAHang)
     EXPECT_EQ(value(4, 1), "6");
 }
 
+TEST_F(FormulaTest, RepeatedRecalculationFollowsChangedDataAndFormulas)
+{
+    SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+    ASSERT_TRUE(SSSetFormula(sheet_, 1, 1, "A2+1", TRUE));
+    ASSERT_TRUE(SSSetFormula(sheet_, 1, 2, "A3*2", TRUE));
+    SSSetData(sheet_, 1, 3, "5");
+    ASSERT_TRUE(SSSetFormula(sheet_, 2, 1, "SUM(A1:A3)", TRUE));
+    ASSERT_TRUE(SSSetFormula(sheet_, 3, 1, "C2+1", TRUE));
+    ASSERT_TRUE(SSSetFormula(sheet_, 3, 2, "C1+1", TRUE));
+    SSReCalc(sheet_);
+    EXPECT_EQ(value(1, 1), "11");
+    EXPECT_EQ(value(2, 1), "26");
+    EXPECT_EQ(value(3, 1), SS_ERROR_TEXT);
+    // Data changes: the same order, new values; the cycle stays one.
+    SSSetData(sheet_, 1, 3, "6");
+    SSReCalc(sheet_);
+    EXPECT_EQ(value(2, 1), "31");
+    EXPECT_EQ(value(3, 2), SS_ERROR_TEXT);
+    // Formula changes: a new order, a new cycle, a cycle broken.
+    ASSERT_TRUE(SSSetFormula(sheet_, 1, 2, "A1*2", TRUE));
+    ASSERT_TRUE(SSSetFormula(sheet_, 3, 2, "1", TRUE));
+    SSReCalc(sheet_);
+    EXPECT_EQ(value(1, 1), SS_ERROR_TEXT);
+    EXPECT_EQ(value(2, 1), SS_ERROR_TEXT);
+    EXPECT_EQ(value(3, 1), "2");
+    ASSERT_TRUE(SSSetFormula(sheet_, 1, 2, "7", TRUE));
+    SSReCalc(sheet_);
+    SSSetData(sheet_, 1, 4, "100");  // a new cell outside every block
+    SSReCalc(sheet_);
+    EXPECT_EQ(value(1, 1), "8");
+    EXPECT_EQ(value(2, 1), "21");
+    // A new cell inside a block a formula reads.
+    SSClearData(sheet_, 1, 3);
+    SSReCalc(sheet_);
+    EXPECT_EQ(value(2, 1), "15");
+    SSSetData(sheet_, 1, 3, "1");
+    SSReCalc(sheet_);
+    EXPECT_EQ(value(2, 1), "16");
+}
+
 TEST_F(FormulaTest, LongChainRecalculatesWithoutDeepRecursion)
 {
     constexpr int kRows = 200000;

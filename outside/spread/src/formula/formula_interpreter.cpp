@@ -134,6 +134,33 @@ void Interpreter::binary(OpCode code)
     // left one and the right one is dropped.
     Value& b = stack_.back();
     Value& a = stack_[stack_.size() - 2];
+    // Two numbers, the common case: computed here, the rest only when the
+    // result is no finite number (the general path then tells which error).
+    if (a.kind == ValueKind::Number && b.kind == ValueKind::Number && code >= OpCode::Add && code <= OpCode::Power) {
+        double r;
+        switch (code) {
+            case OpCode::Add:
+                r = a.number + b.number;
+                break;
+            case OpCode::Subtract:
+                r = a.number - b.number;
+                break;
+            case OpCode::Multiply:
+                r = a.number * b.number;
+                break;
+            case OpCode::Divide:
+                r = b.number != 0 ? a.number / b.number : HUGE_VAL;
+                break;
+            default:
+                r = std::pow(a.number, b.number);
+                break;
+        }
+        if (std::isfinite(r)) {
+            a.number = r;
+            stack_.pop_back();
+            return;
+        }
+    }
     if (b.kind == ValueKind::Ref)
         b = model_.cellValue(b.range.first);
     else if (b.kind == ValueKind::Range)
@@ -271,6 +298,17 @@ Value Interpreter::run(const Formula& f)
             case OpCode::PushCell:
                 stack_.emplace_back(model_.cellValue(op.cell));
                 break;
+            case OpCode::PushCellNumber: {
+                double d;
+                if (model_.cellNumber(op.cell, d)) {
+                    Value& v = stack_.emplace_back();
+                    v.kind = ValueKind::Number;
+                    v.number = d;
+                } else {
+                    stack_.emplace_back(model_.cellValue(op.cell));
+                }
+                break;
+            }
             case OpCode::PushRange:
                 stack_.push_back(Value::range_(f.ranges[op.index]));
                 break;

@@ -102,6 +102,7 @@ public:
                 // 3% is 3/100 exactly as spreadsheets compute it.
                 emitNumber(100);
                 emit(OpCode::Divide);
+                consume(1, true);
             } else if (const int p = precedence(t.op); p > 0) {
                 reduce(p);
                 pending_.push_back({Pending::Binary, binaryCode(t.op), p});
@@ -202,8 +203,26 @@ private:
             if (p.kind == Pending::Paren || p.kind == Pending::Call || p.prec < prec)
                 return;
             emit(p.kind == Pending::Negate ? OpCode::Negate : p.code);
+            if (p.kind == Pending::Negate)
+                consume(1, true);
+            else
+                consume(2, p.code >= OpCode::Add && p.code <= OpCode::Power);
             pending_.pop_back();
         }
+    }
+
+    // One value more on the stack the code will run on: the index of its
+    // PushCell when it is a lone cell.
+    void operand(int64_t loneCell = -1) { operands_.push_back(loneCell); }
+    // An operation takes n values and leaves one. Lone cells that arithmetic
+    // takes are read for their number only.
+    void consume(size_t n, bool arithmetic)
+    {
+        for (size_t i = operands_.size() - n; i < operands_.size(); ++i)
+            if (arithmetic && operands_[i] >= 0)
+                f_->code[static_cast<size_t>(operands_[i])].code = OpCode::PushCellNumber;
+        operands_.resize(operands_.size() - n);
+        operand();
     }
 
     // Reads one token where an operand belongs; true once the operand is
@@ -226,6 +245,7 @@ private:
                     emitNumber(t.number);
                 else
                     emit(OpCode::PushError, static_cast<uint32_t>(ErrorCode::Value));  // beyond the double range
+                operand();
                 return true;
             case LexOp::String: {
                 std::string quoted = "\"";
@@ -234,6 +254,7 @@ private:
                 quoted += '"';
                 take(quoted.c_str());
                 emit(OpCode::PushString, addString(t.text));
+                operand();
                 return true;
             }
             case LexOp::Open:
@@ -248,6 +269,7 @@ private:
                 if (!pending_.empty() && pending_.back().kind == Pending::Call &&
                     f_->code.size() == calls_.back().argStart) {
                     emit(OpCode::PushEmpty);
+                    operand();
                     return true;
                 }
                 fail(std::string("unexpected ") + lexOpName(t.op));
@@ -270,6 +292,7 @@ private:
                     fail("expected a reference after ':'");
                 take();
                 range(a, b);
+                operand();
                 return true;
             }
             PrintToken p;
@@ -279,17 +302,18 @@ private:
             f_->ranges.push_back({a.addr, a.addr});
             emit(OpCode::PushCell, static_cast<uint32_t>(f_->ranges.size() - 1));
             f_->code.back().cell = a.addr;
+            operand(static_cast<int64_t>(f_->code.size() - 1));
             return true;
         }
         std::string upper = t.text;
         for (char& c : upper)
             c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
         printText(t.text);
-        if (upper == "TRUE" || upper == "FALSE") {
+        if (upper == "TRUE" || upper == "FALSE")
             emit(OpCode::PushBool, upper == "TRUE" ? 1 : 0);
-            return true;
-        }
-        emit(OpCode::PushError, static_cast<uint32_t>(ErrorCode::Name));
+        else
+            emit(OpCode::PushError, static_cast<uint32_t>(ErrorCode::Name));
+        operand();
         return true;
     }
 
@@ -361,6 +385,7 @@ private:
     {
         OpenCall c = std::move(calls_.back());
         calls_.pop_back();
+        consume(c.argc, false);
         std::vector<FormulaOp>& code = f_->code;
         if (c.isIf()) {
             if (c.argc == 2 || c.argc == 3) {
@@ -398,8 +423,8 @@ private:
     void collectPrecedents()
     {
         for (const FormulaOp& op : f_->code) {
-            if (op.code == OpCode::PushCell || op.code == OpCode::PushRange) {
-                const RangeAddr r = op.code == OpCode::PushCell ? RangeAddr{op.cell, op.cell} : f_->ranges[op.index];
+            if (op.code == OpCode::PushCell || op.code == OpCode::PushCellNumber || op.code == OpCode::PushRange) {
+                const RangeAddr r = op.code == OpCode::PushRange ? f_->ranges[op.index] : RangeAddr{op.cell, op.cell};
                 if (!contains(f_->precedents, r))
                     f_->precedents.push_back(r);
             }
@@ -419,7 +444,8 @@ private:
     const NameResolver& resolver_;
     std::shared_ptr<Formula> f_;
     std::vector<Pending> pending_;
-    std::vector<OpenCall> calls_;  // one per Call in pending_, in order
+    std::vector<OpenCall> calls_;    // one per Call in pending_, in order
+    std::vector<int64_t> operands_;  // the values the code leaves, as far as read
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ const char* opCodeName(OpCode code)
             return "push-ref";
         case OpCode::PushCell:
             return "push-cell";
+        case OpCode::PushCellNumber:
+            return "push-cell-number";
         case OpCode::PushRange:
             return "push-range";
         case OpCode::PushError:

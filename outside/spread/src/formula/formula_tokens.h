@@ -20,14 +20,15 @@ struct RefSpec {
 };
 
 enum class OpCode : uint8_t {
-    PushNumber,  // the op's number
-    PushString,  // strings[index]
-    PushBool,    // index 0 or 1
-    PushRef,     // the op's cell as a reference (a whole argument of a named function)
-    PushCell,    // the value of the op's cell
-    PushRange,   // ranges[index]
-    PushError,   // index is an ErrorCode
-    PushEmpty,   // an argument left out
+    PushNumber,      // the op's number
+    PushString,      // strings[index]
+    PushBool,        // index 0 or 1
+    PushRef,         // the op's cell as a reference (a whole argument of a named function)
+    PushCell,        // the value of the op's cell
+    PushCellNumber,  // the same, as an operand of arithmetic: its number will do
+    PushRange,       // ranges[index]
+    PushError,       // index is an ErrorCode
+    PushEmpty,       // an argument left out
     Negate,
     Add,
     Subtract,

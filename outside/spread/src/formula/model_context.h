@@ -20,6 +20,20 @@ public:
     /// (Ref) for an address outside the sheet.
     virtual Value cellValue(CellAddr addr) = 0;
 
+    /// A cell's number, for arithmetic, when its value reads as one (an
+    /// empty cell as 0); false when only cellValue tells what it is. A model
+    /// may answer without making the value.
+    virtual bool cellNumber(CellAddr addr, double& out)
+    {
+        const Value v = cellValue(addr);
+        if (v.kind == ValueKind::Number || v.kind == ValueKind::Bool || v.kind == ValueKind::Empty ||
+            (v.kind == ValueKind::String && v.numericText)) {
+            out = v.number;
+            return true;
+        }
+        return false;
+    }
+
     /// Calls visit with the value of each non-empty cell of a block, row by
     /// row, until it answers false; false when the block leaves the sheet.
     virtual bool forEachInRange(const RangeAddr& range, const std::function<bool(const Value&)>& visit) = 0;
