@@ -1,6 +1,5 @@
 // DlgTextInput.h - the one-line text prompt
-#ifndef TRX_COMMON_DLGTEXTINPUT_H
-#define TRX_COMMON_DLGTEXTINPUT_H
+#pragma once
 
 #include <afxwin.h>
 
@@ -28,5 +27,3 @@ protected:
     /// An empty shown edit keeps the dialog open.
     void OnOK() override;
 };
-
-#endif  // TRX_COMMON_DLGTEXTINPUT_H

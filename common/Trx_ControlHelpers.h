@@ -1,6 +1,5 @@
 // Trx_ControlHelpers.h - icon and picture buttons, enabling dialog controls
-#ifndef TRX_COMMON_TRX_CONTROLHELPERS_H
-#define TRX_COMMON_TRX_CONTROLHELPERS_H
+#pragma once
 
 #include <afxwin.h>
 
@@ -20,5 +19,3 @@ void setupBitmapButton(CWnd* dialog, CButtonST* button, int id, const CString& f
 
 /// Enables or disables the dialog's control `id`; false without a dialog or control.
 bool enableDlgItem(CWnd* dialog, const int& id, const int& enable);
-
-#endif  // TRX_COMMON_TRX_CONTROLHELPERS_H

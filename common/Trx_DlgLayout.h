@@ -1,6 +1,5 @@
 // Trx_DlgLayout.h - keeps a resizable dialog's controls in place by per-axis rules
-#ifndef TRX_COMMON_TRX_DLGLAYOUT_H
-#define TRX_COMMON_TRX_DLGLAYOUT_H
+#pragma once
 
 #include <afxwin.h>
 
@@ -63,5 +62,3 @@ private:
     HWND dialog_ = nullptr;
     RECT dialogRect_ = {0, 0, 0, 0};  ///< screen coordinates, at attach
 };
-
-#endif  // TRX_COMMON_TRX_DLGLAYOUT_H

@@ -1,6 +1,5 @@
 // Trx_FileHelpers.h - existence, times, copies and sizes of files
-#ifndef TRX_COMMON_TRX_FILEHELPERS_H
-#define TRX_COMMON_TRX_FILEHELPERS_H
+#pragma once
 
 #include <afxwin.h>
 #include <trx_afxfile.h>
@@ -24,5 +23,3 @@ bool getFileTimeOf(const CString& path, CTime& time);
 /// Copies source over target when the target is missing or strictly older;
 /// the result is whether a copy was made.
 bool copyIfNewer(const CString& source, const CString& target);
-
-#endif  // TRX_COMMON_TRX_FILEHELPERS_H

@@ -1,6 +1,5 @@
 // Trx_PathHelpers.h - text operations on Windows paths and names
-#ifndef TRX_COMMON_TRX_PATHHELPERS_H
-#define TRX_COMMON_TRX_PATHHELPERS_H
+#pragma once
 
 #include <afxwin.h>
 
@@ -28,5 +27,3 @@ void ensureTrailingBackslash(CString& path);
 /// Removes the last element: C:\a\b gives C:\a, C:\a\b\ gives C:\a\, and a
 /// path without a backslash before its end is left as it is.
 void dropLastPathPart(CString& path);
-
-#endif  // TRX_COMMON_TRX_PATHHELPERS_H

@@ -1,6 +1,5 @@
 // Trx_PopupMenu.h - context menus built from items with levels and fixed command ids
-#ifndef TRX_COMMON_TRX_POPUPMENU_H
-#define TRX_COMMON_TRX_POPUPMENU_H
+#pragma once
 
 #include <afxwin.h>
 
@@ -46,5 +45,3 @@ private:
     std::vector<CMenu*> subMenus_;
     std::vector<UINT> commandIds_;
 };
-
-#endif  // TRX_COMMON_TRX_POPUPMENU_H

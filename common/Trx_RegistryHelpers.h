@@ -1,6 +1,5 @@
 // Trx_RegistryHelpers.h - string values of the registry by one path text
-#ifndef TRX_COMMON_TRX_REGISTRYHELPERS_H
-#define TRX_COMMON_TRX_REGISTRYHELPERS_H
+#pragma once
 
 #include <afxwin.h>
 
@@ -18,5 +17,3 @@ int getRegString(HKEY root, const CString& key, const CString& name, CString& va
 /// with the last error set.
 int setRegString(HKEY root, const CString& keyAndName, const CString& text);
 int setRegString(HKEY root, const CString& key, const CString& name, const CString& text);
-
-#endif  // TRX_COMMON_TRX_REGISTRYHELPERS_H

@@ -1,6 +1,5 @@
 // Trx_TextFile.h - whole-file text reads and safe replacing writes
-#ifndef TRX_COMMON_TRX_TEXTFILE_H
-#define TRX_COMMON_TRX_TEXTFILE_H
+#pragma once
 
 #include <string>
 
@@ -12,5 +11,3 @@ bool readTextFile(const std::string& fileName, std::string& text);
 /// and renames it over the target, so a failure at any step leaves the old file
 /// whole. False when any step fails.
 bool writeTextFile(const std::string& fileName, const std::string& text);
-
-#endif  // TRX_COMMON_TRX_TEXTFILE_H

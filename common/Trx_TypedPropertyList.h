@@ -1,6 +1,5 @@
 // Trx_TypedPropertyList.h - ordered typed key/value list with its 0xA4 text form
-#ifndef TRX_COMMON_TRX_TYPEDPROPERTYLIST_H
-#define TRX_COMMON_TRX_TYPEDPROPERTYLIST_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -115,5 +114,3 @@ std::string intToString(int value);
 /// Two decimals ("%.2f") when `decimals` is above 0, whatever its size;
 /// otherwise the integer part, truncated toward zero.
 std::string doubleToString(double value, int decimals);
-
-#endif  // TRX_COMMON_TRX_TYPEDPROPERTYLIST_H
