@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kSizeKey = "DLG_FINDREPLACE";
 // Shown when a search is asked for without a text: an empty text would
 // match, and replace, everywhere.
-constexpr const char* kNoFindText = "Please enter the text to find.";
+// A text of our own: the find dialog names none for an empty search.
+constexpr int kNoFindText = 20800;
 
 }  // namespace
 
@@ -51,7 +52,7 @@ bool DlgFindReplace::refuseEmpty(const Trx_String& text)
 {
     if (!text.isEmpty())
         return false;
-    MessageBox(kNoFindText, dialString(1136), MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(dialString(kNoFindText), dialString(1136), MB_OK | MB_ICONEXCLAMATION);
     if (CWnd* edit = GetDlgItem(IDC_FIND_TEXT))
         edit->SetFocus();
     return true;

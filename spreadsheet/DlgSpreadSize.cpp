@@ -16,7 +16,8 @@ namespace {
 
 // Shown when OK meets a field that is no count: the sheet must not be
 // emptied or resized by a typing slip.
-constexpr const char* kNotACount = "Please enter a whole number of 0 or more.";
+// A text of our own: the size dialog names none for a count it refuses.
+constexpr int kNotACount = 20801;
 
 CString joinLines(int first, int second)
 {
@@ -195,7 +196,7 @@ void DlgSpreadSize::OnOK()
 {
     for (int id : {IDC_SIZE_COLUMNS, IDC_SIZE_ROWS, IDC_SIZE_ROW_HEIGHT, IDC_SIZE_COL_WIDTH}) {
         if (!fieldIsCount(id)) {
-            MessageBox(kNotACount, dialString(1369), MB_OK | MB_ICONEXCLAMATION);
+            MessageBox(dialString(kNotACount), dialString(1369), MB_OK | MB_ICONEXCLAMATION);
             if (CWnd* edit = GetDlgItem(id))
                 edit->SetFocus();
             return;

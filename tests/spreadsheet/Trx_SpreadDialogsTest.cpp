@@ -4,6 +4,7 @@
 #include <testkit.h>
 
 #include "SheetFixture.h"
+#include "Trx_Texts.h"
 #include "common/Trx_PopupMenu.h"
 #include "resources/DlgFindReplace_ids.h"
 #include "resources/DlgSpreadSize_ids.h"
@@ -127,7 +128,8 @@ TEST_F(SizeDialogTest, CountsThatAreNoWholeNumberAreRefused)
         .click(IDOK)
         .click(IDCANCEL);
     EXPECT_FALSE(editSheetSizeAndHeaders(sheet.get()));
-    EXPECT_EQ(testkit::messageBoxes().size(), 2u);
+    ASSERT_EQ(testkit::messageBoxes().size(), 2u);
+    EXPECT_EQ(testkit::messageBoxes()[0].text, std::string(dialString(20801)));
     expectSheetUnchanged();
 }
 
