@@ -279,6 +279,21 @@ Acad::ErrorStatus getSetGroupVarValue(const Trx_String& name, int type, Trx_Macr
 Acad::ErrorStatus VlSSMapping::getMacroVarValue(const Trx_String& name, const int& type, Trx_String& value,
                                                 VlDlgStandardsData& data)
 {
+    return getSetMacroVarValue(name, type, value, data, true);
+}
+
+Acad::ErrorStatus VlSSMapping::setMacroVarValue(const Trx_String& name, const int& type, Trx_String& value,
+                                                VlDlgStandardsData& data)
+{
+    return getSetMacroVarValue(name, type, value, data, false);
+}
+
+// In a module group a value is read from the first module that has it and
+// written into every module, and a write then goes through the variable's
+// entry as in the other modes.
+Acad::ErrorStatus VlSSMapping::getSetMacroVarValue(const Trx_String& name, const int& type, Trx_String& value,
+                                                   VlDlgStandardsData& data, bool get)
+{
     if (!data.macro)
         return Acad::eNotApplicable;
     data.macro->assertWriteEnabled();
@@ -291,39 +306,21 @@ Acad::ErrorStatus VlSSMapping::getMacroVarValue(const Trx_String& name, const in
         getModNamesOfGroup(macro, data.moduleGroupName, modules);
         for (int i = 0; i < modules.logicalLength; ++i) {
             Trx_Module* module = macro->findModuleWrite(modules[i]);
-            if (module && getSetGroupVarValue(name, type, macro, module, data.macroData, value, true,
-                                              data.transaction) == Acad::eOk)
+            if (module &&
+                getSetGroupVarValue(name, type, macro, module, data.macroData, value, get, data.transaction) ==
+                    Acad::eOk &&
+                get)
                 return Acad::eOk;
         }
-        return Acad::eNotApplicable;
+        if (get)
+            return Acad::eNotApplicable;
     }
     int index = -1;
     if (findSSVar(name, type, index) != Acad::eOk)
         return Acad::eNotApplicable;
-    return m_entries[index].getMacroVarValue(data.macro, data.macroData, value, data.transaction);
-}
-
-Acad::ErrorStatus VlSSMapping::setMacroVarValue(const Trx_String& name, const int& type, Trx_String& value,
-                                                VlDlgStandardsData& data)
-{
-    if (!data.macro)
-        return Acad::eNotApplicable;
-    data.macro->assertWriteEnabled();
-    if (name.isEmpty())
-        return Acad::eNotApplicable;
-    if (m_mode == VlMapModuleGroup) {
-        Trx_Macro* macro = data.macro->getMacro();
-        Trx_StringArray modules;
-        getModNamesOfGroup(macro, data.moduleGroupName, modules);
-        for (int i = 0; i < modules.logicalLength; ++i) {
-            if (Trx_Module* module = macro->findModuleWrite(modules[i]))
-                getSetGroupVarValue(name, type, macro, module, data.macroData, value, false, data.transaction);
-        }
-    }
-    int index = -1;
-    if (findSSVar(name, type, index) != Acad::eOk)
-        return Acad::eNotApplicable;
-    return m_entries[index].setMacroVarValue(data.macro, data.macroData, value, data.transaction);
+    VlObjectMap& entry = m_entries[index];
+    return get ? entry.getMacroVarValue(data.macro, data.macroData, value, data.transaction)
+               : entry.setMacroVarValue(data.macro, data.macroData, value, data.transaction);
 }
 
 // ---- The list of mappable properties ------------------------------------------

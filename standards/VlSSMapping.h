@@ -84,6 +84,8 @@ public:
     Acad::ErrorStatus initAllVarsFromMacro(Trx_DbMacro* macro, AcTransaction* transaction);
 
 private:
+    Acad::ErrorStatus getSetMacroVarValue(const Trx_String& name, const int& type, Trx_String& value,
+                                          VlDlgStandardsData& data, bool get);
     void addEntry(const Trx_String& object, const Trx_String& property, int kind, int visibility = VlVisibleSettable,
                   const Trx_String& dimension = Trx_String());
     void addAllVariables(Trx_Module* module, const Trx_String& object);
