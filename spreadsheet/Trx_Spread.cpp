@@ -159,46 +159,49 @@ int Trx_Spread::getMaxCols()
 
 bool Trx_Spread::setMaxRows(const int& rows, bool copy)
 {
-    if (!created_)
-        return false;
-    const int old = getMaxRows();
-    SSSetMaxRows(m_hWnd, rows);
-    setChanged();
-    if (old >= rows)
-        return true;
-    // A sheet without rows has no last row to copy: its row 0 is the header.
-    if (copy && old >= 1)
-        for (int r = old + 1; r <= rows; ++r)
-            copyRow(old, r);
-    if (old == 0)
-        setHeaderFonts();
-    else
-        setFontRange(kHeader, old, kHeader, rows, fontName_, fontSize_, true, true);
-    const int cols = getMaxCols();
-    if (cols >= 1)
-        setFontRange(1, std::max(old, 1), cols, rows, fontName_, fontSize_, false, false);
-    return true;
+    return resize(true, rows, copy);
 }
 
 bool Trx_Spread::setMaxCols(const int& cols, bool copy)
 {
+    return resize(false, cols, copy);
+}
+
+// Rows and columns grow alike: the new ones copy the last old one when asked
+// and take the sheet's fonts, the header cell of each bold.
+bool Trx_Spread::resize(bool rows, int count, bool copy)
+{
     if (!created_)
         return false;
-    const int old = getMaxCols();
-    SSSetMaxCols(m_hWnd, cols);
+    const int old = rows ? getMaxRows() : getMaxCols();
+    if (rows)
+        SSSetMaxRows(m_hWnd, count);
+    else
+        SSSetMaxCols(m_hWnd, count);
     setChanged();
-    if (old >= cols)
+    if (old >= count)
         return true;
+    // A sheet without rows (columns) has no last one to copy: its 0 is the header.
     if (copy && old >= 1)
-        for (int c = old + 1; c <= cols; ++c)
-            copyColumn(old, c);
+        for (int i = old + 1; i <= count; ++i) {
+            if (rows)
+                copyRow(old, i);
+            else
+                copyColumn(old, i);
+        }
     if (old == 0)
         setHeaderFonts();
+    else if (rows)
+        setFontRange(kHeader, old, kHeader, count, fontName_, fontSize_, true, true);
     else
-        setFontRange(old, kHeader, cols, kHeader, fontName_, fontSize_, true, true);
-    const int rows = getMaxRows();
-    if (rows >= 1)
-        setFontRange(std::max(old, 1), 1, cols, rows, fontName_, fontSize_, false, false);
+        setFontRange(old, kHeader, count, kHeader, fontName_, fontSize_, true, true);
+    const int across = rows ? getMaxCols() : getMaxRows();
+    if (across >= 1) {
+        if (rows)
+            setFontRange(1, std::max(old, 1), across, count, fontName_, fontSize_, false, false);
+        else
+            setFontRange(std::max(old, 1), 1, count, across, fontName_, fontSize_, false, false);
+    }
     return true;
 }
 

@@ -280,6 +280,8 @@ private:
     // Writes text as data or value; sets nothing else.
     bool putCell(const int& col, const int& row, const Trx_String& text, bool asValue);
     bool inSheet(const int& col, const int& row);
+    // setMaxRows (rows true) and setMaxCols.
+    bool resize(bool rows, int count, bool copy);
     // The check-box type with the sheet's two bitmaps, loaded on first use.
     void makeCheckBoxType(SS_CELLTYPE& ct);
     // An editable cell: not locked, and in no span or in one whose anchor
