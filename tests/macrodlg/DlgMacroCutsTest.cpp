@@ -6,9 +6,11 @@
 
 #include <trx_host_record.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <CBitmapPickerCombo.h>
 #include <Drawing.h>
 #include <DlgMacroCutsData.h>
 #include <NameHelpers.h>
@@ -141,6 +143,27 @@ TEST_F(MacroCutsTest, ParametersShowTheirDisplayNamesAndMissingValuesAsZero)
     ASSERT_EQ(data.paramFlags.length(), 3);
     EXPECT_TRUE(data.paramFlags[1]);
     EXPECT_THAT(testkit::messageBoxes(), IsEmpty());
+}
+
+TEST_F(MacroCutsTest, ThePickerShowsTheSixCutPicturesOfTheSettingsFolder)
+{
+    const std::filesystem::path icons = std::filesystem::path(TRX_SOURCE_DIR) / "examples/library/Settings/icons";
+    std::filesystem::create_directories(machine("Settings/icons"));
+    for (const char* file : {"CutProfvsPlate.bmp", "CutProfvsProf.bmp", "CutProfinProf.bmp",
+                             "CutProfvsProf3Segments.bmp", "CutChamfer.bmp", "CutFillet.bmp"})
+        std::filesystem::copy_file(icons / file, machine(std::string("Settings/icons/") + file));
+    testkit::Script user;
+    user.inDialog([](HWND dialog) {
+        auto* picker = dynamic_cast<CBitmapPickerCombo*>(CWnd::FromHandle(testkit::findControl(dialog, IDC_CUTS_TYPE)));
+        ASSERT_NE(picker, nullptr);
+        EXPECT_THAT(comboItems(dialog, IDC_CUTS_TYPE),
+                    ElementsAre(t(1084), t(1085), t(1086), t(1087), t(1088), t(1089)));
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NE(picker->GetItemBitmap(i), nullptr) << "picture " << i;
+        EXPECT_EQ(picker->GetCurSel(), 0);
+    });
+    user.click(IDCANCEL);
+    EXPECT_FALSE(run());
 }
 
 // Which option controls each cut type shows, and with which text (0: hidden).
