@@ -153,6 +153,26 @@ void PostQuitMessage(int exitCode)
     PostMessage(nullptr, WM_QUIT, (WPARAM)exitCode, 0);
 }
 
+// A due timer as the message PeekMessage yields when the queue is empty.
+BOOL peekTimer(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove)
+{
+    Loop& l = loop();
+    if ((first || last) && (WM_TIMER < first || WM_TIMER > last))
+        return FALSE;
+    Timer* best = nullptr;
+    for (auto& t : l.timers)
+        if (t.due <= l.now && (!hwnd || t.hwnd == hwnd || IsChild(hwnd, t.hwnd)) &&
+            (!best || t.due < best->due || (t.due == best->due && t.serial < best->serial)))
+            best = &t;
+    if (!best)
+        return FALSE;
+    if (msg)
+        *msg = MSG{best->hwnd, WM_TIMER, best->id, (LPARAM)best->proc, l.now, {0, 0}};
+    if (remove & PM_REMOVE)
+        best->due = l.now + best->elapse;
+    return TRUE;
+}
+
 BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove)
 {
     auto& q = loop().queue;
@@ -167,7 +187,7 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove)
             q.erase(it);
         return TRUE;
     }
-    return FALSE;
+    return peekTimer(msg, hwnd, first, last, remove);
 }
 
 BOOL TranslateMessage(const MSG*)
@@ -177,12 +197,14 @@ BOOL TranslateMessage(const MSG*)
 
 LRESULT DispatchMessage(const MSG* msg)
 {
-    if (!msg || !msg->hwnd)
+    if (!msg)
         return 0;
     if (msg->message == WM_TIMER && msg->lParam) {
         reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, loop().now);
         return 0;
     }
+    if (!msg->hwnd)
+        return 0;
     return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

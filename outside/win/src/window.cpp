@@ -1,5 +1,19 @@
 // The window tree: handles, classes, creation and destruction, geometry,
 // visibility, enabling, focus, text and the default window procedure.
+//
+// Messages around windows, as on Win32: creation sends WM_NCCREATE,
+// WM_NCCALCSIZE, WM_CREATE, WM_SIZE and WM_MOVE, then WM_PARENTNOTIFY up the
+// parent chain (stopping at a window with WS_EX_NOPARENTNOTIFY, as every
+// control of a dialog template has), then WM_SHOWWINDOW for a window made
+// visible. Destruction tells the parents first (WM_PARENTNOTIFY), hides a
+// visible child with WM_SHOWWINDOW, releases the capture, then sends
+// WM_DESTROY down the tree and WM_NCDESTROY up it. Each capture change sends
+// WM_CAPTURECHANGED to the window losing it. Calls given a bad handle set
+// ERROR_INVALID_WINDOW_HANDLE.
+//
+// Left out, as no caller relies on them: WM_PARENTNOTIFY for mouse buttons,
+// activation messages (WM_ACTIVATE, WM_NCACTIVATE) and WM_WINDOWPOSCHANGING for
+// showing and hiding.
 #include "win_internal.h"
 
 #include <trx_win_user.h>
@@ -125,6 +139,20 @@ POINT clientOrigin(HWND hwnd)
             break;
     }
     return p;
+}
+
+// WM_PARENTNOTIFY up the chain of parents, as long as each window is a child
+// that does not refuse it.
+void parentNotify(HWND hwnd, UINT event)
+{
+    int id = GetDlgCtrlID(hwnd);
+    for (Window* w = find(hwnd); w && (w->style & WS_CHILD) && !(w->exStyle & WS_EX_NOPARENTNOTIFY);) {
+        HWND parent = w->parent;
+        if (!find(parent))
+            return;
+        SendMessage(parent, WM_PARENTNOTIFY, MAKEWPARAM(event, id), (LPARAM)hwnd);
+        w = find(parent);
+    }
 }
 
 void notifyParent(HWND control, int code)
@@ -308,6 +336,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     }
     if (!find(hwnd))
         return nullptr;
+    RECT nc = find(hwnd)->rect;
+    SendMessage(hwnd, WM_NCCALCSIZE, FALSE, (LPARAM)&nc);
+    if (!find(hwnd))
+        return nullptr;
     if (SendMessage(hwnd, WM_CREATE, 0, (LPARAM)&cs) == -1) {
         DestroyWindow(hwnd);
         return nullptr;
@@ -318,6 +350,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     GetClientRect(hwnd, &rc);
     SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.right, rc.bottom));
     SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(x, y));
+    if (find(hwnd))
+        parentNotify(hwnd, WM_CREATE);
+    if (find(hwnd) && (find(hwnd)->style & WS_VISIBLE))
+        SendMessage(hwnd, WM_SHOWWINDOW, TRUE, 0);
     if (!find(hwnd))
         return nullptr;
     if ((style & WS_VISIBLE) && !(style & WS_CHILD))
@@ -408,6 +444,14 @@ BOOL DestroyWindow(HWND hwnd)
             owned.push_back(other->handle);
     for (HWND o : owned)
         DestroyWindow(o);
+    if ((w = find(hwnd)) && (w->style & WS_CHILD)) {
+        parentNotify(hwnd, WM_DESTROY);
+        // Only a child is told it is hidden; hiding moves the focus away.
+        if ((w = find(hwnd)) && (w->style & WS_VISIBLE))
+            ShowWindow(hwnd, SW_HIDE);
+    }
+    if (isSelfOrDescendant(hwnd, GetCapture()))
+        ReleaseCapture();
     // The focus leaves the window before it is told it goes.
     if (isSelfOrDescendant(hwnd, t.focus)) {
         w = find(hwnd);
@@ -1238,9 +1282,12 @@ BOOL BringWindowToTop(HWND hwnd)
 
 HWND SetCapture(HWND hwnd)
 {
-    HWND old = tree().capture;
-    tree().capture = find(hwnd) ? hwnd : nullptr;
-    return find(old) ? old : nullptr;
+    HWND old = GetCapture();
+    HWND now = find(hwnd) ? hwnd : nullptr;
+    tree().capture = now;
+    if (old && old != now)
+        SendMessage(old, WM_CAPTURECHANGED, 0, (LPARAM)now);
+    return old;
 }
 HWND GetCapture()
 {
@@ -1248,7 +1295,10 @@ HWND GetCapture()
 }
 BOOL ReleaseCapture()
 {
+    HWND old = GetCapture();
     tree().capture = nullptr;
+    if (old)
+        SendMessage(old, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
 }
 
