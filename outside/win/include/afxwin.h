@@ -651,6 +651,12 @@ public:
     void Copy();
     void Cut();
     void Paste();
+    // Owner-drawn combos: the parent's WM_DRAWITEM, WM_MEASUREITEM and
+    // WM_COMPAREITEM reach these, reflected.
+    virtual void DrawItem(LPDRAWITEMSTRUCT item);
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT item);
+    virtual int CompareItem(LPCOMPAREITEMSTRUCT item);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 
 class CListBox : public CWnd {
@@ -680,6 +686,11 @@ public:
     int GetSelItems(int max, LPINT items) const;
     [[nodiscard]] int GetTopIndex() const;
     int SetTopIndex(int index);
+    // Owner-drawn lists, as CComboBox.
+    virtual void DrawItem(LPDRAWITEMSTRUCT item);
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT item);
+    virtual int CompareItem(LPCOMPAREITEMSTRUCT item);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 
 class CScrollBar : public CWnd {

@@ -547,3 +547,62 @@ BOOL CMenu::TrackPopupMenu(UINT f, int x, int y, CWnd* owner, LPCRECT r)
 {
     return ::TrackPopupMenu(m_hMenu, f, x, y, 0, owner ? owner->m_hWnd : nullptr, r);
 }
+
+// ---- owner drawing ---------------------------------------------------------------------
+namespace {
+template <class Control>
+BOOL ownerDrawNotify(Control* c, UINT message, LPARAM lParam, LRESULT* result)
+{
+    switch (message) {
+        case WM_DRAWITEM:
+            c->DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+            *result = TRUE;
+            return TRUE;
+        case WM_MEASUREITEM:
+            c->MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+            *result = TRUE;
+            return TRUE;
+        case WM_COMPAREITEM:
+            *result = c->CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+}  // namespace
+
+void CComboBox::DrawItem(LPDRAWITEMSTRUCT)
+{
+}
+void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT)
+{
+}
+int CComboBox::CompareItem(LPCOMPAREITEMSTRUCT)
+{
+    return 0;
+}
+BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    LRESULT dummy = 0;
+    if (ownerDrawNotify(this, message, lParam, result ? result : &dummy))
+        return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, result);
+}
+
+void CListBox::DrawItem(LPDRAWITEMSTRUCT)
+{
+}
+void CListBox::MeasureItem(LPMEASUREITEMSTRUCT)
+{
+}
+int CListBox::CompareItem(LPCOMPAREITEMSTRUCT)
+{
+    return 0;
+}
+BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    LRESULT dummy = 0;
+    if (ownerDrawNotify(this, message, lParam, result ? result : &dummy))
+        return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, result);
+}

@@ -242,6 +242,20 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         }
         return FALSE;
     }
+    if (message == WM_DRAWITEM || message == WM_MEASUREITEM || message == WM_COMPAREITEM) {
+        // An owner-drawn control's own class draws, measures and compares.
+        HWND child = message == WM_DRAWITEM      ? reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem
+                     : message == WM_COMPAREITEM ? reinterpret_cast<COMPAREITEMSTRUCT*>(lParam)->hwndItem
+                                                 : ::GetDlgItem(m_hWnd, (int)wParam);
+        if (CWnd* c = FromHandlePermanent(child); c && c != this) {
+            LRESULT cr = 0;
+            if (c->OnChildNotify(message, wParam, lParam, &cr)) {
+                if (result)
+                    *result = cr;
+                return TRUE;
+            }
+        }
+    }
     AFX_MSGCALL call{message, wParam, lParam, 0, 0, nullptr, &r};
     UINT key = message;
     if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {

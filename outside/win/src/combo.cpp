@@ -16,6 +16,13 @@
 // opens the list, another closes it; with the list open, Enter closes it with
 // CBN_SELENDOK and Escape with CBN_SELENDCANCEL.
 //
+// Owner-drawn (CBS_OWNERDRAWFIXED, CBS_OWNERDRAWVARIABLE): WM_MEASUREITEM
+// asks the heights at creation (the field as item -1, the items as item 0) or,
+// for variable heights, as each item comes; painting sends WM_DRAWITEM for the
+// field (ODS_COMBOBOXEDIT) and, with the list open, for each item. Without
+// CBS_HASSTRINGS an item is its data: searches compare data, CB_GETLBTEXT
+// copies it, and a sorted list places new items by WM_COMPAREITEM.
+//
 // Left out, as no caller relies on them: the open list's own tracking (the
 // edit's text picking an item while the list is open, the mouse moving over
 // items), typing several letters quickly to match longer prefixes,
@@ -32,6 +39,7 @@ constexpr int kInnerEditId = 1001;
 struct ComboItem {
     std::string text;
     DWORD_PTR data = 0;
+    int height = 16;  // variable owner-drawn items only
 };
 
 struct ComboState {
@@ -42,6 +50,7 @@ struct ComboState {
     bool focused = false;
     bool forwarding = false;  // raised while the combo itself sets the edit's text
     int itemHeight = 16;
+    int fieldHeight = 18;
     int droppedWidth = 0;
     int droppedHeight = 0;  // the height asked for: the list's when dropped
 };
@@ -53,6 +62,62 @@ UINT typeOf(HWND h)
 bool hasEdit(HWND h)
 {
     return typeOf(h) != CBS_DROPDOWNLIST;
+}
+DWORD styleOf(HWND h)
+{
+    return (DWORD)GetWindowLongPtr(h, GWL_STYLE);
+}
+bool ownerDrawn(HWND h)
+{
+    return (styleOf(h) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
+}
+bool variable(HWND h)
+{
+    return (styleOf(h) & CBS_OWNERDRAWVARIABLE) != 0;
+}
+// Items of an owner-drawn combo without CBS_HASSTRINGS are their data.
+bool hasStrings(HWND h)
+{
+    return !ownerDrawn(h) || (styleOf(h) & CBS_HASSTRINGS);
+}
+
+// A new item: its text (or data), its height asked for a variable list.
+ComboItem newItem(HWND h, ComboState* st, LPCSTR text, int at)
+{
+    ComboItem it;
+    if (hasStrings(h))
+        it.text = text ? text : "";
+    else
+        it.data = (DWORD_PTR)text;
+    it.height = st->itemHeight;
+    if (variable(h))
+        it.height = (int)measureItem(h, ODT_COMBOBOX, (UINT)at, it.data, (UINT)st->itemHeight);
+    return it;
+}
+
+// Where a sorted combo places a new item.
+int sortedAt(HWND h, ComboState* st, LPCSTR text)
+{
+    if (hasStrings(h))
+        return sortedPlace(st->items, text ? text : "");
+    int at = 0;
+    while (at < (int)st->items.size() &&
+           compareItem(h, ODT_COMBOBOX, (ULONG_PTR)text, (UINT)at, st->items[(size_t)at].data) >= 0) {
+        if (!(st = state<ComboState>(h)))
+            return 0;
+        ++at;
+    }
+    return at;
+}
+
+int findData(ComboState* st, WPARAM start, LPARAM data)
+{
+    int n = (int)st->items.size();
+    int from = ((int)(INT_PTR)start < -1 || (int)(INT_PTR)start >= n) ? -1 : (int)(INT_PTR)start;
+    for (int k = 1; k <= n; ++k)
+        if (st->items[(size_t)((from + k) % n)].data == (DWORD_PTR)data)
+            return (from + k) % n;
+    return CB_ERR;
 }
 
 void notify(HWND h, int code)
@@ -89,6 +154,15 @@ LRESULT onWindowPosChanging(HWND h, ComboState* st, WINDOWPOS* wp)
 
 LRESULT onCreate(HWND h)
 {
+    if (ownerDrawn(h)) {
+        ComboState* st = state<ComboState>(h);
+        int field = (int)measureItem(h, ODT_COMBOBOX, (UINT)-1, 0, (UINT)st->fieldHeight);
+        int items = variable(h) ? st->itemHeight : (int)measureItem(h, ODT_COMBOBOX, 0, 0, (UINT)st->itemHeight);
+        if ((st = state<ComboState>(h)) != nullptr) {
+            st->fieldHeight = field;
+            st->itemHeight = items;
+        }
+    }
     if (typeOf(h) != CBS_SIMPLE) {
         RECT r;
         GetWindowRect(h, &r);
@@ -112,22 +186,28 @@ LRESULT onCreate(HWND h)
 
 LRESULT onAddString(HWND h, ComboState* st, const char* text)
 {
-    ComboItem it{text ? text : "", 0};
-    int at = (GetWindowLongPtr(h, GWL_STYLE) & CBS_SORT) ? sortedPlace(st->items, it.text) : (int)st->items.size();
+    int at = (styleOf(h) & CBS_SORT) ? sortedAt(h, st, text) : (int)st->items.size();
+    ComboItem it = newItem(h, st, text, at);
+    if (!(st = state<ComboState>(h)))
+        return CB_ERR;
+    at = std::min(at, (int)st->items.size());
     st->items.insert(st->items.begin() + at, it);
     if (st->sel >= at)
         ++st->sel;
     return at;
 }
 
-LRESULT onInsertString(ComboState* st, WPARAM index, const char* text)
+LRESULT onInsertString(HWND h, ComboState* st, WPARAM index, const char* text)
 {
     int at = (int)(INT_PTR)index;
     if (at < 0)
         at = (int)st->items.size();
     if (at > (int)st->items.size())
         return CB_ERR;
-    st->items.insert(st->items.begin() + at, ComboItem{text ? text : "", 0});
+    ComboItem it = newItem(h, st, text, at);
+    if (!(st = state<ComboState>(h)) || at > (int)st->items.size())
+        return CB_ERR;
+    st->items.insert(st->items.begin() + at, it);
     if (st->sel >= at)
         ++st->sel;
     return at;
@@ -170,11 +250,16 @@ LRESULT onSetCurSel(HWND h, ComboState* st, WPARAM index)
     return i;
 }
 
-LRESULT onGetLbText(ComboState* st, WPARAM index, LPARAM buffer)
+LRESULT onGetLbText(HWND h, ComboState* st, WPARAM index, LPARAM buffer)
 {
     int i = (int)(INT_PTR)index;
     if (i < 0 || i >= (int)st->items.size())
         return CB_ERR;
+    if (!hasStrings(h)) {
+        if (buffer)
+            std::memcpy(reinterpret_cast<void*>(buffer), &st->items[(size_t)i].data, sizeof(DWORD_PTR));
+        return (LRESULT)sizeof(DWORD_PTR);
+    }
     const std::string& t = st->items[(size_t)i].text;
     if (buffer) {
         std::memcpy(reinterpret_cast<char*>(buffer), t.c_str(), t.size() + 1);
@@ -193,6 +278,28 @@ void closeList(HWND h, bool ok)
         st->dropped = false;
         notify(h, CBN_CLOSEUP);
     }
+}
+
+// Painting an owner-drawn combo: the field, then the open list's items.
+LRESULT onPaint(HWND h, ComboState* st)
+{
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(h, &ps);
+    RECT rc;
+    GetClientRect(h, &rc);
+    int sel = st->sel;
+    RECT field{0, 0, rc.right - 17, rc.bottom};
+    UINT fieldState = ODS_COMBOBOXEDIT | (st->focused ? (ODS_FOCUS | ODS_SELECTED) : 0);
+    drawItem(h, ODT_COMBOBOX, dc, (UINT)sel, fieldState, field, sel >= 0 ? st->items[(size_t)sel].data : 0);
+    int top = rc.bottom;
+    for (int i = 0; (st = state<ComboState>(h)) && st->dropped && i < (int)st->items.size(); ++i) {
+        int height = variable(h) ? st->items[(size_t)i].height : st->itemHeight;
+        drawItem(h, ODT_COMBOBOX, dc, (UINT)i, i == st->sel ? ODS_SELECTED : 0, RECT{0, top, rc.right, top + height},
+                 st->items[(size_t)i].data);
+        top += height;
+    }
+    EndPaint(h, &ps);
+    return 0;
 }
 
 LRESULT onShowDropDown(HWND h, ComboState* st, bool show)
@@ -426,7 +533,7 @@ LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
         case CB_ADDSTRING:
             return onAddString(h, st, reinterpret_cast<const char*>(lParam));
         case CB_INSERTSTRING:
-            return onInsertString(st, wParam, reinterpret_cast<const char*>(lParam));
+            return onInsertString(h, st, wParam, reinterpret_cast<const char*>(lParam));
         case CB_DELETESTRING:
             return onDeleteString(st, wParam);
         case CB_RESETCONTENT:
@@ -438,15 +545,17 @@ LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
         case CB_SETCURSEL:
             return onSetCurSel(h, st, wParam);
         case CB_GETLBTEXT:
-            return onGetLbText(st, wParam, lParam);
+            return onGetLbText(h, st, wParam, lParam);
         case CB_GETLBTEXTLEN:
-            return onGetLbText(st, wParam, 0);
+            return onGetLbText(h, st, wParam, 0);
         case CB_FINDSTRING:
-            return findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), false);
         case CB_FINDSTRINGEXACT:
-            return findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), true);
+            if (!hasStrings(h))
+                return findData(st, wParam, lParam);
+            return findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), msg == CB_FINDSTRINGEXACT);
         case CB_SELECTSTRING: {
-            int i = findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), false);
+            int i = hasStrings(h) ? findItem(st->items, wParam, reinterpret_cast<const char*>(lParam), false)
+                                  : findData(st, wParam, lParam);
             return i == CB_ERR ? CB_ERR : onSetCurSel(h, st, (WPARAM)i);
         }
         case CB_GETITEMDATA: {
@@ -473,11 +582,30 @@ LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
                 return CB_ERR;
             SendMessage(st->edit, EM_SETSEL, (WPARAM)(short)LOWORD(lParam), (LPARAM)(short)HIWORD(lParam));
             return TRUE;
-        case CB_SETITEMHEIGHT:
-            st->itemHeight = (int)lParam;
+        case CB_SETITEMHEIGHT: {
+            int i = (int)(INT_PTR)wParam;
+            if (i == -1)
+                st->fieldHeight = (int)lParam;
+            else if (variable(h) && i >= 0 && i < (int)st->items.size())
+                st->items[(size_t)i].height = (int)lParam;
+            else if (variable(h))
+                return CB_ERR;
+            else
+                st->itemHeight = (int)lParam;
             return 0;
-        case CB_GETITEMHEIGHT:
+        }
+        case CB_GETITEMHEIGHT: {
+            int i = (int)(INT_PTR)wParam;
+            if (i == -1)
+                return st->fieldHeight;
+            if (variable(h))
+                return (i >= 0 && i < (int)st->items.size()) ? st->items[(size_t)i].height : CB_ERR;
             return st->itemHeight;
+        }
+        case WM_PAINT:
+            if (ownerDrawn(h))
+                return onPaint(h, st);
+            return DefWindowProc(h, msg, wParam, lParam);
         case CB_SETDROPPEDWIDTH:
             st->droppedWidth = (int)wParam;
             return st->droppedWidth;

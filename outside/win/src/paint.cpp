@@ -17,6 +17,32 @@ LRESULT paintControl(HWND control, UINT ctlColorMessage)
     return 0;
 }
 
+UINT measureItem(HWND control, UINT type, UINT itemId, ULONG_PTR data, UINT height)
+{
+    RECT rc{};
+    GetClientRect(control, &rc);
+    MEASUREITEMSTRUCT mi{type, (UINT)GetDlgCtrlID(control), itemId, (UINT)rc.right, height, data};
+    if (HWND parent = GetParent(control))
+        SendMessage(parent, WM_MEASUREITEM, (WPARAM)mi.CtlID, (LPARAM)&mi);
+    return mi.itemHeight;
+}
+
+void drawItem(HWND control, UINT type, HDC dc, UINT itemId, UINT itemState, RECT rect, ULONG_PTR data)
+{
+    DRAWITEMSTRUCT di{type, (UINT)GetDlgCtrlID(control), itemId, ODA_DRAWENTIRE, itemState, control, dc, rect, data};
+    if (!IsWindowEnabled(control))
+        di.itemState |= ODS_DISABLED;
+    if (HWND parent = GetParent(control))
+        SendMessage(parent, WM_DRAWITEM, (WPARAM)di.CtlID, (LPARAM)&di);
+}
+
+int compareItem(HWND control, UINT type, ULONG_PTR newData, UINT index, ULONG_PTR data)
+{
+    COMPAREITEMSTRUCT ci{type, (UINT)GetDlgCtrlID(control), control, (UINT)-1, newData, index, data, 0};
+    HWND parent = GetParent(control);
+    return parent ? (int)SendMessage(parent, WM_COMPAREITEM, (WPARAM)ci.CtlID, (LPARAM)&ci) : 0;
+}
+
 }  // namespace trxwin::detail
 
 namespace trxwin {

@@ -243,6 +243,7 @@ const std::map<std::string, long>& builtinSymbols()
                                                      TRX_SYM(LBS_NOREDRAW),
                                                      TRX_SYM(LBS_MULTIPLESEL),
                                                      TRX_SYM(LBS_OWNERDRAWFIXED),
+                                                     TRX_SYM(LBS_OWNERDRAWVARIABLE),
                                                      TRX_SYM(LBS_HASSTRINGS),
                                                      TRX_SYM(LBS_USETABSTOPS),
                                                      TRX_SYM(LBS_NOINTEGRALHEIGHT),

@@ -118,6 +118,13 @@ void notifyParent(HWND control, int code);
 // Sends WM_NOTIFY with the header filled from the control.
 LRESULT notifyParentHdr(HWND control, NMHDR* hdr, UINT code);
 
+// Owner-drawn combo and list boxes ask their parent (ODT_COMBOBOX or
+// ODT_LISTBOX): an item's height, its drawing, and where a new item of a sorted
+// list without strings goes (-1, 0 or 1 for the new item against item `index`).
+UINT measureItem(HWND control, UINT type, UINT itemId, ULONG_PTR data, UINT height);
+void drawItem(HWND control, UINT type, HDC dc, UINT itemId, UINT itemState, RECT rect, ULONG_PTR data);
+int compareItem(HWND control, UINT type, ULONG_PTR newData, UINT index, ULONG_PTR data);
+
 // Case-insensitive ASCII helpers.
 std::string lower(std::string s);
 bool equalsNoCase(const std::string& a, const std::string& b);

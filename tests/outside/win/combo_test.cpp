@@ -131,3 +131,49 @@ TEST(ComboFocus, GainingTheFocusSelectsTheWholeTextLosingItCollapsesIt)
     SendMessage(p.combo, CB_GETEDITSEL, (WPARAM)&a, (LPARAM)&b);
     EXPECT_EQ(a, b);
 }
+
+namespace {
+// Answers an owner-drawn combo: heights, drawing and order of its data.
+struct OwnerParent : Parent {
+    std::vector<std::string> log;
+    OwnerParent()
+    {
+        answer = [this](UINT m, WPARAM, LPARAM l) -> LRESULT {
+            if (m == WM_MEASUREITEM) {
+                auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(l);
+                mi->itemHeight = mi->itemID == (UINT)-1 ? 30 : 20;
+                log.push_back("measure:" + std::to_string((int)mi->itemID));
+            } else if (m == WM_DRAWITEM) {
+                auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(l);
+                log.push_back("draw:" + std::to_string((int)di->itemData) +
+                              ((di->itemState & ODS_COMBOBOXEDIT) ? ":field" : ""));
+            } else if (m == WM_COMPAREITEM) {
+                auto* ci = reinterpret_cast<COMPAREITEMSTRUCT*>(l);
+                return ci->itemData1 < ci->itemData2 ? -1 : ci->itemData1 > ci->itemData2 ? 1 : 0;
+            }
+            return 0;
+        };
+    }
+};
+}  // namespace
+
+TEST(ComboOwnerDrawn, MeasuresAtCreationSortsDataByTheParentAndDrawsTheFieldAndTheOpenList)
+{
+    OwnerParent p;
+    HWND c = p.child("ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_SORT, 1, 200);
+    EXPECT_THAT(p.log, ElementsAre("measure:-1", "measure:0"));
+    EXPECT_EQ(SendMessage(c, CB_GETITEMHEIGHT, (WPARAM)-1, 0), 30);
+    EXPECT_EQ(SendMessage(c, CB_GETITEMHEIGHT, 0, 0), 20);
+    for (DWORD_PTR v : {30, 10, 20})
+        SendMessage(c, CB_ADDSTRING, 0, (LPARAM)v);
+    EXPECT_EQ(SendMessage(c, CB_GETITEMDATA, 0, 0), 10);
+    EXPECT_EQ(SendMessage(c, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)20), 1);
+    EXPECT_EQ(SendMessage(c, CB_SELECTSTRING, (WPARAM)-1, (LPARAM)30), 2);
+    p.log.clear();
+    trxwin::paint(c);
+    EXPECT_THAT(p.log, ElementsAre("draw:30:field"));
+    SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
+    p.log.clear();
+    trxwin::paint(c);
+    EXPECT_THAT(p.log, ElementsAre("draw:30:field", "draw:10", "draw:20", "draw:30"));
+}
