@@ -347,6 +347,11 @@ typedef TCITEM* LPTCITEM;
 #define TCM_ADJUSTRECT (TCM_FIRST + 40)
 #define TCM_GETCURFOCUS (TCM_FIRST + 47)
 #define TCM_SETCURFOCUS (TCM_FIRST + 48)
+struct NMTCKEYDOWN {
+    NMHDR hdr;
+    WORD wVKey;
+    UINT flags;
+};
 #define TCN_FIRST (0u - 550u)
 #define TCN_KEYDOWN (TCN_FIRST - 0)
 #define TCN_SELCHANGE (TCN_FIRST - 1)

@@ -14,7 +14,11 @@
 // marks it, and sends NM_CLICK or NM_DBLCLK. Inserting is silent.
 // Texts given as LPSTR_TEXTCALLBACK are asked of the parent (LVN_GETDISPINFO)
 // whenever they are read; LVIF_DI_SETITEM in the answer keeps the text.
-// Column messages refuse a negative index.
+// Column messages refuse a negative index. Keys on the focused control are
+// told first (LVN_KEYDOWN); the arrows, Home, End, Page Up and Page Down then
+// move the focus and select the item reached alone (with Ctrl they move the
+// focus only, and Space selects the focused item), and a letter selects the
+// next item starting with it.
 //
 // Left out, as no caller relies on them: text, image and parameter changes
 // by LVM_SETITEM notify nothing (Win32 sends the item-changed pair with
@@ -340,6 +344,87 @@ LRESULT onUserChoose(HWND h, int i, bool dbl)
     return TRUE;
 }
 
+// A person's key: the focus moves to item `to`, which is selected alone unless
+// only the focus moves.
+void moveByKey(HWND h, int to, bool focusOnly)
+{
+    ListViewState* st = state<ListViewState>(h);
+    if (!st || !valid(st, to))
+        return;
+    if (focusOnly) {
+        changeState(h, to, LVIS_FOCUSED, LVIS_FOCUSED);
+        return;
+    }
+    selectOnly(h, to);
+}
+
+LRESULT onKeyDown(HWND h, WPARAM vk)
+{
+    NMLVKEYDOWN kd{};
+    kd.wVKey = (WORD)vk;
+    notifyParentHdr(h, &kd.hdr, LVN_KEYDOWN);
+    ListViewState* st = state<ListViewState>(h);
+    if (!st || st->items.empty())
+        return 0;
+    int n = (int)st->items.size();
+    int focus = (int)onGetNextItem(st, -1, LVNI_FOCUSED);
+    RECT rc;
+    GetClientRect(h, &rc);
+    int page = std::max(1, (int)(rc.bottom - headerHeight(h)) / kRow - 1);
+    bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    int to;
+    switch (vk) {
+        case VK_UP:
+        case VK_LEFT:
+            to = focus < 0 ? 0 : focus - 1;
+            break;
+        case VK_DOWN:
+        case VK_RIGHT:
+            to = focus < 0 ? 0 : focus + 1;
+            break;
+        case VK_HOME:
+            to = 0;
+            break;
+        case VK_END:
+            to = n - 1;
+            break;
+        case VK_PRIOR:
+            to = focus - page;
+            break;
+        case VK_NEXT:
+            to = focus + page;
+            break;
+        case VK_SPACE:
+            if (focus >= 0)
+                changeState(h, focus, ctrl && (st->items[(size_t)focus].state & LVIS_SELECTED) ? 0 : LVIS_SELECTED,
+                            LVIS_SELECTED);
+            return 0;
+        default:
+            return 0;
+    }
+    moveByKey(h, std::clamp(to, 0, n - 1), ctrl);
+    return 0;
+}
+
+LRESULT onChar(HWND h, WPARAM ch)
+{
+    ListViewState* st = state<ListViewState>(h);
+    if (!st || ch <= 32)
+        return 0;
+    int n = (int)st->items.size();
+    int focus = (int)onGetNextItem(st, -1, LVNI_FOCUSED);
+    std::string letter(1, (char)ch);
+    for (int k = 1; k <= n; ++k) {
+        int i = focus < 0 ? k - 1 : (focus + k) % n;
+        std::string t = textOf(h, i, 0);
+        if (!t.empty() && equalsNoCase(t.substr(0, 1), letter)) {
+            moveByKey(h, i, false);
+            return 0;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -517,6 +602,10 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
             int i = (GET_Y_LPARAM(lParam) - headerHeight(h)) / kRow;
             return onUserChoose(h, valid(st, i) ? i : -1, msg == WM_LBUTTONDBLCLK);
         }
+        case WM_KEYDOWN:
+            return onKeyDown(h, wParam);
+        case WM_CHAR:
+            return onChar(h, wParam);
         case TRXM_USERCHOOSE:
             return valid(st, (int)wParam) ? onUserChoose(h, (int)wParam, lParam != 0) : FALSE;
         case TRXM_FINDITEM: {

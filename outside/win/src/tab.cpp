@@ -6,7 +6,9 @@
 // selects the item as a person would, with TCN_SELCHANGING (which may refuse)
 // and TCN_SELCHANGE, unless the item is selected and focused already; with
 // TCS_BUTTONS it moves the focus item only. A person's click sends the same
-// pair; so does an arrow key on the focused control.
+// pair; so does an arrow key on the focused control, told first as
+// TCN_KEYDOWN: Left and Up select the tab before the focus item, Right and
+// Down the one after it (with TCS_BUTTONS they move the focus item only).
 #include "win_internal.h"
 
 #include <commctrl.h>
@@ -228,6 +230,19 @@ LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
                 if (PtInRect(&r, p))
                     return onUserChoose(h, st, (WPARAM)i);
             }
+            return 0;
+        }
+        case WM_KEYDOWN: {
+            NMTCKEYDOWN kd{};
+            kd.wVKey = (WORD)wParam;
+            notifyParentHdr(h, &kd.hdr, TCN_KEYDOWN);
+            if (!(st = state<TabState>(h)) || st->items.empty())
+                return 0;
+            int step = (wParam == VK_LEFT || wParam == VK_UP) ? -1 : (wParam == VK_RIGHT || wParam == VK_DOWN) ? 1 : 0;
+            int from = st->focus < 0 ? st->sel : st->focus;
+            int to = std::clamp(from + step, 0, (int)st->items.size() - 1);
+            if (step && to != from)
+                onSetCurFocus(h, st, to);
             return 0;
         }
         case TRXM_USERCHOOSE:

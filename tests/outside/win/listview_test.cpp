@@ -175,3 +175,25 @@ TEST(ListView, ColumnMessagesRefuseANegativeIndex)
     EXPECT_FALSE(SendMessage(lv, LVM_DELETECOLUMN, (WPARAM)-1, 0));
     EXPECT_EQ(SendMessage(lv, LVM_GETCOLUMNWIDTH, 0, 0), 60);
 }
+
+TEST(ListViewKeys, ArrowsAndEndsMoveTheFocusSelectingTheItemReachedAndCtrlMovesTheFocusOnly)
+{
+    ListParent p;
+    CListCtrl* lv = p.list(0, 4);
+    lv->SetFocus();
+    p.notes.clear();
+    trxwin::pressKey(VK_DOWN);  // nothing focused yet: the first item
+    EXPECT_EQ(lv->GetNextItem(-1, LVNI_FOCUSED), 0);
+    EXPECT_EQ(p.notes.front(), ntf(LVN_KEYDOWN));
+    trxwin::pressKey(VK_END);
+    EXPECT_EQ(lv->GetNextItem(-1, LVNI_SELECTED), 3);
+    EXPECT_EQ(lv->GetSelectedCount(), 1);
+    EXPECT_EQ(lv->GetSelectionMark(), 3);
+    trxwin::setKeyDown(VK_CONTROL, true);
+    trxwin::pressKey(VK_UP);
+    trxwin::setKeyDown(VK_CONTROL, false);
+    EXPECT_EQ(lv->GetNextItem(-1, LVNI_FOCUSED), 2);
+    EXPECT_EQ(lv->GetNextItem(-1, LVNI_SELECTED), 3);
+    trxwin::typeChars("i");  // the next item whose text starts with it
+    EXPECT_EQ(lv->GetNextItem(-1, LVNI_SELECTED), 3);
+}

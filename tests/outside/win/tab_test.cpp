@@ -66,3 +66,18 @@ TEST(TabNotices, SetCurSelIsSilentMovesTheFocusItemAndMinusOneClearsBoth)
     EXPECT_EQ(SendMessage(t, TCM_GETCURFOCUS, 0, 0), -1);
     EXPECT_THAT(p.notes, IsEmpty());
 }
+
+TEST(TabKeys, ArrowsSelectTheNeighbourTabAsAPersonsChoice)
+{
+    Parent p;
+    HWND t = tabs(p, 0, 3);
+    SetFocus(t);
+    p.notes.clear();
+    trxwin::pressKey(VK_RIGHT);
+    EXPECT_THAT(p.notes, ElementsAre(ntf(TCN_KEYDOWN), ntf(TCN_SELCHANGING), ntf(TCN_SELCHANGE)));
+    EXPECT_EQ(SendMessage(t, TCM_GETCURSEL, 0, 0), 1);
+    trxwin::pressKey(VK_LEFT);
+    trxwin::pressKey(VK_LEFT);  // at the first tab: told, nothing more
+    EXPECT_EQ(SendMessage(t, TCM_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(p.notes.back(), ntf(TCN_KEYDOWN));
+}
