@@ -217,6 +217,17 @@ TEST_F(ConstrListTest, EscapeWithinASecondOfAClickOnlyCancelsThePage)
     EXPECT_TRUE(StartDlgEditConstrModal(data));
 }
 
+TEST_F(ConstrListTest, EnterInThePageEndsAtThePagesOwnOk)
+{
+    testkit::Script user;
+    user.focus(IDC_CLIST_TEXT).key(VK_RETURN);
+    user.inDialog([](HWND d) {
+        EXPECT_TRUE(IsWindowVisible(d));
+        EXPECT_THAT(trx::host::commandLineLines(), ElementsAre("Ok"));
+    });
+    EXPECT_TRUE(run(user));
+}
+
 TEST_F(ConstrListTest, AfterTheCutDialogLeftByEscapeOneEscapePasses)
 {
     ConstrDrawing::current().cutDialogEscaped = true;

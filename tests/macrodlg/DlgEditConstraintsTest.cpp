@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <testkit.h>
 #include <testkit/SpreadSteps.h>
+#include <trx_win_loader.h>
 #include <trx_win_user.h>
 
 #include <Trx_Texts.h>
@@ -119,6 +120,19 @@ TEST_F(EditConstraintsTest, ASecondModelessStartReusesTheOpenEditor)
     EndDlgEditConstraints();
     EXPECT_THAT(trx::host::postedCommands(), ElementsAre(trx::host::kPromptEntry));
     EXPECT_THAT(trx::host::commandLineLines(), IsEmpty());
+}
+
+TEST_F(EditConstraintsTest, AFailedCreationLeavesNoEditorBehind)
+{
+    EditConstrData data = plateData();
+    HINSTANCE module = gTempResourceOverride.GetDefaultResource();
+    // Resources without the editor's template: its window cannot be made.
+    gTempResourceOverride.SaveDefaultResource(trxwin::executableInstance());
+    EXPECT_TRUE(StartDlgEditConstraints(data));
+    EXPECT_EQ(gEditConstrDlg, nullptr);
+    gTempResourceOverride.SaveDefaultResource(module);
+    EXPECT_TRUE(StartDlgEditConstraints(data));
+    EXPECT_NE(gEditConstrDlg, nullptr);
 }
 
 TEST_F(EditConstraintsTest, UnloadEndsTheModelessEditorAndItsClickTimer)
