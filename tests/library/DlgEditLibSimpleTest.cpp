@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "LibraryDialogFixture.h"
+#include "LibraryFixture.h"
+#include "Trx_Texts.h"
 #include "library/DlgEditLibSimple.h"
 #include "resources/DlgEditLibSimple_ids.h"
 
@@ -229,6 +231,42 @@ TEST_F(DlgEditLibSimpleTest, OtherShapesAreNotCheckedAndUnknownTemplatesStartFro
     EXPECT_EQ(hea.rows[1][0].str(), "110");
     EXPECT_EQ(hea.rows[1][9].str(), "1");
     EXPECT_EQ(row, 1);
+}
+
+TEST_F(DlgEditLibSimpleTest, DrawingShapesLabelTheirValuesByHeaderAndLateValuesDoNotRecompose)
+{
+    writeLibraryFile("Languages/EN/macro.txt", "[Prof]\nL1=Length\n");
+    reloadTexts();
+    Trx_ProfValuesTable frame;
+    frame.name = "FR";
+    frame.shape = "Frame.dwg";
+    frame.headers = texts({"SysName", "I/O", "EN", "DE", "NL", "FR"});
+    Trx_StringArray row = texts({"1x2x3x4x5x6x7x8x9x10", "1", "F 1", "F 1", "F 1", "F 1"});
+    for (int v = 1; v <= 12; ++v) {
+        frame.headers.append(Trx_String("L" + std::to_string(v)));
+        row.append(Trx_String(std::to_string(v)));
+    }
+    frame.rows.append(row);
+    std::string label1, label11, afterNinth;
+    testkit::Script user;
+    user.inDialog([&](HWND d) {
+        label1 = itemText(d, labelId(1));
+        label11 = itemText(d, labelId(11));
+    });
+    user.type(valueId(9), "90").type(valueId(11), "110");
+    user.inDialog([&](HWND d) { afterNinth = itemText(d, IDC_EDITLIBSIMPLE_NAME); });
+    user.type(valueId(1), "11").click(IDOK);
+    int result = -5;
+    ASSERT_TRUE(StartDlgEditLibSimple("", frame, result));
+    EXPECT_EQ(label1, "A. Length:");
+    EXPECT_EQ(label11, "K. #Prof:L11:");
+    EXPECT_EQ(afterNinth, "F 1");  // values 9 to 11 leave the name alone
+    ASSERT_EQ(frame.rows.logicalLength, 2);
+    // At OK the name takes all shown values; the twelfth, without an edit, is emptied.
+    EXPECT_EQ(frame.rows[1][0].str(), "11x2x3x4x5x6x7x8x90x10");
+    EXPECT_EQ(frame.rows[1][16].str(), "110");
+    EXPECT_EQ(frame.rows[1][17].str(), "");
+    EXPECT_EQ(result, 1);
 }
 
 TEST_F(DlgEditLibSimpleTest, EmptyTableInsertsNothingAndSaysRowMinusOne)
