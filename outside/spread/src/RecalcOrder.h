@@ -15,11 +15,22 @@ struct Cell;
 /// it was recorded under; any change of a formula, or of the cells that hold
 /// formulas, moves the sheet's epoch on and so retires it. Values play no
 /// part: the order follows from the formulas' texts alone.
+///
+/// Beside it, the cells each step's formula reads by address, found once
+/// (null for a cell that does not exist). Invariant: they hold while the
+/// sheet's layout epoch is the one they were found under, as no cell was
+/// added or erased since; a sweep then reads its inputs from this list, in
+/// the order it runs, instead of from the cell map.
 class RecalcOrder {
 public:
     struct Step {
         Cell* cell;
         bool cyclic;
+        uint32_t inputsBegin = 0, inputsEnd = 0;
+    };
+    struct Input {
+        uint64_t key;
+        Cell* cell;
     };
 
     bool validFor(uint64_t epoch) const { return valid_ && epoch_ == epoch; }
@@ -29,6 +40,8 @@ public:
     {
         steps_.clear();
         valid_ = false;
+        inputs_.clear();
+        inputsValid_ = false;
     }
     void record(Cell* c, bool cyclic) { steps_.push_back({c, cyclic}); }
     void finish(uint64_t epoch)
@@ -37,10 +50,36 @@ public:
         valid_ = true;
     }
 
+    bool inputsValidFor(uint64_t layoutEpoch) const { return inputsValid_ && inputsEpoch_ == layoutEpoch; }
+    uint64_t inputsEpoch() const { return inputsEpoch_; }
+    void startInputs()
+    {
+        inputs_.clear();
+        inputsValid_ = false;
+    }
+    void addInput(uint64_t key, Cell* c) { inputs_.push_back({key, c}); }
+    /// The inputs added since begin are step i's.
+    void endStepInputs(size_t i, size_t begin)
+    {
+        steps_[i].inputsBegin = static_cast<uint32_t>(begin);
+        steps_[i].inputsEnd = static_cast<uint32_t>(inputs_.size());
+    }
+    size_t inputCount() const { return inputs_.size(); }
+    void finishInputs(uint64_t layoutEpoch)
+    {
+        inputsEpoch_ = layoutEpoch;
+        inputsValid_ = true;
+    }
+    const Input* inputsBegin(const Step& s) const { return inputs_.data() + s.inputsBegin; }
+    const Input* inputsEnd(const Step& s) const { return inputs_.data() + s.inputsEnd; }
+
 private:
     std::vector<Step> steps_;
     uint64_t epoch_ = 0;
     bool valid_ = false;
+    std::vector<Input> inputs_;
+    uint64_t inputsEpoch_ = 0;
+    bool inputsValid_ = false;
 };
 
 }  // namespace trxspread

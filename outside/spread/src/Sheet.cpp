@@ -499,7 +499,13 @@ void Sheet::recalcAll()
 bool Sheet::replayOrder(uint32_t pass)
 {
     enum : uint8_t { kDone = 2 };
-    const uint64_t epoch = formulaEpoch_, generation = generation_;
+    const uint64_t epoch = formulaEpoch_, generation = generation_, layout = layoutEpoch_;
+    // Inputs are found by the outermost sweep only, so no list grows under
+    // one further out; with the layout unchanged the next sweeps use them.
+    const bool findInputs = calcDepth_ == 0 && !order_.inputsValidFor(layout);
+    const bool useInputs = order_.inputsValidFor(layout);
+    if (findInputs)
+        order_.startInputs();
     ++calcDepth_;
     ssformula::Interpreter interp(*this);
     const std::vector<RecalcOrder::Step>& steps = order_.steps();
@@ -522,7 +528,33 @@ bool Sheet::replayOrder(uint32_t pass)
         std::shared_ptr<const ssformula::Formula> keep;
         if (f->callsOut)
             keep = c->formula;
+        if (findInputs) {
+            // A formula reading many cells by address keeps none: the list
+            // serves the common short formula.
+            const size_t begin = order_.inputCount();
+            size_t n = 0;
+            for (const ssformula::FormulaOp& op : f->code)
+                n += op.code == ssformula::OpCode::PushCell || op.code == ssformula::OpCode::PushCellNumber;
+            if (n <= 8)
+                for (const ssformula::FormulaOp& op : f->code)
+                    if (op.code == ssformula::OpCode::PushCell || op.code == ssformula::OpCode::PushCellNumber) {
+                        const Key k = keyOf(op.cell.col, op.cell.row);
+                        order_.addInput(k, lookup(k));
+                    }
+            order_.endStepInputs(i, begin);
+        }
+        const RecalcOrder::Input* outerBegin = stepInputsBegin_;
+        const RecalcOrder::Input* outerEnd = stepInputsEnd_;
+        const uint64_t outerLayout = stepInputsLayout_;
+        if (findInputs || useInputs) {
+            stepInputsBegin_ = order_.inputsBegin(steps[i]);
+            stepInputsEnd_ = order_.inputsEnd(steps[i]);
+            stepInputsLayout_ = layout;
+        }
         Value r = steps[i].cyclic ? Value::error_(ssformula::ErrorCode::Cycle) : interp.run(*f);
+        stepInputsBegin_ = outerBegin;
+        stepInputsEnd_ = outerEnd;
+        stepInputsLayout_ = outerLayout;
         if (generation_ != generation)
             break;
         if (c->formula.get() == f)
@@ -531,6 +563,8 @@ bool Sheet::replayOrder(uint32_t pass)
         c->calcState = kDone;
     }
     --calcDepth_;
+    if (findInputs && whole && layoutEpoch_ == layout && formulaEpoch_ == epoch)
+        order_.finishInputs(layout);
     if (calcDepth_ == 0 && trimPending_)
         trimToCounts();
     return whole;
@@ -938,7 +972,7 @@ Value Sheet::cellValue(CellAddr a)
 {
     if (a.col < 1 || a.row < 1 || a.col > d_.maxCols || a.row > d_.maxRows)
         return Value::error_(ssformula::ErrorCode::Ref);
-    const Cell* c = lookup(keyOf(a.col, a.row));
+    const Cell* c = inputCell(keyOf(a.col, a.row));
     return c ? valueOfCell(*c) : Value();
 }
 
@@ -948,7 +982,7 @@ bool Sheet::cellNumber(CellAddr a, double& out)
 {
     if (a.col < 1 || a.row < 1 || a.col > d_.maxCols || a.row > d_.maxRows)
         return false;
-    const Cell* c = lookup(keyOf(a.col, a.row));
+    const Cell* c = inputCell(keyOf(a.col, a.row));
     if (!c) {
         out = 0;
         return true;

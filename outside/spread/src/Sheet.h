@@ -263,6 +263,18 @@ private:
     static constexpr size_t kLookupSlots = 64;
     static size_t lookupSlot(Key k) { return (colOf(k) * 37u + static_cast<uint32_t>(rowOf(k))) & (kLookupSlots - 1); }
     Cell* lookup(Key k);
+    /// lookup, first in the inputs of the step a sweep runs.
+    Cell* inputCell(Key k)
+    {
+        if (stepInputsBegin_ != stepInputsEnd_ && layoutEpoch_ == stepInputsLayout_)
+            for (const RecalcOrder::Input* in = stepInputsBegin_; in != stepInputsEnd_; ++in)
+                if (in->key == k)
+                    return in->cell;
+        return lookup(k);
+    }
+    const RecalcOrder::Input* stepInputsBegin_ = nullptr;
+    const RecalcOrder::Input* stepInputsEnd_ = nullptr;
+    uint64_t stepInputsLayout_ = 0;  // the layout epoch they were found under
     void forgetLookups();
     LookupSlot lookup_[kLookupSlots];
 

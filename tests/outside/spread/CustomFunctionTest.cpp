@@ -159,6 +159,17 @@ BOOL setFormulaOnce(LPSS_VALUE result, LPSS_VALUE, short)
     return TRUE;
 }
 
+// Writes into F9 of the same sheet, once, when asked to beforehand.
+BOOL putFiveOnce(LPSS_VALUE result, LPSS_VALUE, short)
+{
+    if (setFormulaNext()) {
+        setFormulaNext() = false;
+        SSSetData(formulaSheet(), 6, 9, "5");
+    }
+    result->Status = SS_VALUE_STATUS_EMPTY;
+    return TRUE;
+}
+
 // Lowers the calling sheet's row count, or empties it, from inside its own
 // recalculation.
 HWND& callingSheet()
@@ -334,6 +345,26 @@ TEST_F(CustomFunctionTest, CallbackChangingAFormulaDuringARepeatedRecalculation)
     SSSetData(sheet_, 7, 1, "7");
     SSReCalc(sheet_);
     EXPECT_EQ(value(2, 2), "22");
+    formulaSheet() = nullptr;
+}
+
+TEST_F(CustomFunctionTest, CellACallbackCreatesDuringARepeatedRecalculationIsRead)
+{
+    // The cells a repeated recalculation found by address serve only while
+    // no cell is added: F9 comes into being halfway through a pass.
+    ASSERT_TRUE(SSAddCustomFunctionExt(sheet_, "PUTFIVEONCE", 0, 0, putFiveOnce, 0));
+    SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+    formulaSheet() = sheet_;
+    setFormulaNext() = false;
+    ASSERT_TRUE(SSSetFormula(sheet_, 1, 1, "PUTFIVEONCE()", TRUE));
+    ASSERT_TRUE(SSSetFormula(sheet_, 2, 2, "F9+1", TRUE));
+    for (int i = 0; i < 3; ++i)
+        SSReCalc(sheet_);
+    EXPECT_EQ(value(2, 2), "1");
+    setFormulaNext() = true;
+    SSReCalc(sheet_);
+    EXPECT_EQ(data(6, 9), "5");
+    EXPECT_EQ(value(2, 2), "6");
     formulaSheet() = nullptr;
 }
 

@@ -393,6 +393,14 @@ TEST_F(FormulaTest, RepeatedRecalculationFollowsChangedDataAndFormulas)
     SSSetData(sheet_, 1, 3, "1");
     SSReCalc(sheet_);
     EXPECT_EQ(value(2, 1), "16");
+    // A cell read by address that comes into being after a few passes.
+    ASSERT_TRUE(SSSetFormula(sheet_, 4, 1, "D2+1", TRUE));
+    for (int i = 0; i < 3; ++i)
+        SSReCalc(sheet_);
+    EXPECT_EQ(value(4, 1), "1");
+    SSSetData(sheet_, 4, 2, "3");
+    SSReCalc(sheet_);
+    EXPECT_EQ(value(4, 1), "4");
 }
 
 TEST_F(FormulaTest, LongChainRecalculatesWithoutDeepRecursion)
