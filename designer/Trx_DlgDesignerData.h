@@ -147,13 +147,48 @@ public:
     bool setFlexBtnStatus(const Trx_String& group, const Trx_String& variable, const int& status);
     bool hideAllFlexBtns(const Trx_String& group);
 
+    // ---- design mode: editing (nothing happens, or false, without a rectangle manager)
+    /// A click on the dialog's surface: the rectangle manager's click rules.
+    void OnLButtonDown(UINT flags, CPoint point);
+    /// True when a rectangle set the cursor.
+    bool OnSetCursor(UINT hitTest, UINT message);
+    /// Draws the frames of the selected rectangles.
+    void OnPaint(CDC& dc);
+    /// A new control of the type, 30 x 18 pixels at 0.2, 0.2 of the picture,
+    /// drawn and not selected. False without a picture to place it on.
+    bool addNewControl(Trx_ControlType type);
+    /// Removes every selected control with its window.
+    bool removeCurControls();
+    /// Copies the selected controls 20 pixels right and down; only the copies stay selected.
+    bool copyCurCtrls();
+    /// Asks a width (or height) and gives it to every selected control.
+    bool changeCtrlSize(bool horizontal);
+    /// Sets the right (bottom) edge to the left (top) edge plus pixels.
+    void changeCtrlSize(int index, bool horizontal, double pixels);
+    /// Aligns the bottom edges of the selected controls on the left-most one's, heights kept.
+    bool outlineCurCtrls();
+    /// With exactly two selected: the other one against the right edge of the left-most.
+    bool stickRightCurCtrls();
+    /// Every control's contents and edges on the command line.
+    void printPositions() const;
+
     // ---- the designer's property panel
-    /// Shows the properties of the selected control in the panel.
+    /// Shows the single selected control in the panel (an empty, disabled panel otherwise).
     void updatePropsOfCurSel();
+    /// Applies an edit of the panel to the single selected control.
+    void propsOfCurSelUpdated();
 
     bool m_updating = false;  ///< set while the property panel is refreshed
 
 protected:
+    bool findMostLeftCtrl(AcArray<int> ids, int& index) const;
+    void selectCtrls(const AcArray<int>& ids);
+    void updateProps(const int& index);
+    void readProps(const int& index);
+    /// Index of the first control with the id (0 included); -1 when none.
+    [[nodiscard]] int indexOfId(int id) const;
+    [[nodiscard]] CWnd* panelWindow(int id) const;
+
     bool drawControl(Trx_DesignerControl& c);
     bool FillDesCombo(CDialog* dlg, Trx_DesignerControl& c);
     bool removeDrawnCtrlOnly(const int& id);
