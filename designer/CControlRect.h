@@ -4,6 +4,8 @@
 #include <afxext.h>
 #include <afxwin.h>
 
+#include <memory>
+
 /// The tracker of one live control of a designed dialog: it owns the
 /// control's child window, so that moving or resizing the rectangle moves
 /// the window with it. A default one has no window, a solid frame with its
@@ -38,7 +40,13 @@ public:
 
     /// The control id of the window; 0 without a window.
     [[nodiscard]] int controlId() const;
+    /// The control window, made as its kind's wrapper (CButton, CEdit, ...),
+    /// so that callers may take it as one.
+    [[nodiscard]] CWnd& wnd() { return *m_wnd; }
+    [[nodiscard]] const CWnd& wnd() const { return *m_wnd; }
 
-    CWnd m_wnd;               ///< the control window
     bool m_selected = false;  ///< in the manager's selection; only selected ones are drawn
+
+private:
+    std::unique_ptr<CWnd> m_wnd;
 };

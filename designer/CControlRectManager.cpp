@@ -9,9 +9,9 @@ void CControlRectManager::addRect(CControlRect* rect)
     // Each older window goes directly behind the new one, so the newest lies on top.
     for (int i = 0; i < count(); ++i) {
         CControlRect* other = rectAt(i);
-        if (other == rect || !::IsWindow(other->m_wnd.GetSafeHwnd()))
+        if (other == rect || !::IsWindow(other->wnd().GetSafeHwnd()))
             continue;
-        other->m_wnd.SetWindowPos(&rect->m_wnd, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+        other->wnd().SetWindowPos(&rect->wnd(), 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
     }
 }
 

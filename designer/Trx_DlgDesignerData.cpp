@@ -308,7 +308,7 @@ bool Trx_DlgDesignerData::getSizeFromControl(const int& index)
     // Without a picture there is no size to take fractions of.
     if (m_imageWidth <= 0 || m_imageHeight <= 0)
         return false;
-    CWnd* wnd = &m_drawn[index]->m_wnd;
+    CWnd* wnd = &m_drawn[index]->wnd();
     if (!::IsWindow(wnd->GetSafeHwnd()))
         return false;
     CRect r;

@@ -120,7 +120,7 @@ bool Trx_DlgDesignerData::drawControl(Trx_DesignerControl& c)
         delete drawn;
         return false;
     }
-    CWnd& wnd = drawn->m_wnd;
+    CWnd& wnd = drawn->wnd();
     wnd.SendMessage(WM_SETFONT, static_cast<WPARAM>(::SendMessage(m_hDlg, WM_GETFONT, 0, 0)), TRUE);
     if (c.disabled || (m_designMode && c.type != Trx_CtrlLabel))
         wnd.EnableWindow(FALSE);
@@ -226,7 +226,7 @@ bool Trx_DlgDesignerData::getCtrlPtr(const int& index, CWnd*& wnd) const
 {
     if (index < 0 || index >= drawnCount())
         return false;
-    wnd = &m_drawn[index]->m_wnd;
+    wnd = &m_drawn[index]->wnd();
     return true;
 }
 
@@ -234,9 +234,9 @@ CWnd* Trx_DlgDesignerData::drawnWindow(const int& id) const
 {
     int index = -1;
     CControlRect* rect = nullptr;
-    if (!findDrawnCtrlFromResource(id, index, rect) || !::IsWindow(rect->m_wnd.GetSafeHwnd()))
+    if (!findDrawnCtrlFromResource(id, index, rect) || !::IsWindow(rect->wnd().GetSafeHwnd()))
         return nullptr;
-    return &rect->m_wnd;
+    return &rect->wnd();
 }
 
 // ---- values --------------------------------------------------------------------------

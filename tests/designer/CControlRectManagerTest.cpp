@@ -57,7 +57,7 @@ protected:
     CRect windowRect(int id)
     {
         CRect r;
-        rect(id)->m_wnd.GetWindowRect(&r);
+        rect(id)->wnd().GetWindowRect(&r);
         host_->ScreenToClient(&r);
         return r;
     }

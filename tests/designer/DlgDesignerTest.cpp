@@ -74,7 +74,7 @@ protected:
     static CRect windowRect(DlgDesigner& dlg, int index)
     {
         CRect r;
-        dlg.design().drawnAt(index)->m_wnd.GetWindowRect(&r);
+        dlg.design().drawnAt(index)->wnd().GetWindowRect(&r);
         dlg.ScreenToClient(&r);
         return r;
     }

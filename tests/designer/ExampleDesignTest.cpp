@@ -45,7 +45,7 @@ TEST_F(ExampleDesignTest, ShowsEveryControlTypeOverItsPicture)
 
     int index = -1;
     ASSERT_TRUE(design.findEditCtrlWithContents("height", index));
-    auto* heights = static_cast<CComboBox*>(&design.drawnAt(index)->m_wnd);
+    auto* heights = static_cast<CComboBox*>(&design.drawnAt(index)->wnd());
     EXPECT_EQ(heights->GetCount(), 3);
 
     Trx_StringArray cells;

@@ -101,7 +101,7 @@ TEST_P(WindowOfTypeTest, HasItsClassStyleTextAndTheDialogFont)
     TestDesign design;
     open(design, {control(static_cast<Trx_ControlType>(k.type), 0.1, 0.1, 0.5, 0.3, "Caption")});
     ASSERT_EQ(design.drawnCount(), 1);
-    HWND wnd = design.drawnAt(0)->m_wnd.GetSafeHwnd();
+    HWND wnd = design.drawnAt(0)->wnd().GetSafeHwnd();
     ASSERT_TRUE(IsWindow(wnd));
     EXPECT_EQ(GetParent(wnd), host_->GetSafeHwnd());
     EXPECT_EQ(GetDlgCtrlID(wnd), 33000);
@@ -115,7 +115,7 @@ TEST_P(WindowOfTypeTest, HasItsClassStyleTextAndTheDialogFont)
     EXPECT_EQ(SendMessage(wnd, WM_GETFONT, 0, 0), SendMessage(host_->GetSafeHwnd(), WM_GETFONT, 0, 0));
     EXPECT_NE(SendMessage(wnd, WM_GETFONT, 0, 0), 0);
     if (std::strcmp(k.className, "COMBOBOX") != 0) {
-        EXPECT_EQ(windowText(design.drawnAt(0)->m_wnd), "Caption");
+        EXPECT_EQ(windowText(design.drawnAt(0)->wnd()), "Caption");
     }
 }
 
@@ -133,10 +133,10 @@ TEST_F(LiveDesignTest, RectanglesComeFromThePictureAndAnEmptyOneIsStillCreated)
     ASSERT_EQ(design.drawnCount(), 2);
     EXPECT_EQ(design.drawnAt(0)->m_rect, CRect(20, 20, 81, 50));  // 80.5 rounds up
     CRect r;
-    design.drawnAt(0)->m_wnd.GetWindowRect(&r);
+    design.drawnAt(0)->wnd().GetWindowRect(&r);
     host_->ScreenToClient(&r);
     EXPECT_EQ(r, CRect(20, 20, 81, 50));
-    EXPECT_TRUE(IsWindow(design.drawnAt(1)->m_wnd.GetSafeHwnd()));
+    EXPECT_TRUE(IsWindow(design.drawnAt(1)->wnd().GetSafeHwnd()));
     EXPECT_TRUE(design.drawnAt(1)->m_rect.IsRectEmpty());
 }
 
@@ -146,7 +146,7 @@ TEST_F(LiveDesignTest, ACombosDropHeightIsAtLeast200PixelsInRunModeOnly)
     open(run, {control(Trx_CtrlCellCombo, 0.1, 0.1, 0.5, 0.3)});
     EXPECT_EQ(run.drawnAt(0)->m_rect.Height(), 200);
     RECT dropped{};
-    SendMessage(run.drawnAt(0)->m_wnd.GetSafeHwnd(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    SendMessage(run.drawnAt(0)->wnd().GetSafeHwnd(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
     EXPECT_EQ(dropped.bottom - dropped.top, 200);
     host_->DestroyWindow();
     host_.reset();
@@ -173,8 +173,8 @@ TEST_F(LiveDesignTest, DesignModeDisablesAllButLabelsAndListsTheTypes)
 {
     TestDesign design;
     open(design, {control(Trx_CtrlLabel, 0, 0, 0.1, 0.1), control(Trx_CtrlCellEdit, 0, 0.2, 0.1, 0.3)}, true);
-    EXPECT_TRUE(design.drawnAt(0)->m_wnd.IsWindowEnabled());
-    EXPECT_FALSE(design.drawnAt(1)->m_wnd.IsWindowEnabled());
+    EXPECT_TRUE(design.drawnAt(0)->wnd().IsWindowEnabled());
+    EXPECT_FALSE(design.drawnAt(1)->wnd().IsWindowEnabled());
     ASSERT_NE(design.getRectManager(), nullptr);
     EXPECT_EQ(design.getRectManager()->count(), 2);
 
@@ -261,7 +261,7 @@ TEST_F(LiveDesignTest, CheckBoxStyleFollowsTheValue)
     Trx_DesignerControl c = control(Trx_CtrlCellCheck, 0.1, 0.1, 0.5, 0.3, "key");
     c.comboList = "(varies)";
     open(design, {c});
-    HWND wnd = design.drawnAt(0)->m_wnd.GetSafeHwnd();
+    HWND wnd = design.drawnAt(0)->wnd().GetSafeHwnd();
     EXPECT_EQ(GetWindowLongPtr(wnd, GWL_STYLE) & 0x0F, BS_AUTO3STATE);
     EXPECT_EQ(SendMessage(wnd, BM_GETCHECK, 0, 0), BST_INDETERMINATE);
     design.setCtrlValue(33000, "1");
@@ -278,12 +278,12 @@ TEST_F(LiveDesignTest, ValuesOfUnknownIdsAndReadOnlyByType)
     EXPECT_FALSE(design.getCtrlValue(33050, value));
     EXPECT_FALSE(design.setCtrlValue(33050, "x"));
     EXPECT_TRUE(design.setCtrlReadOnly(33000, true));
-    EXPECT_FALSE(design.drawnAt(0)->m_wnd.IsWindowEnabled());
+    EXPECT_FALSE(design.drawnAt(0)->wnd().IsWindowEnabled());
     EXPECT_TRUE(design.setCtrlReadOnly(33001, true));
     EXPECT_TRUE(design.setCtrlReadOnly(33001, false));
-    EXPECT_TRUE(design.drawnAt(1)->m_wnd.IsWindowEnabled());
+    EXPECT_TRUE(design.drawnAt(1)->wnd().IsWindowEnabled());
     EXPECT_FALSE(design.setCtrlReadOnly(33002, true));
-    EXPECT_TRUE(design.drawnAt(2)->m_wnd.IsWindowEnabled());
+    EXPECT_TRUE(design.drawnAt(2)->wnd().IsWindowEnabled());
     Trx_ControlType type = Trx_CtrlLabel;
     EXPECT_TRUE(design.getDynControlType(33002, type));
     EXPECT_EQ(type, Trx_CtrlBoltDiameter);
@@ -304,15 +304,15 @@ TEST_F(LiveDesignTest, ComboItemsSelectTheContentsOrShowItAsText)
     Trx_DesignerControl empty = control(Trx_CtrlCellCombo, 0, 0.4, 0.3, 0.5, "x");
     Trx_DesignerControl cut = control(Trx_CtrlCutValue, 0, 0.6, 0.3, 0.7, "-1");
     open(design, {fromFile, fromItems, empty, cut});
-    auto* first = static_cast<CComboBox*>(&design.drawnAt(0)->m_wnd);
+    auto* first = static_cast<CComboBox*>(&design.drawnAt(0)->wnd());
     EXPECT_EQ(first->GetCount(), 3);
     EXPECT_EQ(first->GetCurSel(), 1);
-    auto* second = static_cast<CComboBox*>(&design.drawnAt(1)->m_wnd);
+    auto* second = static_cast<CComboBox*>(&design.drawnAt(1)->wnd());
     EXPECT_EQ(second->GetCount(), 2);
     EXPECT_EQ(second->GetCurSel(), CB_ERR);
     EXPECT_EQ(windowText(*second), "45");
-    EXPECT_EQ(static_cast<CComboBox*>(&design.drawnAt(2)->m_wnd)->GetCount(), 0);
-    auto* cuts = static_cast<CComboBox*>(&design.drawnAt(3)->m_wnd);
+    EXPECT_EQ(static_cast<CComboBox*>(&design.drawnAt(2)->wnd())->GetCount(), 0);
+    auto* cuts = static_cast<CComboBox*>(&design.drawnAt(3)->wnd());
     ASSERT_EQ(cuts->GetCount(), 5);
     CString text;
     cuts->GetLBText(0, text);
@@ -397,8 +397,8 @@ TEST_F(LiveDesignTest, TabKeyMovesOnAndReportsTheEnds)
     TestDesign design;
     open(design, {control(Trx_CtrlCellEdit, 0.1, 0.1, 0.2, 0.2, "first"),
                   control(Trx_CtrlCellEdit, 0.3, 0.1, 0.4, 0.2, "second")});
-    HWND first = design.drawnAt(0)->m_wnd.GetSafeHwnd();
-    HWND second = design.drawnAt(1)->m_wnd.GetSafeHwnd();
+    HWND first = design.drawnAt(0)->wnd().GetSafeHwnd();
+    HWND second = design.drawnAt(1)->wnd().GetSafeHwnd();
     Trx_TabMsgHandle result = Trx_TabFocusMoved;
 
     ASSERT_TRUE(design.setFocusToCtrl(true));
@@ -444,7 +444,7 @@ TEST_F(LiveDesignTest, TabFromAnEditableCombosInnerEditMovesOn)
     Trx_TabMsgHandle result = Trx_TabNotHandled;
     EXPECT_TRUE(design.handleTabKey(VK_TAB, result));
     EXPECT_EQ(result, Trx_TabFocusMoved);
-    EXPECT_EQ(GetFocus(), design.drawnAt(1)->m_wnd.GetSafeHwnd());
+    EXPECT_EQ(GetFocus(), design.drawnAt(1)->wnd().GetSafeHwnd());
 }
 
 TEST_F(LiveDesignTest, FocusToTheLastFailsWhenNoControlHasATabOrder)
@@ -504,14 +504,14 @@ TEST_F(LiveDesignTest, FlexButtonsByGroup)
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(design.getFlexBtnStatus(3, status));
 
-    HWND icon = reinterpret_cast<HWND>(SendMessage(design.drawnAt(0)->m_wnd.GetSafeHwnd(), BM_GETIMAGE, IMAGE_ICON, 0));
+    HWND icon = reinterpret_cast<HWND>(SendMessage(design.drawnAt(0)->wnd().GetSafeHwnd(), BM_GETIMAGE, IMAGE_ICON, 0));
     EXPECT_EQ(reinterpret_cast<HICON>(icon), design.m_flexIcon);
     EXPECT_NE(trxwin::iconSource(design.m_flexIcon).find("flexfix.ico"), std::string::npos);
 
     EXPECT_TRUE(design.hideAllFlexBtns("PLATE"));
-    EXPECT_FALSE(design.drawnAt(0)->m_wnd.IsWindowVisible());
-    EXPECT_TRUE(design.drawnAt(1)->m_wnd.IsWindowVisible());
-    EXPECT_FALSE(design.drawnAt(2)->m_wnd.IsWindowVisible());
+    EXPECT_FALSE(design.drawnAt(0)->wnd().IsWindowVisible());
+    EXPECT_TRUE(design.drawnAt(1)->wnd().IsWindowVisible());
+    EXPECT_FALSE(design.drawnAt(2)->wnd().IsWindowVisible());
 }
 
 TEST_F(LiveDesignTest, AnUnboundDesignDoesNothing)

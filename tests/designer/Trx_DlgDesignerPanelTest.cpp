@@ -110,7 +110,7 @@ TEST_F(PanelTest, TheExtraTextIsSplitByTheNewType)
     EXPECT_EQ(c.comboList.str(), "items");
     EXPECT_EQ(design.getCurSel(), 0);  // selected again after the window was made anew
     char name[16] = {};
-    GetClassName(design.drawnAt(0)->m_wnd.GetSafeHwnd(), name, sizeof name);
+    GetClassName(design.drawnAt(0)->wnd().GetSafeHwnd(), name, sizeof name);
     EXPECT_TRUE(Trx_String(name).equal("Button", false));
 }
 
