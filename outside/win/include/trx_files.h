@@ -46,6 +46,26 @@ BOOL FindClose(HANDLE search);
 
 /// Copies beside the target and renames, so a failure keeps the old target.
 BOOL CopyFile(LPCSTR from, LPCSTR to, BOOL failIfExists);
+
+// Reading and writing whole files: CreateFile opens for reading (OPEN_EXISTING)
+// or makes a new, empty file (CREATE_ALWAYS); other dispositions, sharing modes
+// and flags are not modelled. CloseHandle reports a failed final write.
+#define GENERIC_READ 0x80000000L
+#define GENERIC_WRITE 0x40000000L
+#define CREATE_ALWAYS 2
+#define OPEN_EXISTING 3
+#define MOVEFILE_REPLACE_EXISTING 0x00000001
+struct OVERLAPPED;
+typedef OVERLAPPED* LPOVERLAPPED;
+HANDLE CreateFile(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD disposition,
+                  DWORD flags, HANDLE templateFile);
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLAPPED overlapped);
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPOVERLAPPED overlapped);
+BOOL CloseHandle(HANDLE handle);
+/// Renames a file; an existing target is replaced only with MOVEFILE_REPLACE_EXISTING.
+BOOL MoveFileEx(LPCSTR from, LPCSTR to, DWORD flags);
+#define CreateFileA CreateFile
+#define MoveFileExA MoveFileEx
 BOOL DeleteFile(LPCSTR path);
 BOOL CreateDirectory(LPCSTR path, LPSECURITY_ATTRIBUTES security);
 DWORD GetFileAttributes(LPCSTR path);

@@ -68,6 +68,9 @@ bool createDirectories(const std::string& windowsPath);
 std::FILE* openFile(const std::string& windowsPath, const char* mode);
 /// The whole file as bytes.
 bool readFile(const std::string& windowsPath, std::string& bytes);
+/// Renames a file (also into another folder); false when `to` exists and
+/// replace is false, or when the rename fails.
+bool renameFile(const std::string& from, const std::string& to, bool replace);
 /// Writes bytes beside the target and renames the result over it, so a
 /// failure leaves the old file whole.
 bool writeFile(const std::string& windowsPath, const std::string& bytes);

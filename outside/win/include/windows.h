@@ -1332,7 +1332,7 @@ UINT GetDoubleClickTime();
 void MessageBeep(UINT type);
 #define MB_BEEP_OK 0
 
-// Timers run on the virtual clock (see trx_win_clock.h).
+// Timers run on the virtual clock (advanceClock in trx_win_user.h).
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
 BOOL KillTimer(HWND hwnd, UINT_PTR id);
 DWORD GetTickCount();

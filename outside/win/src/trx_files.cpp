@@ -1,6 +1,7 @@
 // trx_files.cpp - the Win32 file calls over the path service.
 #include "trx_files.h"
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -19,6 +20,24 @@ Searches& searches()
 {
     static Searches* s = new Searches;
     return *s;
+}
+
+// Open files by handle value, told apart from searches by their range.
+struct OpenFiles {
+    std::map<uintptr_t, std::FILE*> open;
+    uintptr_t next = 0x6000;
+};
+
+OpenFiles& openFiles()
+{
+    static OpenFiles* f = new OpenFiles;
+    return *f;
+}
+
+std::FILE* fileOf(HANDLE handle)
+{
+    auto it = openFiles().open.find(reinterpret_cast<uintptr_t>(handle));
+    return it == openFiles().open.end() ? nullptr : it->second;
 }
 
 constexpr int64_t kEpochDifference = 11644473600LL;  // 1601 to 1970, seconds
@@ -87,6 +106,103 @@ BOOL FindClose(HANDLE search)
 {
     if (searches().open.erase(reinterpret_cast<uintptr_t>(search)) == 0) {
         SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HANDLE CreateFile(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD disposition, DWORD, HANDLE)
+{
+    const char* mode = nullptr;
+    if (disposition == OPEN_EXISTING && access == static_cast<DWORD>(GENERIC_READ))
+        mode = "rb";
+    else if (disposition == CREATE_ALWAYS && (access & GENERIC_WRITE))
+        mode = "wb";
+    if (!path || !mode) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_HANDLE_VALUE;
+    }
+    if (disposition == OPEN_EXISTING && !trx::paths::exists(path)) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    std::FILE* file = trx::paths::isDirectory(path) ? nullptr : trx::paths::openFile(path, mode);
+    if (!file) {
+        SetLastError(trx::paths::toMachine(path) ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    OpenFiles& f = openFiles();
+    uintptr_t handle = f.next++;
+    f.open[handle] = file;
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLAPPED)
+{
+    std::FILE* file = fileOf(handle);
+    if (read)
+        *read = 0;
+    if (!file || (!buffer && toRead)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    const size_t n = std::fread(buffer, 1, toRead, file);
+    if (read)
+        *read = static_cast<DWORD>(n);
+    if (std::ferror(file)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPOVERLAPPED)
+{
+    std::FILE* file = fileOf(handle);
+    if (written)
+        *written = 0;
+    if (!file || (!buffer && toWrite)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    const size_t n = std::fwrite(buffer, 1, toWrite, file);
+    if (written)
+        *written = static_cast<DWORD>(n);
+    if (n != toWrite) {
+        SetLastError(ERROR_WRITE_FAULT);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CloseHandle(HANDLE handle)
+{
+    std::FILE* file = fileOf(handle);
+    if (!file) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    openFiles().open.erase(reinterpret_cast<uintptr_t>(handle));
+    bool ok = std::fflush(file) == 0;
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok)
+        SetLastError(ERROR_WRITE_FAULT);
+    return ok ? TRUE : FALSE;
+}
+
+BOOL MoveFileEx(LPCSTR from, LPCSTR to, DWORD flags)
+{
+    if (!from || !to || !trx::paths::exists(from)) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    const bool replace = (flags & MOVEFILE_REPLACE_EXISTING) != 0;
+    if (!replace && trx::paths::exists(to)) {
+        SetLastError(ERROR_ALREADY_EXISTS);
+        return FALSE;
+    }
+    if (!trx::paths::renameFile(from, to, replace)) {
+        SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
     return TRUE;

@@ -326,6 +326,19 @@ bool readFile(const std::string& windowsPath, std::string& bytes)
     return ok;
 }
 
+bool renameFile(const std::string& from, const std::string& to, bool replace)
+{
+    auto source = toMachine(from);
+    auto target = toMachine(to);
+    std::error_code ec;
+    if (!source || !target || !fs::is_regular_file(*source, ec))
+        return false;
+    if (!replace && fs::exists(*target, ec))
+        return false;
+    fs::rename(*source, *target, ec);
+    return !ec;
+}
+
 bool writeFile(const std::string& windowsPath, const std::string& bytes)
 {
     auto target = toMachine(windowsPath);
