@@ -345,6 +345,26 @@ TEST_F(CSP2Test, SavedStockProposesTheNextNumberAndReadsBackEqual)
     EXPECT_THAT(table(data.rowSetIds2, data.rows2), ElementsAre("9:HEA200|6000|2", "4:IPE200|12000|5", "4:IPE240||1"));
 }
 
+TEST_F(CSP2Test, PurchaseListIsSavedAndOpenedAsBuyFiles)
+{
+    testkit::Script user;
+    user.click(IDC_CSP2_SAVE3).chooseFile(std::string(kHallFolder) + "Stock1.buy");
+    testkit::spread::typeIntoCell(user, IDC_CSP2_GRID3, 3, 1, "99");
+    user.click(IDC_CSP2_OPEN3).chooseFile(std::string(kHallFolder) + "stock1.buy");
+    user.click(IDOK);
+    ASSERT_TRUE(StartDlgCSP2(data));
+    ASSERT_EQ(testkit::fileDialogs().size(), 2u);
+    EXPECT_EQ(testkit::fileDialogs()[0].initialPath, std::string(kHallFolder) + "Stock1.buy");
+    EXPECT_EQ(testkit::fileDialogs()[0].defExt, "buy");
+    EXPECT_EQ(testkit::fileDialogs()[1].initialPath, std::string(kHallFolder) + "stock1.buy");
+    EXPECT_EQ(readLibraryFile("Cutting Stock/Hall/stock1.buy"),
+              "IPE200\xBF"
+              "12000\xBF"
+              "80\r\n");
+    EXPECT_THAT(table(data.rowSetIds3, data.rows3), ElementsAre("4:IPE200|12000|80")) << "read back as saved";
+    EXPECT_THAT(table(data.rowSetIds2, data.rows2), ElementsAre("9:HEA200|6000|2", "4:IPE200|12000|5", "4:IPE240||1"));
+}
+
 struct ChosenName {
     const char* name;
     const char* typed;
