@@ -7,6 +7,10 @@
 // its check, so Tab reaches a group at its checked radio. An unchecked radio
 // that gets the focus other than by a mouse press is clicked, as when Tab or
 // an arrow key reaches it.
+//
+// Left out, as no caller relies on them: BM_SETDONTCLICK, owner-drawn buttons
+// (BS_OWNERDRAW is a plain push button here) and the split and command link
+// kinds.
 #include "win_internal.h"
 
 #include <algorithm>

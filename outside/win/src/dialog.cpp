@@ -9,6 +9,10 @@
 // push buttons. Tab enters a child dialog only when it is a control parent
 // (DS_CONTROL gives WS_EX_CONTROLPARENT). DialogBox returns 0 for a dialog
 // destroyed without EndDialog.
+//
+// Left out, as no caller relies on them: WM_ENTERIDLE and DS_NOIDLEMSG,
+// keyboard cues (WM_CHANGEUISTATE), DM_REPOSITION, and mnemonics (Alt and a
+// control's underlined letter).
 #include "res_internal.h"
 #include "win_internal.h"
 

@@ -11,6 +11,11 @@
 // the focus, Enter without ES_WANTRETURN presses the default button. The inner
 // edit of a combo box hands the arrows, F4 and, with the list open, Enter and
 // Escape to its combo.
+//
+// Left out, as no caller relies on them: the rich edit names share this edit
+// and notify as it does (a rich edit's event mask, EM_SETEVENTMASK, is not
+// modelled); word wrapping, scrolling and the caret position by the mouse
+// beyond a fixed 8 pixels a character.
 #include "win_internal.h"
 
 #include <algorithm>

@@ -1,5 +1,9 @@
 // "Static": text, icons and pictures. Without SS_NOTIFY it is transparent to
 // the mouse, so a click reaches the window under it (the dialog).
+//
+// Notices, as on Win32: setting the text or the picture is silent; with
+// SS_NOTIFY a click sends STN_CLICKED, a double click STN_DBLCLK, and enabling
+// STN_ENABLE or STN_DISABLE.
 #include "win_internal.h"
 
 #include <cstdlib>

@@ -9,6 +9,9 @@
 // pair; so does an arrow key on the focused control, told first as
 // TCN_KEYDOWN: Left and Up select the tab before the focus item, Right and
 // Down the one after it (with TCS_BUTTONS they move the focus item only).
+//
+// Left out, as no caller relies on them: several rows (TCS_MULTILINE) and
+// TCN_FOCUSCHANGE.
 #include "win_internal.h"
 
 #include <commctrl.h>

@@ -1,6 +1,9 @@
-// "msctls_updown32": a position in a range with an optional buddy window. A
-// person's click sends UDN_DELTAPOS (which may refuse), then WM_VSCROLL (or
-// WM_HSCROLL) with SB_THUMBPOSITION, and writes the buddy's text when set so.
+// "msctls_updown32": a position in a range with an optional buddy window.
+//
+// Notices, as on Win32: UDM_SETPOS and UDM_SETPOS32 are silent (they write the
+// buddy's text when set so). A person's click sends UDN_DELTAPOS (which may
+// refuse), then WM_VSCROLL (or WM_HSCROLL) with SB_THUMBPOSITION, and writes
+// the buddy's text when set so.
 #include "win_internal.h"
 
 #include <commctrl.h>
