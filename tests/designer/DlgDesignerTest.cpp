@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <testkit.h>
 #include <trx_host_record.h>
+#include <trx_win_registry.h>
 #include <trx_win_user.h>
 
 #include <Trx_Texts.h>
@@ -35,6 +36,7 @@ protected:
         writeLibraryFile("Dialog Templates/Dialog Design/d.txt", kDesign);
         writePicture("Dialog Templates/Dialog Design/d.bmp", 300, 150);
         trx::host::clearRecords();
+        trxwin::clearRegistry();
     }
     std::string designFile() const { return readLibraryFile("Dialog Templates/Dialog Design/d.txt"); }
 
@@ -398,6 +400,54 @@ TEST_F(DlgDesignerTest, YesOnAnUnnamedDesignAsksForANameAndCancellingStays)
     EXPECT_TRUE(StartDlgDesigner(""));
     EXPECT_TRUE(std::filesystem::exists(machine("Dialog Templates/Dialog Design/named.txt")));
     EXPECT_FALSE(std::filesystem::exists(machine("Dialog Templates/Dialog Design/.txt")));
+}
+
+TEST_F(DlgDesignerTest, PlainLabelsShowThePictureAndTheSizeIsKept)
+{
+    writeLibraryFile("Dialog Templates/Dialog Design/l.txt",
+                     "nrOfControls=2\r\ntype0=0\r\ncontents0=Label\r\nbottomRightX0=0.2\r\nbottomRightY0=0.1\r\n"
+                     "type1=1\r\ncontents1=Frame\r\ntopLeftY1=0.5\r\nbottomRightX1=0.5\r\nbottomRightY1=0.9\r\n");
+    writePicture("Dialog Templates/Dialog Design/l.bmp", 300, 150);
+    auto okOffset = [](HWND d) {
+        RECT client{}, ok{};
+        GetClientRect(d, &client);
+        GetWindowRect(GetDlgItem(d, IDOK), &ok);
+        POINT p{ok.right, ok.bottom};
+        ScreenToClient(d, &p);
+        return POINT{client.right - p.x, client.bottom - p.y};
+    };
+    POINT before{};
+    testkit::Script user;
+    user.inDialog([&](HWND d) {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        HWND label = GetDlgItem(d, 33000), frame = GetDlgItem(d, 33001);
+        auto brush = [&](HWND w) {
+            return reinterpret_cast<HGDIOBJ>(SendMessage(
+                d, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(w)));
+        };
+        EXPECT_EQ(brush(label), GetStockObject(NULL_BRUSH));
+        EXPECT_NE(brush(frame), GetStockObject(NULL_BRUSH));
+        before = okOffset(d);
+    });
+    user.resize(1000, 760);
+    user.inDialog([&](HWND d) {
+        POINT after = okOffset(d);
+        EXPECT_EQ(after.x, before.x);
+        EXPECT_EQ(after.y, before.y);
+    });
+    user.click(IDOK);
+    EXPECT_TRUE(StartDlgDesigner(rootPath("l.txt")));
+
+    testkit::Script again;
+    again.inDialog([](HWND d) {
+        RECT r{};
+        GetWindowRect(d, &r);
+        EXPECT_EQ(r.right - r.left, 1000);
+        EXPECT_EQ(r.bottom - r.top, 760);
+    });
+    again.click(IDOK);
+    EXPECT_TRUE(StartDlgDesigner(rootPath("l.txt")));
 }
 
 }  // namespace
