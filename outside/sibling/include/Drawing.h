@@ -16,7 +16,8 @@
 
 /// One write into the drawing or a macro's dialog data, for tests.
 struct DrawingWrite {
-    std::string what;    ///< "genVar", "constrVar", "cut", "nrBolts", "reverse", "flexFix", "mergedProps"
+    std::string what;    ///< "genVar", "constrVar", "cut", "nrBolts", "reverse", "flexFix", "mergedProps",
+                         ///< "update", "clash", "view", "reapply", ...
     std::string object;  ///< macro, module or tab name
     std::string name;    ///< variable, cut, pattern or group
     std::string value;
@@ -73,9 +74,14 @@ void computeAbsoluteLevels(std::vector<DrawingLevel>& levels);
 ///   var t value=12 visible=1 settable=1          a dialog variable
 ///   flexfix t fixed=0 varies=0                   a flexible/fixed button of the tab
 ///   cut Notch type=4 3=10 4=2 5=2                a cut with offsets by index 0..8
-///   prpl Plate section=PL12 material=S355        a profile placement
-///   bolts diameter=20 holetolerance=2 composition=8.8   the tab's bolt data (bolt modules)
-///   pattern Row shape=282 nr1=2 nr2=3 rev1=0 rev2=0 readable=1
+///   tab Plate_data kind=0 design=Endplate\Plate block=Stiffener advbtn=0 segmented=0
+///                                                the module's tab: caption ("_" a blank), kind 0-3
+///   cell t kind=1 label=Thickness value=12 readonly=0 items=a;b   a dialog cell (kinds 1-5)
+///   array Holes label=Holes type=0 v1= v2= v3= v4= entries=50;60  a dynamic array
+///   prpl Plate section=PL12 material=S355 offset=0 rotation=90   a profile placement
+///   bolts diameter=20 holetolerance=2 composition=8.8 penetration=5 added=3   the tab's bolts
+///   (a bolt module's tab is of kind 1; its cuts are the tab's cuts with the type as value)
+///   pattern Row shape=282 nr1=2 nr2=3 rev1=0 rev2=0 readable=1 button=1
 ///
 /// The dialog data of each macro is built from its modules after reading.
 class Drawing {

@@ -9,6 +9,11 @@
 class Trx_MacroLanguages {
 public:
     [[nodiscard]] Trx_String GetString(const Trx_String& section, const Trx_String& key) const;
+    /// GetString, except that with chop a key that has no text is tried
+    /// again without its part from the first symbol on ("Gapx2" as "Gap"),
+    /// so that numbered copies of a control share their label.
+    [[nodiscard]] Trx_String GetStringChopSymbols(const Trx_String& section, const Trx_String& key, bool chop,
+                                                  char symbol) const;
     /// The language codes, in the order of the library's list.
     [[nodiscard]] Trx_StringArray GetAllLanguages() const;
     [[nodiscard]] int GetNrLanguages() const;

@@ -105,6 +105,9 @@ private:
     bool readLevel(const Item& item, std::string& error);
     bool readModule(const Item& item, std::string& error);
     bool readModulePart(const Item& item, std::string& error);
+    bool readTab(const Item& item, std::string& error);
+    bool readCell(const Item& item, std::string& error);
+    bool readArray(const Item& item, std::string& error);
 
     std::vector<std::unique_ptr<Trx_DbMacro>>& m_macros;
     std::vector<DrawingSection>& m_sections;
@@ -171,6 +174,7 @@ MacroTabData& Reader::tabOfModule()
         MacroTabData tab;
         tab.moduleName = m_module->groupOrName();
         tab.caption = tab.moduleName;
+        tab.kind = m_module->typeCode() == kBoltModuleType ? MacroTabData::kBoltTab : MacroTabData::kMacroTab;
         data.tabs.append(tab);
         index = data.tabs.logicalLength - 1;
     }
@@ -191,6 +195,10 @@ bool Reader::read(const Item& item, std::string& error)
         m_macros.push_back(std::make_unique<Trx_DbMacro>(Trx_String(item.name)));
         m_macro = m_macros.back().get();
         m_macro->setObjectId(m_drawing.newObjectId());
+        MacroData& data = *m_macro->macroData();
+        data.caption = item.name;
+        data.macroNames.append(Trx_String(item.name));
+        data.objectIds.append(m_macro->objectId());
         m_module = nullptr;
         return true;
     }
@@ -298,6 +306,12 @@ bool Reader::readModulePart(const Item& item, std::string& error)
         return false;
     }
     Trx_String name(item.name);
+    if (k == "tab")
+        return readTab(item, error);
+    if (k == "cell")
+        return readCell(item, error);
+    if (k == "array")
+        return readArray(item, error);
     if (k == "var") {
         Trx_ModuleVariable& v = m_module->addVariable(name);
         return checkKeys(item, {"value", "visible", "settable"}, error) && numberField(item, "value", v.value, error) &&
@@ -322,6 +336,10 @@ bool Reader::readModulePart(const Item& item, std::string& error)
             }
             if (key == "type") {
                 c.cutType = static_cast<int>(number);
+                MacroCutData cut;
+                cut.name = name;
+                cut.value = c.cutType;
+                tabOfModule().cuts.append(cut);
             } else if (key.size() == 1 && key[0] >= '0' && key[0] < '0' + kCutOffsetCount) {
                 c.offsets[key[0] - '0'] = number;
             } else {
@@ -332,7 +350,9 @@ bool Reader::readModulePart(const Item& item, std::string& error)
         return true;
     }
     if (k == "prpl") {
-        if (!checkKeys(item, {"section", "material"}, error))
+        double offset = 0;
+        if (!checkKeys(item, {"section", "material", "offset", "rotation"}, error) ||
+            !numberField(item, "offset", offset, error))
             return false;
         Trx_ProfPlacement& p = m_module->addPlacement(name);
         std::string text;
@@ -343,6 +363,10 @@ bool Reader::readModulePart(const Item& item, std::string& error)
         MacroProfData props;
         props.groupName = name;
         props.profName = p.sectionName;
+        props.offsetType = static_cast<int>(offset);
+        props.rotation = "0";
+        if (field(item, "rotation", text))
+            props.rotation = text;
         tabOfModule().profGroups.append(props);
         return true;
     }
@@ -354,7 +378,7 @@ bool Reader::readModulePart(const Item& item, std::string& error)
         }
     }
     if (k == "bolts") {
-        if (!checkKeys(item, {"diameter", "holetolerance", "composition"}, error))
+        if (!checkKeys(item, {"diameter", "holetolerance", "composition", "penetration", "added"}, error))
             return false;
         MacroTabData& tab = tabOfModule();
         std::string text;
@@ -365,10 +389,16 @@ bool Reader::readModulePart(const Item& item, std::string& error)
             tab.boltData.holeTolerance = text;
         if (field(item, "composition", text))
             tab.boltData.composition = text;
+        if (field(item, "penetration", text))
+            tab.boltData.penetrationLength = text;
+        if (field(item, "added", text))
+            tab.boltData.addedLength = text;
         return true;
     }
     if (k == "pattern") {
-        if (!checkKeys(item, {"shape", "nr1", "nr2", "rev1", "rev2", "readable"}, error))
+        bool hasButton = true;
+        if (!checkKeys(item, {"shape", "nr1", "nr2", "rev1", "rev2", "readable", "button"}, error) ||
+            !flagField(item, "button", hasButton, error))
             return false;
         Trx_BoltPattern& p = boltModule->addPattern(name, m_drawing.newObjectId());
         double shape = 0;
@@ -384,11 +414,106 @@ bool Reader::readModulePart(const Item& item, std::string& error)
         if (field(item, "nr2", text))
             props.secondCount = text;
         props.hasSecondCount = p.hasSecondGroup();
+        props.hasPropsButton = hasButton;
         tabOfModule().patterns.append(props);
         return true;
     }
     error = "unknown item \"" + k + "\"";
     return false;
+}
+
+// Texts of the drawing file use "_" for a blank.
+Trx_String unblank(const std::string& text)
+{
+    std::string t = text;
+    for (char& c : t)
+        if (c == '_')
+            c = ' ';
+    return Trx_String(t);
+}
+
+Trx_StringArray splitList(const std::string& text)
+{
+    Trx_StringArray list;
+    size_t start = 0;
+    while (!text.empty() && start <= text.size()) {
+        size_t end = text.find(';', start);
+        if (end == std::string::npos)
+            end = text.size();
+        list.append(Trx_String(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return list;
+}
+
+bool Reader::readTab(const Item& item, std::string& error)
+{
+    MacroTabData& tab = tabOfModule();
+    double kind = tab.kind;
+    std::string text;
+    if (!checkKeys(item, {"kind", "design", "block", "advbtn", "segmented"}, error) ||
+        !numberField(item, "kind", kind, error) || !flagField(item, "advbtn", tab.advBtnForEveryGroup, error) ||
+        !flagField(item, "segmented", tab.hasSegmentedProfs, error))
+        return false;
+    tab.kind = static_cast<int>(kind);
+    tab.caption = unblank(item.name);
+    if (field(item, "design", text))
+        tab.designName = text;
+    if (field(item, "block", text)) {
+        tab.hasBlockSwap = true;
+        tab.blockName = text;
+    }
+    return true;
+}
+
+bool Reader::readCell(const Item& item, std::string& error)
+{
+    MacroCell cell;
+    cell.name = item.name;
+    cell.label = item.name;
+    double kind = MacroCell::kNumber;
+    std::string text;
+    if (!checkKeys(item, {"kind", "label", "value", "readonly", "items"}, error) ||
+        !numberField(item, "kind", kind, error) || !flagField(item, "readonly", cell.readOnly, error))
+        return false;
+    cell.kind = static_cast<int>(kind);
+    if (field(item, "label", text))
+        cell.label = unblank(text);
+    if (field(item, "value", text))
+        cell.value = text;
+    if (field(item, "items", text))
+        cell.items = splitList(text);
+    tabOfModule().cells.append(cell);
+    return true;
+}
+
+bool Reader::readArray(const Item& item, std::string& error)
+{
+    DynArrayData array;
+    array.name = item.name;
+    array.label = item.name;
+    double type = 0;
+    std::string text;
+    if (!checkKeys(item, {"label", "type", "v1", "v2", "v3", "v4", "entries"}, error) ||
+        !numberField(item, "type", type, error))
+        return false;
+    array.arrayType = static_cast<int>(type);
+    if (field(item, "label", text))
+        array.label = unblank(text);
+    const char* keys[4] = {"v1", "v2", "v3", "v4"};
+    for (int v = 0; v < 4; ++v)
+        if (field(item, keys[v], text))
+            array.values[v] = text;
+    if (field(item, "entries", text)) {
+        Trx_StringArray values = splitList(text);
+        for (int i = 0; i < values.logicalLength; ++i) {
+            DynArrayEntry entry;
+            entry.value = values[i];
+            array.entries.append(entry);
+        }
+    }
+    tabOfModule().arrays.append(array);
+    return true;
 }
 
 }  // namespace

@@ -186,6 +186,17 @@ Trx_String Trx_MacroLanguages::GetString(const Trx_String& section, const Trx_St
     return section.isEmpty() ? "#" + key : "#" + section + ":" + key;
 }
 
+Trx_String Trx_MacroLanguages::GetStringChopSymbols(const Trx_String& section, const Trx_String& key, bool chop,
+                                                    char symbol) const
+{
+    Trx_String text = GetString(section, key);
+    size_t cut = key.str().find(symbol);
+    if (!chop || !text.startsWith("#", true) || cut == std::string::npos || cut == 0)
+        return text;
+    Trx_String shorter = GetString(section, Trx_String(key.str().substr(0, cut)));
+    return shorter.startsWith("#", true) ? text : shorter;
+}
+
 Trx_StringArray Trx_MacroLanguages::GetAllLanguages() const
 {
     Trx_StringArray all;

@@ -72,6 +72,14 @@ TEST_F(TextsTest, KeyedTextsIgnoreCaseOfSectionAndKey)
     EXPECT_STREQ(cancel[1].c_str(), "Abbrechen");
 }
 
+TEST_F(TextsTest, ChoppedKeysFallBackToTheirPartBeforeTheSymbol)
+{
+    EXPECT_STREQ(gMacroLangs.GetStringChopSymbols("", "Plainx2", true, 'x').c_str(), "empty section");
+    EXPECT_STREQ(gMacroLangs.GetStringChopSymbols("", "Plainx2", false, 'x').c_str(), "#Plainx2");
+    EXPECT_STREQ(gMacroLangs.GetStringChopSymbols("", "Nonex2", true, 'x').c_str(), "#Nonex2");
+    EXPECT_STREQ(gMacroLangs.GetStringChopSymbols("", "plain", true, 'x').c_str(), "empty section");
+}
+
 TEST_F(TextsTest, AnotherLibraryIsReadAfterTheSwitch)
 {
     const char* before = dialString(1);
