@@ -1,0 +1,64 @@
+// DlgMacroPage.h - a page of the macro dialog: the common base of the tab pages.
+#pragma once
+
+#include <acarray.h>
+#include <afxwin.h>
+#include <dbid.h>
+
+class MacroTabFocusList;
+
+/// A child dialog inside the macro dialog's tab control, showing tab
+/// tabIndex of the owner's data. The pages of each tab kind derive from it;
+/// on its own it shows the tab's caption.
+class DlgMacroPage : public CDialog {
+public:
+    DlgMacroPage(int tabIndex, int kind, UINT templateId);
+
+    [[nodiscard]] int tabIndex() const { return m_tabIndex; }
+    [[nodiscard]] int kind() const { return m_kind; }
+    /// Creates the hidden page inside the tab control.
+    bool createPage(CWnd* tabCtrl);
+
+    /// The size the page needs to show its tab.
+    virtual void requiredSize(int& width, int& height);
+    /// Puts the focus where a page starts.
+    virtual void takeInitialFocus();
+    virtual void saveFocus(MacroTabFocusList& list);
+    virtual void restoreFocus(MacroTabFocusList& list);
+    /// Shows the tab's data anew.
+    virtual void refreshPage();
+    /// Reads the controls back into the tab.
+    virtual void storePage();
+    /// A profile page opens its profile-advanced dialog at once.
+    virtual void openProfAdvanced() {}
+    /// A profile page is told the single profile that was selected.
+    virtual void setSingleProfile(const AcDbObjectId& id) { m_singleProfile = id; }
+
+protected:
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // Enter and Escape in a child dialog never end it.
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    AcDbObjectId m_singleProfile;
+
+private:
+    UINT m_templateId;
+    int m_tabIndex;
+    int m_kind;
+};
+
+/// Helpers through which a page reaches its macro dialog; each answers
+/// null, false or nothing when the page has no owner.
+class DlgMacro;
+class MacroData;
+class MacroTabData;
+
+DlgMacro* getOwnerMacroDlg(CWnd* page);
+MacroTabData* getOwnerTab(CWnd* page, int index);
+MacroData* getOwnerMacroData(CWnd* page);
+MacroTabFocusList* getOwnerFocusList(CWnd* page);
+bool getOwnerObjectIds(CWnd* page, AcArray<AcDbObjectId>& ids);
+/// Runs the owner's close; the page must touch none of its members after it.
+void closeOwnerDialog(CWnd* page);
