@@ -274,6 +274,23 @@ TEST_F(DlgMacroTest, PagesSitInTheTabAndFollowItsSelection)
     EXPECT_THAT(writesOf("view"), ElementsAre("Weld =1"));
 }
 
+TEST_F(DlgMacroTest, TheExampleMacroOpensWithATabOfEachKind)
+{
+    Trx_String error;
+    ASSERT_TRUE(Drawing::current().readFromFile("L:\\Drawings\\Example.drw", error)) << error.c_str();
+    MacroData example = *Drawing::current().findMacro("EndPlate1")->macroData();
+    int slot = -1;
+    ASSERT_TRUE(StartDlgMacroModeless(true, example, slot));
+    DlgMacro* dlg = gMacroDlgs[slot];
+    ASSERT_EQ(dlg->pageCount(), 4);
+    for (int kind = 0; kind < 4; ++kind) {
+        ASSERT_NE(dlg->page(kind), nullptr);
+        EXPECT_EQ(dlg->page(kind)->kind(), kind);
+    }
+    EXPECT_EQ(dlg->data.tabs[0].designName, Trx_String("Endplate"));
+    EXPECT_EQ(testkit::windowText(dlg->GetSafeHwnd()), "EndPlate1");
+}
+
 struct SizeKeyCase {
     const char* name;
     int macros;
