@@ -1,6 +1,7 @@
 // DlgMacroTest.cpp - the macro dialog's frame and its modeless registry:
 // slots, deferred closes, closes from its own handlers, pages by tab kind.
 #include <aced.h>
+#include <fpspread.h>
 #include <gmock/gmock.h>
 #include <testkit.h>
 #include <trx_win_loader.h>
@@ -18,6 +19,7 @@
 #include "macrodlg/DlgMacro.h"
 #include "macrodlg/DlgMacroPage.h"
 #include "macrodlg/MacroDlgRegistry.h"
+#include "macrodlg/MacroTabGrid.h"
 #include "resources/DlgMacro_ids.h"
 #include "trx_host_record.h"
 
@@ -289,6 +291,84 @@ TEST_F(DlgMacroTest, TheExampleMacroOpensWithATabOfEachKind)
     }
     EXPECT_EQ(dlg->data.tabs[0].designName, Trx_String("Endplate"));
     EXPECT_EQ(testkit::windowText(dlg->GetSafeHwnd()), "EndPlate1");
+}
+
+std::string gridText(Trx_Spread& grid, int col, int row)
+{
+    char text[256] = {};
+    SSGetData(grid.GetSafeHwnd(), col, row, text, sizeof(text));
+    return text;
+}
+
+TEST_F(DlgMacroTest, GridRowsForItemsTheDesignDoesNotShow)
+{
+    const char* lines =
+        "macro G\n"
+        "  module Bolts type=232\n"
+        "    cell t kind=1 label=Thickness value=12\n"
+        "    cell w kind=3 label=Grade value=S235 items=S235;S355 readonly=1\n"
+        "    array Holes label=Hole_rows entries=50\n"
+        "    bolts diameter=20\n"
+        "    pattern Rows shape=282 nr1=2 nr2=3\n"
+        "    pattern Single shape=1 nr1=4 button=0\n"
+        "  module Empty type=1\n";
+    Trx_String error;
+    ASSERT_TRUE(Drawing::current().readFromLines(strToArr(Trx_String(lines), "\n"), error)) << error.c_str();
+    data = *Drawing::current().findMacro("G")->macroData();
+    int slot = open();
+    DlgMacroPage* page = gMacroDlgs[slot]->page(0);
+    Trx_Spread grid;
+    ASSERT_TRUE(grid.createFromPlaceholder(page, IDC_MACRO_PAGE_TEXT, true));
+    setupTabGrid(grid, 0);
+    for (int kind : {MacroTabData::kBoltTab, MacroTabData::kMacroTab}) {
+        MacroTabData tab = data.tabs[0];
+        tab.kind = kind;
+        Trx_DlgDesignerData design;
+        ASSERT_TRUE(layoutTabGrid(page, tab, design, grid));
+        EXPECT_TRUE(grid.isVisible());
+        EXPECT_EQ(gridText(grid, 1, 1), "Thickness");
+        EXPECT_EQ(gridText(grid, 3, 1), "12");
+        EXPECT_EQ(gridText(grid, 3, 2), "S235");
+        EXPECT_EQ(tab.cells[1].ref, -2);
+        if (kind == MacroTabData::kBoltTab) {
+            ASSERT_EQ(grid.getMaxRows(), 5);
+            EXPECT_EQ(gridText(grid, 1, 3), "Rows");
+            EXPECT_EQ(gridText(grid, 4, 3), "3");
+            EXPECT_EQ(tab.patterns[1].buttonRef, -4);
+            EXPECT_EQ(gridText(grid, 1, 5), "Hole rows");
+            EXPECT_EQ(gridText(grid, 3, 5), "Holes");
+            EXPECT_EQ(tab.arrays[0].buttonRef, -5);
+        } else {
+            // Patterns get rows on bolt tabs only.
+            ASSERT_EQ(grid.getMaxRows(), 3);
+            EXPECT_EQ(tab.patterns[0].firstRef, 0);
+            EXPECT_EQ(tab.arrays[0].nameRef, -3);
+        }
+        int w = 0, h = 0;
+        tabPageRequiredSize(tab, design, true, w, h);
+        EXPECT_EQ(w, 310);
+        EXPECT_EQ(h, 130 + tabGridExtraHeight(tab) - 20);
+    }
+    // A re-layout starts from nothing; a tab without items hides the grid.
+    Trx_DlgDesignerData design;
+    EXPECT_FALSE(layoutTabGrid(page, data.tabs[1], design, grid));
+    EXPECT_FALSE(grid.isVisible());
+    grid.DestroyWindow();
+}
+
+TEST(MacroTabGrid, ExtraHeightsByTabKind)
+{
+    MacroTabData tab;
+    tab.kind = MacroTabData::kBoltTab;
+    EXPECT_EQ(tabGridExtraHeight(tab), 47);
+    tab.kind = MacroTabData::kProfTab;
+    EXPECT_EQ(tabGridExtraHeight(tab), 162);
+    tab.advBtnForEveryGroup = true;
+    EXPECT_EQ(tabGridExtraHeight(tab), 0);
+    tab.hasSegmentedProfs = true;
+    EXPECT_EQ(tabGridExtraHeight(tab), 20);
+    tab.kind = MacroTabData::kOtherTab;
+    EXPECT_EQ(tabGridExtraHeight(tab), 0);
 }
 
 struct SizeKeyCase {
