@@ -1,6 +1,5 @@
 // fpspread.h - the spreadsheet control: window class "fpSpread70" and its SS functions
-#ifndef TRX_OUTSIDE_SPREAD_FPSPREAD_H
-#define TRX_OUTSIDE_SPREAD_FPSPREAD_H
+#pragma once
 
 #include <windows.h>
 
@@ -415,5 +414,3 @@ BOOL SSAddCustomFunctionExt(HWND hWnd, const char* name, short minArgs, short ma
 // Custom functions are not saved (they stay registered across a load).
 BOOL SSLoadFromFile(HWND hWnd, const char* fileName);
 BOOL SSSaveToFile(HWND hWnd, const char* fileName, BOOL dataOnly);
-
-#endif

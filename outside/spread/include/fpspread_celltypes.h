@@ -1,6 +1,5 @@
 // fpspread_celltypes.h - the fixed cell-type numbers of the spreadsheet control
-#ifndef TRX_OUTSIDE_SPREAD_FPSPREAD_CELLTYPES_H
-#define TRX_OUTSIDE_SPREAD_FPSPREAD_CELLTYPES_H
+#pragma once
 
 // The number SSGetCellType reports in SS_CELLTYPE::Type. Callers branch on
 // these numbers, so they never change:
@@ -17,5 +16,3 @@
 #define SS_TYPE_CHECKBOX 12
 #define SS_TYPE_FLOAT 14
 #define SS_TYPE_NUMBER 15
-
-#endif

@@ -1,6 +1,5 @@
 // fpspread_user.h - what a person does to a spreadsheet control (for tests)
-#ifndef TRX_OUTSIDE_SPREAD_FPSPREAD_USER_H
-#define TRX_OUTSIDE_SPREAD_FPSPREAD_USER_H
+#pragma once
 
 #include "fpspread.h"
 
@@ -43,5 +42,3 @@ BOOL ChooseInCombo(HWND hWnd, SS_COORD col, SS_COORD row, int index);
 BOOL PressKey(HWND hWnd, int virtualKey);
 
 }  // namespace fpspread_user
-
-#endif

@@ -1,6 +1,5 @@
 // CellPool.h - the allocator that keeps a sheet's cells side by side
-#ifndef TRX_OUTSIDE_SPREAD_CELLPOOL_H
-#define TRX_OUTSIDE_SPREAD_CELLPOOL_H
+#pragma once
 
 #include <algorithm>
 #include <cstddef>
@@ -144,5 +143,3 @@ private:
 };
 
 }  // namespace trxspread
-
-#endif

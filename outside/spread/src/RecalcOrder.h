@@ -1,6 +1,5 @@
 // RecalcOrder.h - the order of a sheet's full recalculation, kept between passes
-#ifndef TRX_OUTSIDE_SPREAD_RECALCORDER_H
-#define TRX_OUTSIDE_SPREAD_RECALCORDER_H
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -83,5 +82,3 @@ private:
 };
 
 }  // namespace trxspread
-
-#endif

@@ -10,11 +10,6 @@ using trxspread::Sheet;
 using trxspread::SpreadState;
 using trxspread::stateOf;
 
-#define SPREAD_OR(fail)             \
-    SpreadState* s = stateOf(hWnd); \
-    if (!s)                         \
-    return fail
-
 namespace {
 
 int copyOut(const std::string& text, char* buf, int bufSize)

@@ -8,11 +8,6 @@ using trxspread::Sheet;
 using trxspread::SpreadState;
 using trxspread::stateOf;
 
-#define SPREAD_OR(fail)             \
-    SpreadState* s = stateOf(hWnd); \
-    if (!s)                         \
-    return fail
-
 BOOL SSSetFormula(HWND hWnd, SS_COORD col, SS_COORD row, const char* formula, BOOL)
 {
     SPREAD_OR(FALSE);

@@ -9,11 +9,6 @@ using trxspread::Sheet;
 using trxspread::SpreadState;
 using trxspread::stateOf;
 
-#define SPREAD_OR(fail)             \
-    SpreadState* s = stateOf(hWnd); \
-    if (!s)                         \
-    return fail
-
 namespace {
 
 template <typename F>

@@ -6,11 +6,6 @@
 using trxspread::SpreadState;
 using trxspread::stateOf;
 
-#define SPREAD_OR(fail)             \
-    SpreadState* s = stateOf(hWnd); \
-    if (!s)                         \
-    return fail
-
 BOOL SSReset(HWND hWnd)
 {
     SPREAD_OR(FALSE);

@@ -1,6 +1,5 @@
 // Sheet.h - the sheet a spreadsheet control window owns
-#ifndef TRX_OUTSIDE_SPREAD_SHEET_H
-#define TRX_OUTSIDE_SPREAD_SHEET_H
+#pragma once
 
 #include <fpspread.h>
 
@@ -330,5 +329,3 @@ private:
 bool callCustom(Sheet& sheet, const CustomFunction& fn, std::vector<Value>& args, Value& result);
 
 }  // namespace trxspread
-
-#endif

@@ -316,7 +316,8 @@ public:
     }
     std::string_view keyword() const { return fields_[0]; }
     size_t count() const { return fields_.size() - 1; }
-    bool n(size_t i, long long lo, long long hi, long long& out) const
+    /// Field i as a whole number within lo..hi.
+    bool integer(size_t i, long long lo, long long hi, long long& out) const
     {
         if (i + 1 >= fields_.size())
             return false;
@@ -329,15 +330,17 @@ public:
         return true;
     }
     template <typename T>
-    bool num(size_t i, T& out, long long lo, long long hi) const
+    /// Field i as a whole number within lo..hi, stored as T.
+    bool integerAs(size_t i, T& out, long long lo, long long hi) const
     {
         long long v;
-        if (!n(i, lo, hi, v))
+        if (!integer(i, lo, hi, v))
             return false;
         out = static_cast<T>(v);
         return true;
     }
-    bool d(size_t i, double& out) const
+    /// Field i as a real number.
+    bool real(size_t i, double& out) const
     {
         if (i + 1 >= fields_.size())
             return false;
@@ -345,7 +348,8 @@ public:
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
         return !s.empty() && ec == std::errc() && end == s.data() + s.size();
     }
-    bool t(size_t i, std::string& out) const { return i + 1 < fields_.size() && unescape(fields_[i + 1], out); }
+    /// Field i as text, its escapes undone.
+    bool text(size_t i, std::string& out) const { return i + 1 < fields_.size() && unescape(fields_[i + 1], out); }
 
 private:
     std::vector<std::string_view> fields_;
@@ -359,13 +363,14 @@ bool readFont(const LineReader& r, size_t at, LOGFONT& f)
 {
     std::string face;
     const long long L = 0x7FFFFFFFll;
-    if (!r.num(at, f.lfHeight, -L, L) || !r.num(at + 1, f.lfWidth, -L, L) || !r.num(at + 2, f.lfEscapement, -L, L) ||
-        !r.num(at + 3, f.lfOrientation, -L, L) || !r.num(at + 4, f.lfWeight, -L, L) ||
-        !r.num(at + 5, f.lfItalic, 0, kByte) || !r.num(at + 6, f.lfUnderline, 0, kByte) ||
-        !r.num(at + 7, f.lfStrikeOut, 0, kByte) || !r.num(at + 8, f.lfCharSet, 0, kByte) ||
-        !r.num(at + 9, f.lfOutPrecision, 0, kByte) || !r.num(at + 10, f.lfClipPrecision, 0, kByte) ||
-        !r.num(at + 11, f.lfQuality, 0, kByte) || !r.num(at + 12, f.lfPitchAndFamily, 0, kByte) ||
-        !r.t(at + 13, face) || face.size() >= LF_FACESIZE || r.count() != at + 14)
+    if (!r.integerAs(at, f.lfHeight, -L, L) || !r.integerAs(at + 1, f.lfWidth, -L, L) ||
+        !r.integerAs(at + 2, f.lfEscapement, -L, L) || !r.integerAs(at + 3, f.lfOrientation, -L, L) ||
+        !r.integerAs(at + 4, f.lfWeight, -L, L) || !r.integerAs(at + 5, f.lfItalic, 0, kByte) ||
+        !r.integerAs(at + 6, f.lfUnderline, 0, kByte) || !r.integerAs(at + 7, f.lfStrikeOut, 0, kByte) ||
+        !r.integerAs(at + 8, f.lfCharSet, 0, kByte) || !r.integerAs(at + 9, f.lfOutPrecision, 0, kByte) ||
+        !r.integerAs(at + 10, f.lfClipPrecision, 0, kByte) || !r.integerAs(at + 11, f.lfQuality, 0, kByte) ||
+        !r.integerAs(at + 12, f.lfPitchAndFamily, 0, kByte) || !r.text(at + 13, face) || face.size() >= LF_FACESIZE ||
+        r.count() != at + 14)
         return false;
     std::memset(f.lfFaceName, 0, sizeof f.lfFaceName);
     std::memcpy(f.lfFaceName, face.data(), face.size());
@@ -399,7 +404,7 @@ bool unhex(const std::string& s, std::vector<unsigned char>& out)
 bool readResult(const LineReader& r, size_t at, ssformula::Value& v)
 {
     std::string kind;
-    if (!r.t(at, kind) || !r.d(at + 1, v.number) || !r.t(at + 2, v.text) || kind.empty())
+    if (!r.text(at, kind) || !r.real(at + 1, v.number) || !r.text(at + 2, v.text) || kind.empty())
         return false;
     switch (kind[0]) {
         case 'E':
@@ -445,50 +450,54 @@ bool parse(const std::string& bytes, SheetData& d)
         const std::string_view k = r.keyword();
         if (first) {
             long long version;
-            if (k != "TRXSPREAD" || r.count() != 1 || !r.n(0, 1, kVersion, version))
+            if (k != "TRXSPREAD" || r.count() != 1 || !r.integer(0, 1, kVersion, version))
                 return false;
             first = false;
             continue;
         }
         if (k == "SIZE") {
-            if (r.count() != 2 || !r.num(0, d.maxCols, 0, kMaxCount) || !r.num(1, d.maxRows, 0, kMaxCount))
+            if (r.count() != 2 || !r.integerAs(0, d.maxCols, 0, kMaxCount) || !r.integerAs(1, d.maxRows, 0, kMaxCount))
                 return false;
             sized = true;
         } else if (k == "OPT") {
             long long i, v;
-            if (r.count() != 2 || !r.n(0, 0, SSB_COUNT - 1, i) || !r.n(1, 0, 1, v))
+            if (r.count() != 2 || !r.integer(0, 0, SSB_COUNT - 1, i) || !r.integer(1, 0, 1, v))
                 return false;
             d.options[i] = v != 0;
         } else if (k == "LOOK") {
-            if (r.count() != 18 || !r.num(0, d.appearance, 0, kWord) || !r.num(1, d.operationMode, 0, kWord) ||
-                !r.num(2, d.unitType, 0, kWord) || !r.num(3, d.gridType, 0, kWord) || !r.num(4, d.gridColor, 0, kU32) ||
-                !r.num(5, d.grayBack, 0, kU32) || !r.num(6, d.grayFore, 0, kU32) || !r.num(7, d.selBack, 0, kU32) ||
-                !r.num(8, d.selFore, 0, kU32) || !r.num(9, d.lockBack, 0, kU32) || !r.num(10, d.lockFore, 0, kU32) ||
-                !r.num(11, d.editEnterAction, 0, kWord) || !r.num(12, d.cellNoteIndicator, 0, kWord) ||
-                !r.num(13, d.cursorType, 0, kWord) || !r.num(14, d.cursor, INT64_MIN, INT64_MAX) ||
-                !r.num(15, d.autoSizeCols, 0, kMaxCount) || !r.num(16, d.autoSizeRows, 0, kMaxCount) ||
-                !r.num(17, d.refStyle, 0, 2))
+            if (r.count() != 18 || !r.integerAs(0, d.appearance, 0, kWord) ||
+                !r.integerAs(1, d.operationMode, 0, kWord) || !r.integerAs(2, d.unitType, 0, kWord) ||
+                !r.integerAs(3, d.gridType, 0, kWord) || !r.integerAs(4, d.gridColor, 0, kU32) ||
+                !r.integerAs(5, d.grayBack, 0, kU32) || !r.integerAs(6, d.grayFore, 0, kU32) ||
+                !r.integerAs(7, d.selBack, 0, kU32) || !r.integerAs(8, d.selFore, 0, kU32) ||
+                !r.integerAs(9, d.lockBack, 0, kU32) || !r.integerAs(10, d.lockFore, 0, kU32) ||
+                !r.integerAs(11, d.editEnterAction, 0, kWord) || !r.integerAs(12, d.cellNoteIndicator, 0, kWord) ||
+                !r.integerAs(13, d.cursorType, 0, kWord) || !r.integerAs(14, d.cursor, INT64_MIN, INT64_MAX) ||
+                !r.integerAs(15, d.autoSizeCols, 0, kMaxCount) || !r.integerAs(16, d.autoSizeRows, 0, kMaxCount) ||
+                !r.integerAs(17, d.refStyle, 0, 2))
                 return false;
         } else if (k == "TIP") {
-            if (!r.num(0, d.tipStatus, 0, kWord) || !r.num(1, d.tipDelay, -0x7FFFFFFFll, 0x7FFFFFFFll) ||
-                !r.num(2, d.tipBack, 0, kU32) || !r.num(3, d.tipFore, 0, kU32) || !readFont(r, 4, d.tipFont))
+            if (!r.integerAs(0, d.tipStatus, 0, kWord) || !r.integerAs(1, d.tipDelay, -0x7FFFFFFFll, 0x7FFFFFFFll) ||
+                !r.integerAs(2, d.tipBack, 0, kU32) || !r.integerAs(3, d.tipFore, 0, kU32) ||
+                !readFont(r, 4, d.tipFont))
                 return false;
         } else if (k == "KEY") {
             long long i, set;
             SheetData::ActionKey a;
-            if (r.count() != 5 || !r.n(0, 0, 3, i) || !r.num(1, a.shift, 0, 1) || !r.num(2, a.ctrl, 0, 1) ||
-                !r.num(3, a.key, 0, kWord) || !r.n(4, 0, 1, set))
+            if (r.count() != 5 || !r.integer(0, 0, 3, i) || !r.integerAs(1, a.shift, 0, 1) ||
+                !r.integerAs(2, a.ctrl, 0, 1) || !r.integerAs(3, a.key, 0, kWord) || !r.integer(4, 0, 1, set))
                 return false;
             a.set = set != 0;
             d.actionKeys[i] = a;
         } else if (k == "ACTIVE") {
-            if (r.count() != 2 || !r.num(0, d.activeCol, 0, kMaxCount) || !r.num(1, d.activeRow, 0, kMaxCount))
+            if (r.count() != 2 || !r.integerAs(0, d.activeCol, 0, kMaxCount) ||
+                !r.integerAs(1, d.activeRow, 0, kMaxCount))
                 return false;
         } else if (k == "BLOCK") {
             long long has;
-            if (r.count() != 5 || !r.n(0, 0, 1, has) || !r.num(1, d.blockCol, -1, kMaxCount) ||
-                !r.num(2, d.blockRow, -1, kMaxCount) || !r.num(3, d.blockCol2, -1, kMaxCount) ||
-                !r.num(4, d.blockRow2, -1, kMaxCount))
+            if (r.count() != 5 || !r.integer(0, 0, 1, has) || !r.integerAs(1, d.blockCol, -1, kMaxCount) ||
+                !r.integerAs(2, d.blockRow, -1, kMaxCount) || !r.integerAs(3, d.blockCol2, -1, kMaxCount) ||
+                !r.integerAs(4, d.blockRow2, -1, kMaxCount))
                 return false;
             d.hasBlock = has != 0;
         } else if (k == "FONT") {
@@ -499,27 +508,28 @@ bool parse(const std::string& bytes, SheetData& d)
         } else if (k == "TYPE") {
             SS_CELLTYPE t;
             std::string pictHex;
-            if (r.count() != 18 || !r.num(0, t.Type, 0, kWord) || !r.num(1, t.Style, INT32_MIN, INT32_MAX) ||
-                !r.num(2, t.MaxLen, 0, INT32_MAX) || !r.num(3, t.Decimals, 0, 15) || !r.d(4, t.Min) || !r.d(5, t.Max) ||
-                !r.t(6, t.Text))
+            if (r.count() != 18 || !r.integerAs(0, t.Type, 0, kWord) ||
+                !r.integerAs(1, t.Style, INT32_MIN, INT32_MAX) || !r.integerAs(2, t.MaxLen, 0, INT32_MAX) ||
+                !r.integerAs(3, t.Decimals, 0, 15) || !r.real(4, t.Min) || !r.real(5, t.Max) || !r.text(6, t.Text))
                 return false;
             for (size_t i = 0; i < 4; ++i)
-                if (!r.num(7 + 2 * i, t.Pict[i], INT64_MIN, INT64_MAX) || !r.num(8 + 2 * i, t.PictType[i], 0, kWord))
+                if (!r.integerAs(7 + 2 * i, t.Pict[i], INT64_MIN, INT64_MAX) ||
+                    !r.integerAs(8 + 2 * i, t.PictType[i], 0, kWord))
                     return false;
-            if (!r.t(15, t.PictFile) || !r.t(16, pictHex) || !unhex(pictHex, t.PictData) ||
-                !r.num(17, t.hPict, INT64_MIN, INT64_MAX))
+            if (!r.text(15, t.PictFile) || !r.text(16, pictHex) || !unhex(pictHex, t.PictData) ||
+                !r.integerAs(17, t.hPict, INT64_MIN, INT64_MAX))
                 return false;
             d.types.push_back(std::move(t));
         } else if (k == "COLW" || k == "ROWH") {
             long long i;
             double v;
-            if (r.count() != 2 || !r.n(0, 0, kMaxCount, i) || !r.d(1, v) || !(v >= 0))
+            if (r.count() != 2 || !r.integer(0, 0, kMaxCount, i) || !r.real(1, v) || !(v >= 0))
                 return false;
             (k == "COLW" ? d.colWidths : d.rowHeights)[static_cast<SS_COORD>(i)] = v;
         } else if (k == "SPAN") {
             trxspread::Span s;
-            if (r.count() != 4 || !r.num(0, s.col, 0, kMaxCount) || !r.num(1, s.row, 0, kMaxCount) ||
-                !r.num(2, s.numCols, 1, kMaxCount) || !r.num(3, s.numRows, 1, kMaxCount))
+            if (r.count() != 4 || !r.integerAs(0, s.col, 0, kMaxCount) || !r.integerAs(1, s.row, 0, kMaxCount) ||
+                !r.integerAs(2, s.numCols, 1, kMaxCount) || !r.integerAs(3, s.numRows, 1, kMaxCount))
                 return false;
             d.spans.push_back(s);
         } else if (k == "CELL") {
@@ -528,13 +538,13 @@ bool parse(const std::string& bytes, SheetData& d)
             long long col, row;
             Cell c;
             std::string formula;
-            if (!r.n(0, 0, d.maxCols, col) || !r.n(1, 0, d.maxRows, row) ||
-                !r.num(2, c.type, -1, static_cast<long long>(d.types.size()) - 1) || !r.num(3, c.lock, 0, 1) ||
-                !r.num(4, c.back, 0, kU32) || !r.num(5, c.fore, 0, kU32) ||
-                !r.num(6, c.font, -1, static_cast<long long>(d.fonts.size()) - 1) ||
-                !r.num(7, c.borderType, 0, kWord) || !r.num(8, c.borderStyle, 0, kWord) ||
-                !r.num(9, c.borderColor, 0, kU32) || !r.t(10, c.data) || !r.t(11, c.tag) || !r.t(12, formula) ||
-                !readResult(r, 13, c.result))
+            if (!r.integer(0, 0, d.maxCols, col) || !r.integer(1, 0, d.maxRows, row) ||
+                !r.integerAs(2, c.type, -1, static_cast<long long>(d.types.size()) - 1) ||
+                !r.integerAs(3, c.lock, 0, 1) || !r.integerAs(4, c.back, 0, kU32) || !r.integerAs(5, c.fore, 0, kU32) ||
+                !r.integerAs(6, c.font, -1, static_cast<long long>(d.fonts.size()) - 1) ||
+                !r.integerAs(7, c.borderType, 0, kWord) || !r.integerAs(8, c.borderStyle, 0, kWord) ||
+                !r.integerAs(9, c.borderColor, 0, kU32) || !r.text(10, c.data) || !r.text(11, c.tag) ||
+                !r.text(12, formula) || !readResult(r, 13, c.result))
                 return false;
             const trxspread::Key key = trxspread::keyOf(static_cast<int32_t>(col), static_cast<int32_t>(row));
             if (!formula.empty()) {
@@ -553,7 +563,7 @@ bool parse(const std::string& bytes, SheetData& d)
             ++cellLines;
         } else if (k == "END") {
             long long n;
-            if (r.count() != 1 || !r.n(0, 0, INT64_MAX, n) || n != cellLines)
+            if (r.count() != 1 || !r.integer(0, 0, INT64_MAX, n) || n != cellLines)
                 return false;
             ended = true;
         } else {

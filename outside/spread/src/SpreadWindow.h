@@ -1,6 +1,5 @@
 // SpreadWindow.h - the state a "fpSpread70" window keeps, and its helpers
-#ifndef TRX_OUTSIDE_SPREAD_SPREADWINDOW_H
-#define TRX_OUTSIDE_SPREAD_SPREADWINDOW_H
+#pragma once
 
 #include <string>
 
@@ -24,6 +23,13 @@ struct SpreadState {
 /// The state of a live "fpSpread70" window, or null.
 SpreadState* stateOf(HWND hwnd);
 
+// Opens an SS... function: the sheet state `s` of its window hWnd, or the
+// function returns `fail` for a handle that is no spreadsheet control.
+#define SPREAD_OR(fail)             \
+    SpreadState* s = stateOf(hWnd); \
+    if (!s)                         \
+    return fail
+
 /// Sends a control message to the parent: id in LOWORD(wParam).
 LRESULT notifyParent(SpreadState& s, UINT msg, LPARAM lParam);
 /// Sends WM_COMMAND with the code for the cell, first to the control's own
@@ -38,5 +44,3 @@ bool cellAtPoint(const Sheet& sheet, int x, int y, SS_COORD& col, SS_COORD& row)
 POINT cellOrigin(const Sheet& sheet, SS_COORD col, SS_COORD row);
 
 }  // namespace trxspread
-
-#endif

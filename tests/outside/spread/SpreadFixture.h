@@ -1,6 +1,5 @@
 // SpreadFixture.h - a spreadsheet control under a parent that records what it is told
-#ifndef TRX_TESTS_OUTSIDE_SPREAD_SPREADFIXTURE_H
-#define TRX_TESTS_OUTSIDE_SPREAD_SPREADFIXTURE_H
+#pragma once
 
 #include <fpspread.h>
 #include <gtest/gtest.h>
@@ -50,5 +49,3 @@ protected:
 };
 
 }  // namespace spreadtest
-
-#endif

@@ -1,6 +1,5 @@
 // formula_error.h - the error kinds of the formula stages
-#ifndef TRX_OUTSIDE_SPREAD_FORMULA_ERROR_H
-#define TRX_OUTSIDE_SPREAD_FORMULA_ERROR_H
+#pragma once
 
 #include <stdexcept>
 #include <string>
@@ -27,5 +26,3 @@ public:
 };
 
 }  // namespace ssformula
-
-#endif

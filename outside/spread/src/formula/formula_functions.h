@@ -1,6 +1,5 @@
 // formula_functions.h - the table of built-in functions
-#ifndef TRX_OUTSIDE_SPREAD_FORMULA_FUNCTIONS_H
-#define TRX_OUTSIDE_SPREAD_FORMULA_FUNCTIONS_H
+#pragma once
 
 #include <span>
 #include <string_view>
@@ -36,5 +35,3 @@ Value toTextValue(const Value& v);    // String, or an error
 Value toBoolValue(const Value& v);    // Bool, or an error
 
 }  // namespace ssformula
-
-#endif

@@ -1,6 +1,5 @@
 // formula_interpreter.h - runs a parsed formula against a model
-#ifndef TRX_OUTSIDE_SPREAD_FORMULA_INTERPRETER_H
-#define TRX_OUTSIDE_SPREAD_FORMULA_INTERPRETER_H
+#pragma once
 
 #include <vector>
 
@@ -36,5 +35,3 @@ private:
 };
 
 }  // namespace ssformula
-
-#endif

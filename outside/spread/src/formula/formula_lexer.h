@@ -1,6 +1,5 @@
 // formula_lexer.h - splits a formula's text into lexer tokens
-#ifndef TRX_OUTSIDE_SPREAD_FORMULA_LEXER_H
-#define TRX_OUTSIDE_SPREAD_FORMULA_LEXER_H
+#pragma once
 
 #include <string_view>
 #include <vector>
@@ -15,5 +14,3 @@ namespace ssformula {
 std::vector<LexToken> tokenize(std::string_view text);
 
 }  // namespace ssformula
-
-#endif

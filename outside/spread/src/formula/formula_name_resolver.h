@@ -1,6 +1,5 @@
 // formula_name_resolver.h - reading and printing references per reference style
-#ifndef TRX_OUTSIDE_SPREAD_FORMULA_NAME_RESOLVER_H
-#define TRX_OUTSIDE_SPREAD_FORMULA_NAME_RESOLVER_H
+#pragma once
 
 #include <memory>
 #include <string>
@@ -29,5 +28,3 @@ const NameResolver& resolverFor(RefStyle style);
 std::string columnLetters(int32_t col);
 
 }  // namespace ssformula
-
-#endif

@@ -1,6 +1,5 @@
 // formula_parser.h - parses a formula's text once into a Formula
-#ifndef TRX_OUTSIDE_SPREAD_FORMULA_PARSER_H
-#define TRX_OUTSIDE_SPREAD_FORMULA_PARSER_H
+#pragma once
 
 #include <memory>
 #include <string>
@@ -26,5 +25,3 @@ std::shared_ptr<const Formula> parseFormula(std::string_view text, CellAddr orig
 std::string printFormula(const Formula& f, CellAddr origin, const NameResolver& resolver);
 
 }  // namespace ssformula
-
-#endif

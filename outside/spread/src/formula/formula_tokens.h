@@ -1,6 +1,5 @@
 // formula_tokens.h - a parsed formula: code for the interpreter, tokens for printing
-#ifndef TRX_OUTSIDE_SPREAD_FORMULA_TOKENS_H
-#define TRX_OUTSIDE_SPREAD_FORMULA_TOKENS_H
+#pragma once
 
 #include <cstdint>
 #include <iosfwd>
@@ -108,5 +107,3 @@ const char* opCodeName(OpCode code);
 std::ostream& operator<<(std::ostream& os, const FormulaOp& op);
 
 }  // namespace ssformula
-
-#endif

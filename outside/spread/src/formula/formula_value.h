@@ -1,6 +1,5 @@
 // formula_value.h - values the formula engine computes with
-#ifndef TRX_OUTSIDE_SPREAD_FORMULA_VALUE_H
-#define TRX_OUTSIDE_SPREAD_FORMULA_VALUE_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -147,5 +146,3 @@ std::string formatNumber(double d);
 bool parseNumber(const std::string& s, double& out);
 
 }  // namespace ssformula
-
-#endif

@@ -1,6 +1,5 @@
 // lexer_tokens.h - the lexer's token vocabulary
-#ifndef TRX_OUTSIDE_SPREAD_LEXER_TOKENS_H
-#define TRX_OUTSIDE_SPREAD_LEXER_TOKENS_H
+#pragma once
 
 #include <cstddef>
 #include <iosfwd>
@@ -44,5 +43,3 @@ const char* lexOpName(LexOp op);
 std::ostream& operator<<(std::ostream& os, const LexToken& t);
 
 }  // namespace ssformula
-
-#endif

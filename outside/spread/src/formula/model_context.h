@@ -1,6 +1,5 @@
 // model_context.h - what the formula engine needs of a sheet
-#ifndef TRX_OUTSIDE_SPREAD_MODEL_CONTEXT_H
-#define TRX_OUTSIDE_SPREAD_MODEL_CONTEXT_H
+#pragma once
 
 #include <functional>
 #include <string>
@@ -63,5 +62,3 @@ public:
 };
 
 }  // namespace ssformula
-
-#endif
