@@ -32,7 +32,9 @@ protected:
         return out.str();
     }
 
-    const fs::path root = fs::path(TRX_BINARY_DIR) / "win_test_file_calls";
+    // A folder per test: CTest runs the tests of this file side by side.
+    const fs::path root = fs::path(TRX_BINARY_DIR) / (std::string("win_test_file_calls_") +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(FileCallsTest, WrittenBytesReadBackWhole)
