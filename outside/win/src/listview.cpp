@@ -425,6 +425,153 @@ LRESULT onChar(HWND h, WPARAM ch)
     return 0;
 }
 
+LRESULT onSetItemText(HWND h, ListViewState* st, int index, const LVITEM* item)
+{
+    if (!item)
+        return FALSE;
+    LVITEM it = *item;
+    it.iItem = index;
+    it.mask = LVIF_TEXT;
+    return onSetItem(h, st, &it);
+}
+
+LRESULT onGetItemText(HWND h, ListViewState* st, int index, LVITEM* it)
+{
+    if (!it || !valid(st, index))
+        return 0;
+    it->iItem = index;
+    it->mask = LVIF_TEXT;
+    onGetItem(h, st, it);
+    return it->pszText ? (LRESULT)std::strlen(it->pszText) : 0;
+}
+
+LRESULT onSetSelectionMark(ListViewState* st, int mark)
+{
+    int old = st->mark;
+    st->mark = mark;
+    return old;
+}
+
+void applyColumn(LvColumn& col, const LVCOLUMN& c)
+{
+    if (c.mask & LVCF_TEXT)
+        col.text = c.pszText ? c.pszText : "";
+    if (c.mask & LVCF_WIDTH)
+        col.width = c.cx;
+    if (c.mask & LVCF_FMT)
+        col.fmt = c.fmt;
+}
+
+LRESULT onInsertColumn(ListViewState* st, int at, const LVCOLUMN* c)
+{
+    if (!c || at < 0)
+        return -1;
+    at = std::min(at, (int)st->columns.size());
+    LvColumn col;
+    applyColumn(col, *c);
+    st->columns.insert(st->columns.begin() + at, col);
+    return at;
+}
+
+LRESULT onDeleteColumn(ListViewState* st, WPARAM index)
+{
+    if (!validColumn(st, index))
+        return FALSE;
+    st->columns.erase(st->columns.begin() + (int)index);
+    return TRUE;
+}
+
+// A negative width sizes the column to its longest text (and its header's).
+LRESULT onSetColumnWidth(HWND h, ListViewState* st, WPARAM index, int w)
+{
+    if (!validColumn(st, index))
+        return FALSE;
+    if (w < 0) {
+        HFONT f = (HFONT)SendMessage(h, WM_GETFONT, 0, 0);
+        size_t longest = 0;
+        for (int i = 0; i < (int)st->items.size(); ++i)
+            longest = std::max(longest, textOf(h, i, (int)index).size());
+        if (!(st = state<ListViewState>(h)) || !validColumn(st, index))
+            return FALSE;
+        if (w == LVSCW_AUTOSIZE_USEHEADER)
+            longest = std::max(longest, st->columns[index].text.size());
+        w = trxwin::textExtent(f, std::string(longest, 'x')).cx + 12;
+    }
+    st->columns[index].width = w;
+    return TRUE;
+}
+
+LRESULT onGetColumn(ListViewState* st, WPARAM index, LVCOLUMN* c)
+{
+    if (!c || !validColumn(st, index))
+        return FALSE;
+    if (c->mask & LVCF_WIDTH)
+        c->cx = st->columns[index].width;
+    if (c->mask & LVCF_FMT)
+        c->fmt = st->columns[index].fmt;
+    if ((c->mask & LVCF_TEXT) && c->pszText)
+        copyText(st->columns[index].text, (WPARAM)c->cchTextMax, (LPARAM)c->pszText);
+    return TRUE;
+}
+
+LRESULT onSetColumn(ListViewState* st, WPARAM index, const LVCOLUMN* c)
+{
+    if (!c || !validColumn(st, index))
+        return FALSE;
+    applyColumn(st->columns[index], *c);
+    return TRUE;
+}
+
+LRESULT onSetImageList(ListViewState* st, WPARAM which, HIMAGELIST images)
+{
+    if (which > 2)
+        return 0;
+    HIMAGELIST old = st->images[which];
+    st->images[which] = images;
+    return (LRESULT)old;
+}
+
+LRESULT onSetExtendedStyle(ListViewState* st, DWORD mask, DWORD style)
+{
+    DWORD old = st->exStyle;
+    if (!mask)
+        mask = 0xFFFFFFFFu;
+    st->exStyle = (st->exStyle & ~mask) | (style & mask);
+    return old;
+}
+
+LRESULT onGetItemRect(HWND h, ListViewState* st, int index, RECT* r)
+{
+    if (!valid(st, index) || !r)
+        return FALSE;
+    *r = rowRect(h, index);
+    return TRUE;
+}
+
+LRESULT onHitTest(HWND h, ListViewState* st, LVHITTESTINFO* hi)
+{
+    if (!hi)
+        return -1;
+    int i = (hi->pt.y - headerHeight(h)) / kRow;
+    if (hi->pt.y < headerHeight(h) || !valid(st, i)) {
+        hi->flags = LVHT_NOWHERE;
+        hi->iItem = -1;
+        return -1;
+    }
+    hi->flags = LVHT_ONITEMLABEL;
+    hi->iItem = i;
+    return i;
+}
+
+// The scripted user's search by the first column's text, ignoring case.
+LRESULT onFindItemText(HWND h, const char* t)
+{
+    for (int i = 0; t && state<ListViewState>(h) && i < (int)state<ListViewState>(h)->items.size(); ++i)
+        if (equalsNoCase(textOf(h, i, 0), t))
+            return i;
+    return -1;
+}
+
 }  // namespace
 
 LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -446,21 +593,10 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
             return onSetItem(h, st, reinterpret_cast<const LVITEM*>(lParam));
         case LVM_GETITEM:
             return onGetItem(h, st, reinterpret_cast<LVITEM*>(lParam));
-        case LVM_SETITEMTEXT: {
-            LVITEM it = *reinterpret_cast<const LVITEM*>(lParam);
-            it.iItem = (int)wParam;
-            it.mask = LVIF_TEXT;
-            return onSetItem(h, st, &it);
-        }
-        case LVM_GETITEMTEXT: {
-            auto* it = reinterpret_cast<LVITEM*>(lParam);
-            if (!it || !valid(st, (int)wParam))
-                return 0;
-            it->iItem = (int)wParam;
-            it->mask = LVIF_TEXT;
-            onGetItem(h, st, it);
-            return it->pszText ? (LRESULT)std::strlen(it->pszText) : 0;
-        }
+        case LVM_SETITEMTEXT:
+            return onSetItemText(h, st, (int)wParam, reinterpret_cast<const LVITEM*>(lParam));
+        case LVM_GETITEMTEXT:
+            return onGetItemText(h, st, (int)wParam, reinterpret_cast<LVITEM*>(lParam));
         case LVM_SETITEMSTATE:
             return onSetItemState(h, st, (int)(INT_PTR)wParam, reinterpret_cast<const LVITEM*>(lParam));
         case LVM_SORTITEMS:
@@ -482,91 +618,26 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
                                  [](const LvItem& i) { return i.state & LVIS_SELECTED; });
         case LVM_GETSELECTIONMARK:
             return st->mark;
-        case LVM_SETSELECTIONMARK: {
-            int old = st->mark;
-            st->mark = (int)lParam;
-            return old;
-        }
-        case LVM_INSERTCOLUMN: {
-            auto* c = reinterpret_cast<const LVCOLUMN*>(lParam);
-            if (!c || (int)(INT_PTR)wParam < 0)
-                return -1;
-            int at = std::min((int)wParam, (int)st->columns.size());
-            LvColumn col;
-            if (c->mask & LVCF_TEXT)
-                col.text = c->pszText ? c->pszText : "";
-            if (c->mask & LVCF_WIDTH)
-                col.width = c->cx;
-            if (c->mask & LVCF_FMT)
-                col.fmt = c->fmt;
-            st->columns.insert(st->columns.begin() + at, col);
-            return at;
-        }
+        case LVM_SETSELECTIONMARK:
+            return onSetSelectionMark(st, (int)lParam);
+        case LVM_INSERTCOLUMN:
+            return onInsertColumn(st, (int)(INT_PTR)wParam, reinterpret_cast<const LVCOLUMN*>(lParam));
         case LVM_DELETECOLUMN:
-            if (!validColumn(st, wParam))
-                return FALSE;
-            st->columns.erase(st->columns.begin() + (int)wParam);
-            return TRUE;
+            return onDeleteColumn(st, wParam);
         case LVM_GETCOLUMNWIDTH:
             return validColumn(st, wParam) ? st->columns[wParam].width : 0;
-        case LVM_SETCOLUMNWIDTH: {
-            if (!validColumn(st, wParam))
-                return FALSE;
-            int w = (int)(short)LOWORD(lParam);
-            if (w < 0) {
-                HFONT f = (HFONT)SendMessage(h, WM_GETFONT, 0, 0);
-                size_t longest = 0;
-                for (int i = 0; i < (int)st->items.size(); ++i)
-                    longest = std::max(longest, textOf(h, i, (int)wParam).size());
-                if (!(st = state<ListViewState>(h)) || !validColumn(st, wParam))
-                    return FALSE;
-                if (w == LVSCW_AUTOSIZE_USEHEADER)
-                    longest = std::max(longest, st->columns[wParam].text.size());
-                w = trxwin::textExtent(f, std::string(longest, 'x')).cx + 12;
-            }
-            st->columns[wParam].width = w;
-            return TRUE;
-        }
-        case LVM_GETCOLUMN: {
-            auto* c = reinterpret_cast<LVCOLUMN*>(lParam);
-            if (!c || !validColumn(st, wParam))
-                return FALSE;
-            if (c->mask & LVCF_WIDTH)
-                c->cx = st->columns[wParam].width;
-            if (c->mask & LVCF_FMT)
-                c->fmt = st->columns[wParam].fmt;
-            if ((c->mask & LVCF_TEXT) && c->pszText)
-                copyText(st->columns[wParam].text, (WPARAM)c->cchTextMax, (LPARAM)c->pszText);
-            return TRUE;
-        }
-        case LVM_SETCOLUMN: {
-            auto* c = reinterpret_cast<const LVCOLUMN*>(lParam);
-            if (!c || !validColumn(st, wParam))
-                return FALSE;
-            LvColumn& col = st->columns[wParam];
-            if (c->mask & LVCF_TEXT)
-                col.text = c->pszText ? c->pszText : "";
-            if (c->mask & LVCF_WIDTH)
-                col.width = c->cx;
-            if (c->mask & LVCF_FMT)
-                col.fmt = c->fmt;
-            return TRUE;
-        }
-        case LVM_SETIMAGELIST: {
-            if (wParam > 2)
-                return 0;
-            HIMAGELIST old = st->images[wParam];
-            st->images[wParam] = (HIMAGELIST)lParam;
-            return (LRESULT)old;
-        }
+        case LVM_SETCOLUMNWIDTH:
+            return onSetColumnWidth(h, st, wParam, (int)(short)LOWORD(lParam));
+        case LVM_GETCOLUMN:
+            return onGetColumn(st, wParam, reinterpret_cast<LVCOLUMN*>(lParam));
+        case LVM_SETCOLUMN:
+            return onSetColumn(st, wParam, reinterpret_cast<const LVCOLUMN*>(lParam));
+        case LVM_SETIMAGELIST:
+            return onSetImageList(st, wParam, (HIMAGELIST)lParam);
         case LVM_GETIMAGELIST:
             return wParam <= 2 ? (LRESULT)st->images[wParam] : 0;
-        case LVM_SETEXTENDEDLISTVIEWSTYLE: {
-            DWORD old = st->exStyle;
-            DWORD mask = wParam ? (DWORD)wParam : 0xFFFFFFFFu;
-            st->exStyle = (st->exStyle & ~mask) | ((DWORD)lParam & mask);
-            return old;
-        }
+        case LVM_SETEXTENDEDLISTVIEWSTYLE:
+            return onSetExtendedStyle(st, (DWORD)wParam, (DWORD)lParam);
         case LVM_GETEXTENDEDLISTVIEWSTYLE:
             return st->exStyle;
         case LVM_SETBKCOLOR:
@@ -577,24 +648,9 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
         case LVM_ENSUREVISIBLE:
             return valid(st, (int)wParam);
         case LVM_GETITEMRECT:
-            if (!valid(st, (int)wParam) || !lParam)
-                return FALSE;
-            *reinterpret_cast<RECT*>(lParam) = rowRect(h, (int)wParam);
-            return TRUE;
-        case LVM_HITTEST: {
-            auto* hi = reinterpret_cast<LVHITTESTINFO*>(lParam);
-            if (!hi)
-                return -1;
-            int i = (hi->pt.y - headerHeight(h)) / kRow;
-            if (hi->pt.y < headerHeight(h) || !valid(st, i)) {
-                hi->flags = LVHT_NOWHERE;
-                hi->iItem = -1;
-                return -1;
-            }
-            hi->flags = LVHT_ONITEMLABEL;
-            hi->iItem = i;
-            return i;
-        }
+            return onGetItemRect(h, st, (int)wParam, reinterpret_cast<RECT*>(lParam));
+        case LVM_HITTEST:
+            return onHitTest(h, st, reinterpret_cast<LVHITTESTINFO*>(lParam));
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_LBUTTONDOWN:
@@ -608,13 +664,8 @@ LRESULT CALLBACK ListViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
             return onChar(h, wParam);
         case TRXM_USERCHOOSE:
             return valid(st, (int)wParam) ? onUserChoose(h, (int)wParam, lParam != 0) : FALSE;
-        case TRXM_FINDITEM: {
-            const char* t = reinterpret_cast<const char*>(lParam);
-            for (int i = 0; t && state<ListViewState>(h) && i < (int)state<ListViewState>(h)->items.size(); ++i)
-                if (equalsNoCase(textOf(h, i, 0), t))
-                    return i;
-            return -1;
-        }
+        case TRXM_FINDITEM:
+            return onFindItemText(h, reinterpret_cast<const char*>(lParam));
         default:
             return DefWindowProc(h, msg, wParam, lParam);
     }
