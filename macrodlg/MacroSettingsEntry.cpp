@@ -1,7 +1,16 @@
 // MacroSettingsEntry.cpp - opening a macro's general settings from the constraints editor.
 #include "macrodlg/MacroSettingsEntry.h"
 
-void openMacroSettings(CWnd*, const AcDbObjectId&)
+#include <MacroSettingsData.h>
+
+#include "frame/VlTempResourceGuard.h"
+#include "macrodlg/DlgMacroSettings.h"
+
+void openMacroSettings(CWnd* editor, const AcDbObjectId& macroId)
 {
-    // The general-settings dialog is not part of the module yet: nothing opens.
+    VlTempResourceGuard guard;
+    DlgMacroSettings dialog(editor);
+    GetMacroSettings(macroId, dialog.settings);
+    if (dialog.DoModal() == IDOK)
+        SetMacroSettings(macroId, dialog.settings);
 }

@@ -5,10 +5,12 @@
 #include <dbid.h>
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "EditConstrData.h"
+#include "MacroSettingsData.h"
 
 /// One constraint as the drawing keeps it.
 struct ConstrEntry {
@@ -76,6 +78,9 @@ public:
     void load(EditConstrData& data);
 
     std::vector<ConstrMacro> macros;
+    /// The general settings of the macros, by macro; a macro without an
+    /// entry has empty settings.
+    std::map<AcDbObjectId, MacroSettingsData> settings;
     /// Answers of SelectOtherMacro, in order; a null id is a cancelled pick
     /// (so is an empty queue).
     std::deque<AcDbObjectId> pickedMacros;

@@ -90,6 +90,7 @@ ConstrDrawing& ConstrDrawing::current()
 void ConstrDrawing::clear()
 {
     macros.clear();
+    settings.clear();
     pickedMacros.clear();
     commandResult = true;
     cutDialogEscaped = false;
