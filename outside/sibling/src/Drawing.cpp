@@ -3,6 +3,7 @@
 #include "Drawing.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -153,6 +154,18 @@ bool Reader::numberField(const Item& item, const std::string& key, double& value
     return true;
 }
 
+// Integer fields: a number outside int's range is refused, not cast (the cast
+// would be undefined and the drawing silently wrong).
+bool toInt(const std::string& key, double number, int& value, std::string& error)
+{
+    if (!(number >= static_cast<double>(INT_MIN) && number <= static_cast<double>(INT_MAX))) {
+        error = key + " is out of range";
+        return false;
+    }
+    value = static_cast<int>(number);
+    return true;
+}
+
 bool Reader::flagField(const Item& item, const std::string& key, bool& value, std::string& error) const
 {
     std::string text;
@@ -285,14 +298,15 @@ bool Reader::readModule(const Item& item, std::string& error)
     }
     std::string group;
     field(item, "group", group);
-    double type = 0;
-    if (!numberField(item, "type", type, error))
+    double number = 0;
+    int type = 0;
+    if (!numberField(item, "type", number, error) || !toInt("type", number, type, error))
         return false;
     std::unique_ptr<Trx_Module> module;
-    if (static_cast<int>(type) == kBoltModuleType)
+    if (type == kBoltModuleType)
         module = std::make_unique<Trx_BoltModule>(Trx_String(item.name), Trx_String(group));
     else
-        module = std::make_unique<Trx_Module>(Trx_String(item.name), Trx_String(group), static_cast<int>(type));
+        module = std::make_unique<Trx_Module>(Trx_String(item.name), Trx_String(group), type);
     m_module = &m_macro->getMacro()->addModule(std::move(module));
     tabOfModule();
     return true;
@@ -335,7 +349,8 @@ bool Reader::readModulePart(const Item& item, std::string& error)
                 return false;
             }
             if (key == "type") {
-                c.cutType = static_cast<int>(number);
+                if (!toInt(key, number, c.cutType, error))
+                    return false;
                 MacroCutData cut;
                 cut.name = name;
                 cut.value = c.cutType;
@@ -363,7 +378,8 @@ bool Reader::readModulePart(const Item& item, std::string& error)
         MacroProfData props;
         props.groupName = name;
         props.profName = p.sectionName;
-        props.offsetType = static_cast<int>(offset);
+        if (!toInt("offset", offset, props.offsetType, error))
+            return false;
         props.rotation = "0";
         if (field(item, "rotation", text))
             props.rotation = text;
@@ -402,10 +418,10 @@ bool Reader::readModulePart(const Item& item, std::string& error)
             return false;
         Trx_BoltPattern& p = boltModule->addPattern(name, m_drawing.newObjectId());
         double shape = 0;
-        if (!numberField(item, "shape", shape, error) || !flagField(item, "rev1", p.reverseStart1, error) ||
-            !flagField(item, "rev2", p.reverseStart2, error) || !flagField(item, "readable", p.readable, error))
+        if (!numberField(item, "shape", shape, error) || !toInt("shape", shape, p.shapeTypeCode, error) ||
+            !flagField(item, "rev1", p.reverseStart1, error) || !flagField(item, "rev2", p.reverseStart2, error) ||
+            !flagField(item, "readable", p.readable, error))
             return false;
-        p.shapeTypeCode = static_cast<int>(shape);
         MacroPatternProps props;
         props.name = name;
         std::string text;
@@ -455,7 +471,8 @@ bool Reader::readTab(const Item& item, std::string& error)
         !numberField(item, "kind", kind, error) || !flagField(item, "advbtn", tab.advBtnForEveryGroup, error) ||
         !flagField(item, "segmented", tab.hasSegmentedProfs, error))
         return false;
-    tab.kind = static_cast<int>(kind);
+    if (!toInt("kind", kind, tab.kind, error))
+        return false;
     tab.caption = unblank(item.name);
     if (field(item, "design", text))
         tab.designName = text;
@@ -476,7 +493,8 @@ bool Reader::readCell(const Item& item, std::string& error)
     if (!checkKeys(item, {"kind", "label", "value", "readonly", "items"}, error) ||
         !numberField(item, "kind", kind, error) || !flagField(item, "readonly", cell.readOnly, error))
         return false;
-    cell.kind = static_cast<int>(kind);
+    if (!toInt("kind", kind, cell.kind, error))
+        return false;
     if (field(item, "label", text))
         cell.label = unblank(text);
     if (field(item, "value", text))
@@ -497,7 +515,8 @@ bool Reader::readArray(const Item& item, std::string& error)
     if (!checkKeys(item, {"label", "type", "v1", "v2", "v3", "v4", "entries"}, error) ||
         !numberField(item, "type", type, error))
         return false;
-    array.arrayType = static_cast<int>(type);
+    if (!toInt("type", type, array.arrayType, error))
+        return false;
     if (field(item, "label", text))
         array.label = unblank(text);
     const char* keys[4] = {"v1", "v2", "v3", "v4"};

@@ -176,6 +176,9 @@ const BadDrawing kBadDrawings[] = {
     {"UnknownField", "macro M\nmodule A\nvar t colour=red", "line 3: unknown field \"colour\" of var"},
     {"BoltsOnPlainModule", "macro M\nmodule A type=233\nbolts diameter=20", "line 3: bolts outside a bolt module"},
     {"BadFlag", "macro M\nmodule A\nvar t visible=yes", "line 3: visible must be 0 or 1"},
+    {"HugeModuleType", "macro M\nmodule A type=1e61", "line 2: type is out of range"},
+    {"HugeCutType", "macro M\nmodule A\ncut c type=-3e9", "line 3: type is out of range"},
+    {"HugePatternShape", "macro M\nmodule B type=232\npattern p shape=2147483648", "line 3: shape is out of range"},
 };
 
 class BadDrawingTest : public testing::TestWithParam<BadDrawing> {};
