@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
@@ -312,12 +314,19 @@ struct Token {
     enum Kind { End, Name, Number, String, Punct } kind = End;
     std::string text;
     long value = 0;
+    bool outOfRange = false;  // the digits do not fit a long
     int line = 0;
 };
 
 class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A number or a result that does not fit: refused even inside a #define.
+class RangeError : public ScriptError {
+public:
+    using ScriptError::ScriptError;
 };
 
 class Lexer {
@@ -407,7 +416,9 @@ private:
         if (std::isdigit((unsigned char)c)) {
             t.kind = Token::Number;
             size_t start = m_i;
+            errno = 0;
             t.value = std::strtol(m_s.c_str() + m_i, nullptr, 0);
+            t.outOfRange = errno == ERANGE;
             while (m_i < m_s.size() && std::isalnum((unsigned char)m_s[m_i]))
                 ++m_i;
             t.text = m_s.substr(start, m_i - start);
@@ -534,7 +545,7 @@ private:
             std::string name, rest;
             ss >> name;
             std::getline(ss, rest);
-            define(name, rest);
+            define(name, rest, from, line);
         }
     }
 
@@ -549,7 +560,7 @@ private:
         --m_depth;
     }
 
-    void define(const std::string& name, const std::string& body)
+    void define(const std::string& name, const std::string& body, const std::string& from, int line)
     {
         if (name.empty() || name.find('(') != std::string::npos)
             return;
@@ -570,6 +581,9 @@ private:
             long v = expression().first;
             if (m_pos == m_toks.size())
                 m_symbols[name] = v;
+        } catch (const RangeError&) {
+            m_toks.swap(saved);
+            throw ScriptError(from + ":" + std::to_string(line) + ": number out of range");
         } catch (const ScriptError&) {
             // A define that is not a number (a string, a macro) is not ours.
         }
@@ -634,10 +648,10 @@ private:
             if (op == "|") {
                 r.first |= t.first;
                 r.second |= t.second;
-            } else if (op == "+") {
-                r.first += t.first;
-            } else if (op == "-") {
-                r.first -= t.first;
+            } else if (op == "+" || op == "-") {
+                if (op == "+" ? __builtin_add_overflow(r.first, t.first, &r.first)
+                              : __builtin_sub_overflow(r.first, t.first, &r.first))
+                    throw RangeError(where() + "number out of range");
             } else {
                 r.first &= t.first;
             }
@@ -656,8 +670,11 @@ private:
     long primary()
     {
         Token t = take();
-        if (t.kind == Token::Number)
+        if (t.kind == Token::Number) {
+            if (t.outOfRange)
+                throw RangeError(where() + "number out of range");
             return t.value;
+        }
         if (t.kind == Token::Punct && t.text == "(") {
             long v = expression().first;
             if (!isPunct(")"))
@@ -667,8 +684,12 @@ private:
         }
         if (t.kind == Token::Punct && t.text == "~")
             return ~primary();
-        if (t.kind == Token::Punct && t.text == "-")
-            return -primary();
+        if (t.kind == Token::Punct && t.text == "-") {
+            long v = primary();
+            if (v == LONG_MIN)
+                throw RangeError(where() + "number out of range");
+            return -v;
+        }
         if (t.kind == Token::Name) {
             long v;
             if (lookup(t.text, v))
@@ -678,6 +699,15 @@ private:
         throw ScriptError(where() + "number expected, found '" + t.text + "'");
     }
     long number() { return expression().first; }
+    // Coordinates, sizes and ids are ints on the window side.
+    int intNumber()
+    {
+        std::string at = where();
+        long v = number();
+        if (v < INT_MIN || v > INT_MAX)
+            throw RangeError(at + "number out of range");
+        return static_cast<int>(v);
+    }
     DWORD styleWith(DWORD defaults)
     {
         auto [set, removed] = expression();
@@ -796,9 +826,9 @@ private:
     // Two numbers "a, b".
     void pair(int& a, int& b)
     {
-        a = (int)number();
+        a = intNumber();
         comma();
-        b = (int)number();
+        b = intNumber();
     }
     // A rectangle in dialog units: "x, y, cx, cy".
     void rectangle(int& x, int& y, int& cx, int& cy)
@@ -833,7 +863,7 @@ private:
                 captionGiven = true;
             } else if (isWord("FONT")) {
                 ++m_pos;
-                d.fontSize = (int)number();
+                d.fontSize = intNumber();
                 comma();
                 d.fontName = take().text;
                 while (isPunct(",")) {
@@ -912,7 +942,7 @@ private:
                 it.text = text();
                 comma();
             }
-            it.id = (int)number();
+            it.id = intNumber();
             comma();
             rectangle(it.x, it.y, it.cx, it.cy);
             it.style = base | p.style;
@@ -941,7 +971,7 @@ private:
             it.className = "Static";
             it.text = text();
             comma();
-            it.id = (int)number();
+            it.id = intNumber();
             comma();
             pair(it.x, it.y);
             it.style = base | SS_ICON;
@@ -958,7 +988,7 @@ private:
         if (k == "CONTROL") {
             it.text = text();
             comma();
-            it.id = (int)number();
+            it.id = intNumber();
             comma();
             Token cls = take();
             if (cls.kind == Token::String || cls.kind == Token::Name) {
