@@ -95,9 +95,13 @@ Key* keyOf(HKEY k)
     return pathOf(k, p) ? walk(p, false) : nullptr;
 }
 
+// Fields of the backing file are hex; an empty one is "-" so that every
+// field stays in its place (an empty value name is the key's default value).
 std::string hex(const std::string& s)
 {
     static const char* d = "0123456789abcdef";
+    if (s.empty())
+        return "-";
     std::string o;
     for (unsigned char c : s) {
         o += d[c >> 4];
@@ -107,9 +111,20 @@ std::string hex(const std::string& s)
 }
 std::string unhex(const std::string& s)
 {
+    if (s == "-")
+        return "";
+    if (s.size() % 2 != 0)
+        throw std::runtime_error("bad hex");
+    auto digit = [](char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        throw std::runtime_error("bad hex");
+    };
     std::string o;
-    for (size_t i = 0; i + 1 < s.size(); i += 2)
-        o += (char)std::stoi(s.substr(i, 2), nullptr, 16);
+    for (size_t i = 0; i < s.size(); i += 2)
+        o += (char)(digit(s[i]) * 16 + digit(s[i + 1]));
     return o;
 }
 
@@ -171,13 +186,17 @@ bool setRegistryFile(const std::string& path)
                 std::string kind, p;
                 ss >> kind >> p;
                 std::vector<std::string> parts = split(unhex(p));
-                if (parts.empty())
+                if (parts.empty() || parts[0].find_first_not_of("0123456789") != std::string::npos ||
+                    parts[0].size() > 10 || !isRoot(reinterpret_cast<HKEY>(std::stoul(parts[0]))))
                     throw std::runtime_error("bad key");
                 Key* k = walk(parts, true);
                 if (kind == "V") {
                     std::string n, d;
                     DWORD t = 0;
-                    ss >> n >> t >> d;
+                    // Data may be missing: files of before wrote empty data as nothing.
+                    if (!(ss >> n >> t))
+                        throw std::runtime_error("bad value");
+                    ss >> d;
                     Value v{unhex(n), t, unhex(d)};
                     k->values[lower(v.name)] = v;
                 } else if (kind != "K") {
