@@ -212,6 +212,7 @@ HWND createDialogFromTemplate(HINSTANCE inst, const DialogTemplate& tmpl, HWND p
     std::snprintf(lf.lfFaceName, LF_FACESIZE, "%s", tmpl.fontName.empty() ? "MS Shell Dlg" : tmpl.fontName.c_str());
     HFONT font = CreateFontIndirect(&lf);
     dw->font = font;
+    dw->ownFont = font;
     SendMessage(dlg, WM_SETFONT, (WPARAM)font, FALSE);
     for (const DialogItem& it : tmpl.items) {
         if (!find(dlg))

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <unordered_map>
 #include <variant>
 
 namespace trxwin::detail {
@@ -59,7 +60,10 @@ struct DC {
 using Object = std::variant<Bitmap, Font, Brush, Pen, Icon, ImageList, DC>;
 
 struct Gdi {
-    std::map<uintptr_t, Object> objects;
+    std::unordered_map<uintptr_t, Object> objects;
+    // How many device contexts hold each object, so that deleting one needs
+    // no search through the live objects.
+    std::unordered_map<uintptr_t, int> selections;
     uintptr_t next = 0x20000;
     std::map<int, uintptr_t> stock;
 };
@@ -86,6 +90,21 @@ H make(T&& value)
     g.next += 0x10;
     g.objects.emplace(key, Object(std::forward<T>(value)));
     return reinterpret_cast<H>(key);
+}
+
+// Puts obj into one of a device context's slots, counting who holds what.
+template <class H>
+void hold(H& slot, HGDIOBJ obj)
+{
+    auto& sel = gdi().selections;
+    if (slot) {
+        auto it = sel.find(reinterpret_cast<uintptr_t>(slot));
+        if (it != sel.end() && --it->second == 0)
+            sel.erase(it);
+    }
+    slot = static_cast<H>(obj);
+    if (slot)
+        ++sel[reinterpret_cast<uintptr_t>(slot)];
 }
 
 bool isStock(const void* h)
@@ -344,10 +363,8 @@ BOOL DeleteObject(HGDIOBJ obj)
     if (isStock(obj))
         return TRUE;
     // An object selected into a device context stays until it is deselected.
-    for (auto& [k, v] : o)
-        if (auto* d = std::get_if<DC>(&v);
-            d && (d->bitmap == obj || d->font == obj || d->brush == obj || d->pen == obj))
-            return FALSE;
+    if (gdi().selections.count(reinterpret_cast<uintptr_t>(obj)))
+        return FALSE;
     o.erase(it);
     return TRUE;
 }
@@ -867,8 +884,8 @@ HDC GetDC(HWND hwnd)
     if (hwnd)
         GetClientRect(hwnd, &rc);
     d.own = makeBitmap(rc.right, rc.bottom, 32, GetSysColor(COLOR_BTNFACE));
-    d.bitmap = d.own;
-    d.font = hwnd ? (HFONT)SendMessage(hwnd, WM_GETFONT, 0, 0) : nullptr;
+    hold(d.bitmap, d.own);
+    hold(d.font, hwnd ? (HFONT)SendMessage(hwnd, WM_GETFONT, 0, 0) : nullptr);
     return make<HDC>(std::move(d));
 }
 HDC GetWindowDC(HWND hwnd)
@@ -885,7 +902,7 @@ HDC CreateCompatibleDC(HDC)
     DC d;
     d.memory = true;
     d.own = makeBitmap(1, 1, 1);
-    d.bitmap = d.own;
+    hold(d.bitmap, d.own);
     return make<HDC>(std::move(d));
 }
 
@@ -895,6 +912,10 @@ BOOL DeleteDC(HDC dc)
     if (!d)
         return FALSE;
     HBITMAP own = d->own;
+    hold(d->bitmap, nullptr);
+    hold(d->font, nullptr);
+    hold(d->brush, nullptr);
+    hold(d->pen, nullptr);
     gdi().objects.erase(reinterpret_cast<uintptr_t>(dc));
     if (own)
         gdi().objects.erase(reinterpret_cast<uintptr_t>(own));
@@ -943,16 +964,16 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj)
         if (!d->memory)
             return nullptr;
         old = d->bitmap;
-        d->bitmap = (HBITMAP)obj;
+        hold(d->bitmap, obj);
     } else if (get<Font>(obj)) {
         old = d->font ? d->font : GetStockObject(SYSTEM_FONT);
-        d->font = (HFONT)obj;
+        hold(d->font, obj);
     } else if (get<Brush>(obj)) {
         old = d->brush ? d->brush : GetStockObject(WHITE_BRUSH);
-        d->brush = (HBRUSH)obj;
+        hold(d->brush, obj);
     } else if (get<Pen>(obj)) {
         old = d->pen ? d->pen : GetStockObject(BLACK_PEN);
-        d->pen = (HPEN)obj;
+        hold(d->pen, obj);
     }
     return old;
 }

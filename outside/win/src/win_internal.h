@@ -40,6 +40,7 @@ struct Window {
     LONG_PTR dlgProc = 0;
     LONG_PTR dlgUser = 0;
     HFONT font = nullptr;
+    HFONT ownFont = nullptr;  // made from a dialog template, freed with the window
     HINSTANCE inst = nullptr;
     HMENU menu = nullptr;
     HICON iconBig = nullptr;

@@ -418,6 +418,8 @@ void freeTree(HWND hwnd)
     if (t.capture == hwnd)
         t.capture = nullptr;
     w->destroyed = true;
+    if (w->ownFont)
+        DeleteObject(w->ownFont);
     auto it = t.live.find(reinterpret_cast<uintptr_t>(hwnd));
     t.graveyard.push_back(std::move(it->second));
     t.live.erase(it);
