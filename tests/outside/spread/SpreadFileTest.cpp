@@ -190,6 +190,21 @@ const BadFile kBadFiles[] = {
 INSTANTIATE_TEST_SUITE_P(Kinds, RefusedFileTest, testing::ValuesIn(kBadFiles),
                          [](const auto& i) { return std::string(i.param.name); });
 
+TEST_F(SpreadFileTest, ANulInAFormulaStringIsRefusedSoNoSheetSavesWhatCannotReload)
+{
+    HWND source = makeSheet(1444);
+    fill(source);
+    ASSERT_TRUE(SSSaveToFile(source, "T:\\good.ss", 0));
+    std::string bytes = read("good.ss");
+    const size_t at = bytes.find("\"x\"");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 3, std::string("\"x\0y\"", 5));
+    write("nul.ss", bytes);
+    SSSetData(sheet_, 1, 1, "mine");
+    EXPECT_FALSE(SSLoadFromFile(sheet_, "T:\\nul.ss"));
+    EXPECT_EQ(data(1, 1), "mine");
+}
+
 TEST_F(SpreadFileTest, MissingFileIsRefused)
 {
     SSSetData(sheet_, 1, 1, "mine");

@@ -178,6 +178,9 @@ std::vector<LexToken> tokenize(std::string_view text)
                         }
                         break;
                     }
+                    // A NUL would cut the text wherever it passes as a C string.
+                    if (text[j] == '\0')
+                        throw LexerError("NUL in the string at " + std::to_string(start));
                     s += text[j++];
                 }
                 LexToken t;
