@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs one fuzz target of the "fuzz" preset from its seeds (the example
+# library and the test fixtures of its format), for RUNS inputs:
+#   fuzz/run.sh fuzz_drawing 1000000
+# Findings land in build/fuzz/findings/TARGET; the run fails on any.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+target=$1
+runs=${2:-5000}
+bin=build/fuzz/bin/$target
+corpus=build/fuzz/corpus/$target
+findings=build/fuzz/findings/$target
+mkdir -p "$corpus" "$findings"
+seed() { find "$@" -type f -size -64k -print0 | xargs -0 -r cp -n -t "$corpus"; }
+case $target in
+    fuzz_drawing) seed examples/library/Drawings -name '*.drw' ;;
+    fuzz_resources) seed resources tests -name '*.rc' ;;
+    fuzz_registry) seed fuzz/seeds -name 'registry*.txt' ;;
+    fuzz_spreadfile) seed examples -name '*.vls' ;;
+    *) echo "unknown target $target" >&2; exit 2 ;;
+esac
+"$bin" -runs="$runs" -max_len=16384 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" \
+    -print_final_stats=1 "$corpus"
