@@ -3,6 +3,7 @@
 # library and the test fixtures of its format), for RUNS inputs:
 #   fuzz/run.sh fuzz_drawing 1000000
 # Findings land in build/fuzz/findings/TARGET; the run fails on any.
+# FUZZ_SEED fixes the random seed (0 picks one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=$1
@@ -19,5 +20,5 @@ case $target in
     fuzz_spreadfile) seed examples -name '*.vls' ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
 esac
-"$bin" -runs="$runs" -max_len=16384 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" \
+"$bin" -runs="$runs" -seed="${FUZZ_SEED:-0}" -max_len=16384 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" \
     -print_final_stats=1 "$corpus"
