@@ -247,6 +247,140 @@ LRESULT onUserChoose(HWND h, uintptr_t k, bool dbl)
     return ok;
 }
 
+LRESULT onDeleteItem(HWND h, TreeState* st, HTREEITEM it)
+{
+    if (it == TVI_ROOT || !it) {
+        std::vector<uintptr_t> roots = st->roots;
+        for (uintptr_t r : roots)
+            removeTree(h, r);
+        return TRUE;
+    }
+    if (!st->items.count(key(it)))
+        return FALSE;
+    removeTree(h, key(it));
+    return TRUE;
+}
+
+LRESULT onGetItem(TreeState* st, TVITEM* out)
+{
+    if (!out || !st->items.count(key(out->hItem)))
+        return FALSE;
+    TvItem& it = st->items[key(out->hItem)];
+    if ((out->mask & TVIF_TEXT) && out->pszText)
+        copyText(it.text, (WPARAM)out->cchTextMax, (LPARAM)out->pszText);
+    if (out->mask & TVIF_IMAGE)
+        out->iImage = it.image;
+    if (out->mask & TVIF_SELECTEDIMAGE)
+        out->iSelectedImage = it.selImage;
+    if (out->mask & TVIF_PARAM)
+        out->lParam = it.param;
+    if (out->mask & TVIF_STATE)
+        out->state = it.state & (out->stateMask ? out->stateMask : 0xFFFFFFFFu);
+    if (out->mask & TVIF_CHILDREN)
+        out->cChildren = it.children.empty() ? it.childrenFlag : 1;
+    return TRUE;
+}
+
+LRESULT onSetItem(TreeState* st, const TVITEM* in)
+{
+    if (!in || !st->items.count(key(in->hItem)))
+        return FALSE;
+    fillTvItem(st->items[key(in->hItem)], *in);
+    return TRUE;
+}
+
+LRESULT onSetImageList(TreeState* st, HIMAGELIST images)
+{
+    HIMAGELIST old = st->images;
+    st->images = images;
+    return (LRESULT)old;
+}
+
+LRESULT onEnsureVisible(TreeState* st, uintptr_t k)
+{
+    if (!st->items.count(k))
+        return FALSE;
+    for (uintptr_t p = st->items[k].parent; p; p = st->items[p].parent)
+        st->items[p].state |= TVIS_EXPANDED;
+    return TRUE;
+}
+
+LRESULT onSortChildren(TreeState* st, HTREEITEM parent)
+{
+    auto& sib = siblingsOf(st, parent == TVI_ROOT ? 0 : key(parent));
+    std::stable_sort(sib.begin(), sib.end(), [&](uintptr_t a, uintptr_t b) {
+        return lstrcmpi(st->items[a].text.c_str(), st->items[b].text.c_str()) < 0;
+    });
+    return TRUE;
+}
+
+// The rectangle's first bytes name the item, as TreeView_GetItemRect puts it.
+LRESULT onGetItemRect(HWND h, TreeState* st, RECT* r)
+{
+    if (!r)
+        return FALSE;
+    uintptr_t k = *reinterpret_cast<uintptr_t*>(r);
+    std::vector<uintptr_t> rows;
+    visibleRows(st, st->roots, rows);
+    auto it = std::find(rows.begin(), rows.end(), k);
+    if (it == rows.end())
+        return FALSE;
+    RECT rc;
+    GetClientRect(h, &rc);
+    int y = (int)(it - rows.begin()) * kRow;
+    *r = RECT{0, y, rc.right, y + kRow};
+    return TRUE;
+}
+
+LRESULT onHitTest(TreeState* st, TVHITTESTINFO* hi)
+{
+    if (!hi)
+        return 0;
+    std::vector<uintptr_t> rows;
+    visibleRows(st, st->roots, rows);
+    int i = hi->pt.y / kRow;
+    hi->hItem = (hi->pt.y >= 0 && i < (int)rows.size()) ? item(rows[(size_t)i]) : nullptr;
+    hi->flags = hi->hItem ? TVHT_ONITEM : TVHT_NOWHERE;
+    return (LRESULT)hi->hItem;
+}
+
+LRESULT onMouseChoose(HWND h, TreeState* st, int y, bool dbl)
+{
+    std::vector<uintptr_t> rows;
+    visibleRows(st, st->roots, rows);
+    int i = y / kRow;
+    if (i < 0 || i >= (int)rows.size())
+        return 0;
+    return onUserChoose(h, rows[(size_t)i], dbl);
+}
+
+// The scripted user's search: a path of texts separated by '\' from a root,
+// ignoring case.
+LRESULT onFindItemPath(TreeState* st, const char* text)
+{
+    std::string path = text ? text : "";
+    std::vector<uintptr_t>* level = &st->roots;
+    uintptr_t found = 0;
+    size_t pos = 0;
+    while (pos <= path.size()) {
+        size_t e = path.find('\\', pos);
+        std::string part = path.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
+        found = 0;
+        for (uintptr_t k : *level)
+            if (equalsNoCase(st->items[k].text, part)) {
+                found = k;
+                break;
+            }
+        if (!found)
+            return -1;
+        if (e == std::string::npos)
+            break;
+        level = &st->items[found].children;
+        pos = e + 1;
+    }
+    return (LRESULT)found;
+}
+
 }  // namespace
 
 LRESULT CALLBACK TreeViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -260,19 +394,8 @@ LRESULT CALLBACK TreeViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
             return DefWindowProc(h, msg, wParam, lParam);
         case TVM_INSERTITEM:
             return onInsertItem(h, st, reinterpret_cast<const TVINSERTSTRUCT*>(lParam));
-        case TVM_DELETEITEM: {
-            HTREEITEM it = (HTREEITEM)lParam;
-            if (it == TVI_ROOT || !it) {
-                std::vector<uintptr_t> roots = st->roots;
-                for (uintptr_t r : roots)
-                    removeTree(h, r);
-                return TRUE;
-            }
-            if (!st->items.count(key(it)))
-                return FALSE;
-            removeTree(h, key(it));
-            return TRUE;
-        }
+        case TVM_DELETEITEM:
+            return onDeleteItem(h, st, (HTREEITEM)lParam);
         case TVM_GETCOUNT:
             return (LRESULT)st->items.size();
         case TVM_GETNEXTITEM:
@@ -283,125 +406,37 @@ LRESULT CALLBACK TreeViewProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
             return TRUE;
         case TVM_EXPAND:
             return expand(h, key((HTREEITEM)lParam), (UINT)wParam, false);
-        case TVM_GETITEM: {
-            auto* out = reinterpret_cast<TVITEM*>(lParam);
-            if (!out || !st->items.count(key(out->hItem)))
-                return FALSE;
-            TvItem& it = st->items[key(out->hItem)];
-            if ((out->mask & TVIF_TEXT) && out->pszText)
-                copyText(it.text, (WPARAM)out->cchTextMax, (LPARAM)out->pszText);
-            if (out->mask & TVIF_IMAGE)
-                out->iImage = it.image;
-            if (out->mask & TVIF_SELECTEDIMAGE)
-                out->iSelectedImage = it.selImage;
-            if (out->mask & TVIF_PARAM)
-                out->lParam = it.param;
-            if (out->mask & TVIF_STATE)
-                out->state = it.state & (out->stateMask ? out->stateMask : 0xFFFFFFFFu);
-            if (out->mask & TVIF_CHILDREN)
-                out->cChildren = it.children.empty() ? it.childrenFlag : 1;
-            return TRUE;
-        }
-        case TVM_SETITEM: {
-            auto* in = reinterpret_cast<const TVITEM*>(lParam);
-            if (!in || !st->items.count(key(in->hItem)))
-                return FALSE;
-            fillTvItem(st->items[key(in->hItem)], *in);
-            return TRUE;
-        }
+        case TVM_GETITEM:
+            return onGetItem(st, reinterpret_cast<TVITEM*>(lParam));
+        case TVM_SETITEM:
+            return onSetItem(st, reinterpret_cast<const TVITEM*>(lParam));
         case TVM_GETITEMSTATE: {
             uintptr_t k = key((HTREEITEM)wParam);
             return st->items.count(k) ? (LRESULT)(st->items[k].state & (UINT)lParam) : 0;
         }
-        case TVM_SETIMAGELIST: {
-            HIMAGELIST old = st->images;
-            st->images = (HIMAGELIST)lParam;
-            return (LRESULT)old;
-        }
-        case TVM_ENSUREVISIBLE: {
-            uintptr_t k = key((HTREEITEM)lParam);
-            if (!st->items.count(k))
-                return FALSE;
-            for (uintptr_t p = st->items[k].parent; p; p = st->items[p].parent)
-                st->items[p].state |= TVIS_EXPANDED;
-            return TRUE;
-        }
-        case TVM_SORTCHILDREN: {
-            uintptr_t k = key((HTREEITEM)lParam);
-            auto& sib = siblingsOf(st, (HTREEITEM)lParam == TVI_ROOT ? 0 : k);
-            std::stable_sort(sib.begin(), sib.end(), [&](uintptr_t a, uintptr_t b) {
-                return lstrcmpi(st->items[a].text.c_str(), st->items[b].text.c_str()) < 0;
-            });
-            return TRUE;
-        }
-        case TVM_GETITEMRECT: {
-            auto* r = reinterpret_cast<RECT*>(lParam);
-            if (!r)
-                return FALSE;
-            uintptr_t k = *reinterpret_cast<uintptr_t*>(lParam);
-            std::vector<uintptr_t> rows;
-            visibleRows(st, st->roots, rows);
-            auto it = std::find(rows.begin(), rows.end(), k);
-            if (it == rows.end())
-                return FALSE;
-            RECT rc;
-            GetClientRect(h, &rc);
-            int y = (int)(it - rows.begin()) * kRow;
-            *r = RECT{0, y, rc.right, y + kRow};
-            return TRUE;
-        }
-        case TVM_HITTEST: {
-            auto* hi = reinterpret_cast<TVHITTESTINFO*>(lParam);
-            if (!hi)
-                return 0;
-            std::vector<uintptr_t> rows;
-            visibleRows(st, st->roots, rows);
-            int i = hi->pt.y / kRow;
-            hi->hItem = (hi->pt.y >= 0 && i < (int)rows.size()) ? item(rows[(size_t)i]) : nullptr;
-            hi->flags = hi->hItem ? TVHT_ONITEM : TVHT_NOWHERE;
-            return (LRESULT)hi->hItem;
-        }
+        case TVM_SETIMAGELIST:
+            return onSetImageList(st, (HIMAGELIST)lParam);
+        case TVM_ENSUREVISIBLE:
+            return onEnsureVisible(st, key((HTREEITEM)lParam));
+        case TVM_SORTCHILDREN:
+            return onSortChildren(st, (HTREEITEM)lParam);
+        case TVM_GETITEMRECT:
+            return onGetItemRect(h, st, reinterpret_cast<RECT*>(lParam));
+        case TVM_HITTEST:
+            return onHitTest(st, reinterpret_cast<TVHITTESTINFO*>(lParam));
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: {
-            std::vector<uintptr_t> rows;
-            visibleRows(st, st->roots, rows);
-            int i = GET_Y_LPARAM(lParam) / kRow;
-            if (i < 0 || i >= (int)rows.size())
-                return 0;
-            return onUserChoose(h, rows[(size_t)i], msg == WM_LBUTTONDBLCLK);
-        }
+        case WM_LBUTTONDBLCLK:
+            return onMouseChoose(h, st, GET_Y_LPARAM(lParam), msg == WM_LBUTTONDBLCLK);
         case TRXM_USERCHOOSE: {
             uintptr_t k = (uintptr_t)wParam;
             return st->items.count(k) ? onUserChoose(h, k, lParam != 0) : FALSE;
         }
         case TRXM_USEREXPAND:
             return expand(h, (uintptr_t)wParam, (UINT)lParam, true);
-        case TRXM_FINDITEM: {
-            // A path of texts separated by '\' from a root, ignoring case.
-            std::string path = lParam ? reinterpret_cast<const char*>(lParam) : "";
-            std::vector<uintptr_t>* level = &st->roots;
-            uintptr_t found = 0;
-            size_t pos = 0;
-            while (pos <= path.size()) {
-                size_t e = path.find('\\', pos);
-                std::string part = path.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
-                found = 0;
-                for (uintptr_t k : *level)
-                    if (equalsNoCase(st->items[k].text, part)) {
-                        found = k;
-                        break;
-                    }
-                if (!found)
-                    return -1;
-                if (e == std::string::npos)
-                    break;
-                level = &st->items[found].children;
-                pos = e + 1;
-            }
-            return (LRESULT)found;
-        }
+        case TRXM_FINDITEM:
+            return onFindItemPath(st, reinterpret_cast<const char*>(lParam));
         default:
             return DefWindowProc(h, msg, wParam, lParam);
     }
