@@ -429,7 +429,8 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
         case LB_GETCOUNT:
             return (LRESULT)st->items.size();
         case LB_GETCURSEL:
-            return multi(h) ? st->sel : st->sel;
+            // In a multiple-selection list this is the item with the caret.
+            return st->sel;
         case LB_SETCURSEL:
             return onSetCurSel(h, st, wParam);
         case LB_SETSEL:
