@@ -91,167 +91,185 @@ std::ostream& operator<<(std::ostream& os, const LexToken& t)
     }
 }
 
+namespace {
+
+bool isNumberStart(std::string_view text, size_t i)
+{
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    return isDigit(c) || (c == '.' && i + 1 < text.size() && isDigit(static_cast<unsigned char>(text[i + 1])));
+}
+
+// Each lexer of one kind of token reads it from text at i, appends it to out
+// and returns the position after it.
+
+size_t lexNumber(std::string_view text, size_t i, std::vector<LexToken>& out)
+{
+    const size_t n = text.size();
+    size_t j = i;
+    while (j < n && (isDigit(static_cast<unsigned char>(text[j])) || text[j] == '.'))
+        ++j;
+    if (j < n && (text[j] == 'e' || text[j] == 'E')) {
+        size_t k = j + 1;
+        if (k < n && (text[k] == '+' || text[k] == '-'))
+            ++k;
+        if (k < n && isDigit(static_cast<unsigned char>(text[k]))) {
+            j = k;
+            while (j < n && isDigit(static_cast<unsigned char>(text[j])))
+                ++j;
+        }
+    }
+    // strtod needs a terminated buffer; a number is short.
+    std::string num(text.substr(i, j - i));
+    char* end = nullptr;
+    LexToken t;
+    t.op = LexOp::Number;
+    t.number = std::strtod(num.c_str(), &end);
+    t.pos = i;
+    t.text = num;
+    if (end != num.c_str() + num.size())
+        throw LexerError("bad number at " + std::to_string(i));
+    out.push_back(std::move(t));
+    return j;
+}
+
+size_t lexName(std::string_view text, size_t i, std::vector<LexToken>& out)
+{
+    size_t j = i;
+    while (j < text.size()) {
+        const unsigned char d = static_cast<unsigned char>(text[j]);
+        if (isNameChar(d)) {
+            ++j;
+        } else if (d == '[') {  // R1C1 offsets: R[-1]C[2]
+            size_t k = text.find(']', j);
+            if (k == std::string_view::npos)
+                throw LexerError("unclosed [ at " + std::to_string(j));
+            j = k + 1;
+        } else {
+            break;
+        }
+    }
+    LexToken t;
+    t.op = LexOp::Name;
+    t.text = std::string(text.substr(i, j - i));
+    t.pos = i;
+    out.push_back(std::move(t));
+    return j;
+}
+
+// A quoted string; "" inside it stands for one quote.
+size_t lexString(std::string_view text, size_t i, std::vector<LexToken>& out)
+{
+    std::string s;
+    size_t j = i + 1;
+    for (;;) {
+        if (j >= text.size())
+            throw LexerError("unterminated string at " + std::to_string(i));
+        if (text[j] == '"') {
+            if (j + 1 < text.size() && text[j + 1] == '"') {
+                s += '"';
+                j += 2;
+                continue;
+            }
+            break;
+        }
+        // A NUL would cut the text wherever it passes as a C string.
+        if (text[j] == '\0')
+            throw LexerError("NUL in the string at " + std::to_string(i));
+        s += text[j++];
+    }
+    LexToken t;
+    t.op = LexOp::String;
+    t.text = std::move(s);
+    t.pos = i;
+    out.push_back(std::move(t));
+    return j + 1;
+}
+
+// An operator or separator of one or two characters.
+size_t lexOperator(std::string_view text, size_t i, std::vector<LexToken>& out)
+{
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    LexOp op;
+    size_t len = 1;
+    switch (text[i]) {
+        case '+':
+            op = LexOp::Plus;
+            break;
+        case '-':
+            op = LexOp::Minus;
+            break;
+        case '*':
+            op = LexOp::Multiply;
+            break;
+        case '/':
+            op = LexOp::Divide;
+            break;
+        case '^':
+            op = LexOp::Power;
+            break;
+        case '%':
+            op = LexOp::Percent;
+            break;
+        case '&':
+            op = LexOp::Concat;
+            break;
+        case '=':
+            op = LexOp::Equal;
+            break;
+        case '(':
+            op = LexOp::Open;
+            break;
+        case ')':
+            op = LexOp::Close;
+            break;
+        case ',':
+        case ';':
+            op = LexOp::Comma;
+            break;
+        case ':':
+            op = LexOp::Colon;
+            break;
+        case '<':
+            op = next == '=' ? LexOp::LessEqual : next == '>' ? LexOp::NotEqual : LexOp::Less;
+            len = op == LexOp::Less ? 1 : 2;
+            break;
+        case '>':
+            op = next == '=' ? LexOp::GreaterEqual : LexOp::Greater;
+            len = op == LexOp::Greater ? 1 : 2;
+            break;
+        default:
+            throw LexerError(std::string("unexpected character '") + text[i] + "' at " + std::to_string(i));
+    }
+    LexToken t;
+    t.op = op;
+    t.pos = i;
+    out.push_back(std::move(t));
+    return i + len;
+}
+
+}  // namespace
+
 std::vector<LexToken> tokenize(std::string_view text)
 {
     std::vector<LexToken> out;
     out.reserve(text.size() / 2 + 2);
     size_t i = 0;
-    const size_t n = text.size();
-    auto push = [&](LexOp op, size_t pos, size_t len) {
-        LexToken t;
-        t.op = op;
-        t.pos = pos;
-        out.push_back(std::move(t));
-        i = pos + len;
-    };
-    while (i < n) {
+    while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
             ++i;
-            continue;
-        }
-        const size_t start = i;
-        if (isDigit(c) || (c == '.' && i + 1 < n && isDigit(static_cast<unsigned char>(text[i + 1])))) {
-            // strtod needs a terminated buffer; a number is short.
-            size_t j = i;
-            while (j < n && (isDigit(static_cast<unsigned char>(text[j])) || text[j] == '.'))
-                ++j;
-            if (j < n && (text[j] == 'e' || text[j] == 'E')) {
-                size_t k = j + 1;
-                if (k < n && (text[k] == '+' || text[k] == '-'))
-                    ++k;
-                if (k < n && isDigit(static_cast<unsigned char>(text[k]))) {
-                    j = k;
-                    while (j < n && isDigit(static_cast<unsigned char>(text[j])))
-                        ++j;
-                }
-            }
-            std::string num(text.substr(i, j - i));
-            char* end = nullptr;
-            LexToken t;
-            t.op = LexOp::Number;
-            t.number = std::strtod(num.c_str(), &end);
-            t.pos = start;
-            t.text = num;
-            if (end != num.c_str() + num.size())
-                throw LexerError("bad number at " + std::to_string(start));
-            out.push_back(std::move(t));
-            i = j;
-            continue;
-        }
-        if (isNameStart(c)) {
-            size_t j = i;
-            while (j < n) {
-                const unsigned char d = static_cast<unsigned char>(text[j]);
-                if (isNameChar(d)) {
-                    ++j;
-                } else if (d == '[') {  // R1C1 offsets: R[-1]C[2]
-                    size_t k = text.find(']', j);
-                    if (k == std::string_view::npos)
-                        throw LexerError("unclosed [ at " + std::to_string(j));
-                    j = k + 1;
-                } else {
-                    break;
-                }
-            }
-            LexToken t;
-            t.op = LexOp::Name;
-            t.text = std::string(text.substr(i, j - i));
-            t.pos = start;
-            out.push_back(std::move(t));
-            i = j;
-            continue;
-        }
-        switch (c) {
-            case '"': {
-                // "" inside a string stands for one quote.
-                std::string s;
-                size_t j = i + 1;
-                for (;;) {
-                    if (j >= n)
-                        throw LexerError("unterminated string at " + std::to_string(start));
-                    if (text[j] == '"') {
-                        if (j + 1 < n && text[j + 1] == '"') {
-                            s += '"';
-                            j += 2;
-                            continue;
-                        }
-                        break;
-                    }
-                    // A NUL would cut the text wherever it passes as a C string.
-                    if (text[j] == '\0')
-                        throw LexerError("NUL in the string at " + std::to_string(start));
-                    s += text[j++];
-                }
-                LexToken t;
-                t.op = LexOp::String;
-                t.text = std::move(s);
-                t.pos = start;
-                out.push_back(std::move(t));
-                i = j + 1;
-                continue;
-            }
-            case '+':
-                push(LexOp::Plus, i, 1);
-                continue;
-            case '-':
-                push(LexOp::Minus, i, 1);
-                continue;
-            case '*':
-                push(LexOp::Multiply, i, 1);
-                continue;
-            case '/':
-                push(LexOp::Divide, i, 1);
-                continue;
-            case '^':
-                push(LexOp::Power, i, 1);
-                continue;
-            case '%':
-                push(LexOp::Percent, i, 1);
-                continue;
-            case '&':
-                push(LexOp::Concat, i, 1);
-                continue;
-            case '=':
-                push(LexOp::Equal, i, 1);
-                continue;
-            case '(':
-                push(LexOp::Open, i, 1);
-                continue;
-            case ')':
-                push(LexOp::Close, i, 1);
-                continue;
-            case ',':
-                push(LexOp::Comma, i, 1);
-                continue;
-            case ';':
-                push(LexOp::Comma, i, 1);
-                continue;
-            case ':':
-                push(LexOp::Colon, i, 1);
-                continue;
-            case '<':
-                if (i + 1 < n && text[i + 1] == '=')
-                    push(LexOp::LessEqual, i, 2);
-                else if (i + 1 < n && text[i + 1] == '>')
-                    push(LexOp::NotEqual, i, 2);
-                else
-                    push(LexOp::Less, i, 1);
-                continue;
-            case '>':
-                if (i + 1 < n && text[i + 1] == '=')
-                    push(LexOp::GreaterEqual, i, 2);
-                else
-                    push(LexOp::Greater, i, 1);
-                continue;
-            default:
-                throw LexerError(std::string("unexpected character '") + static_cast<char>(c) + "' at " +
-                                 std::to_string(start));
-        }
+        else if (isNumberStart(text, i))
+            i = lexNumber(text, i, out);
+        else if (isNameStart(c))
+            i = lexName(text, i, out);
+        else if (c == '"')
+            i = lexString(text, i, out);
+        else
+            i = lexOperator(text, i, out);
     }
     LexToken end;
     end.op = LexOp::End;
-    end.pos = n;
+    end.pos = text.size();
     out.push_back(std::move(end));
     return out;
 }
