@@ -34,6 +34,10 @@ public:
     /// A profile page is told the single profile that was selected.
     virtual void setSingleProfile(const AcDbObjectId& id) { m_singleProfile = id; }
 
+    /// True while the page accepts edits; false during its own apply, so that
+    /// the focus changes and refills an apply causes start no second one.
+    bool live = false;
+
 protected:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
