@@ -12,6 +12,7 @@
 
 #include "common/Trx_ControlHelpers.h"
 #include "macrodlg/DlgMacroPage.h"
+#include "macrodlg/DlgMacroTab.h"
 #include "macrodlg/DlgOpenSaveFiltered.h"
 #include "resources/DlgMacro_ids.h"
 
@@ -218,7 +219,7 @@ void DlgMacro::createPages()
         DlgMacroPage* p = nullptr;
         if (tab.kind == MacroTabData::kMacroTab || tab.kind == MacroTabData::kBoltTab ||
             tab.kind == MacroTabData::kOtherTab)
-            p = new DlgMacroPage(i, tab.kind, IDD_MACRO_TAB);
+            p = new DlgMacroTab(i, tab.kind);
         else if (tab.kind == MacroTabData::kProfTab)
             p = new DlgMacroPage(i, tab.kind, IDD_MACRO_PROF_TAB);
         if (!p)
@@ -268,7 +269,7 @@ void DlgMacro::showSelectedPage()
     if (m_pageShownOnce)
         p->restoreFocus(focusList);
     else
-        p->takeInitialFocus();
+        p->setInitialFocus();
     m_pageShownOnce = true;
     m_currentPage = index;
 }
@@ -294,7 +295,7 @@ void DlgMacro::requiredSize(int& width, int& height)
         if (!m_pages[i])
             continue;
         int w = 0, h = 0;
-        m_pages[i]->requiredSize(w, h);
+        m_pages[i]->getRequiredSize(w, h);
         pageWidth = std::max(pageWidth, w);
         pageHeight = std::max(pageHeight, h);
     }

@@ -3,9 +3,13 @@
 #include "macrodlg/DlgMacroPage.h"
 
 #include <DlgOwner.h>
+#include <GetWndClassName.h>
 #include <MacroData.h>
 
+#include "designer/Trx_DlgDesignerData.h"
 #include "macrodlg/DlgMacro.h"
+#include "macrodlg/MacroTabFocusList.h"
+#include "spreadsheet/Trx_Spread.h"
 #include "resources/DlgMacro_ids.h"
 
 DlgMacroPage::DlgMacroPage(int tabIndex, int kind, UINT templateId)
@@ -26,7 +30,7 @@ BOOL DlgMacroPage::OnInitDialog()
     return FALSE;
 }
 
-void DlgMacroPage::requiredSize(int& width, int& height)
+void DlgMacroPage::getRequiredSize(int& width, int& height)
 {
     RECT rect{};
     GetWindowRect(&rect);
@@ -34,7 +38,7 @@ void DlgMacroPage::requiredSize(int& width, int& height)
     height = rect.bottom - rect.top;
 }
 
-void DlgMacroPage::takeInitialFocus()
+void DlgMacroPage::setInitialFocus()
 {
     SetFocus();
 }
@@ -63,6 +67,68 @@ BOOL DlgMacroPage::PreTranslateMessage(MSG* msg)
         return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);
+}
+
+bool DlgMacroPage::focusArea(int area, bool first, Trx_DlgDesignerData& design, Trx_Spread& grid, const int* rowIds,
+                             int rowCount)
+{
+    switch (area) {
+        case 1:
+            return design.setFocusToCtrl(first);
+        case 2:
+            return grid.focusUnlockedCell(first);
+        default: {
+            CWnd* firstOfRow = rowCount > 0 ? GetDlgItem(rowIds[0]) : nullptr;
+            if (!firstOfRow || !firstOfRow->IsWindowVisible())
+                return false;
+            CWnd* target = GetDlgItem(rowIds[first ? 0 : rowCount - 1]);
+            if (!target)
+                return false;
+            target->SetFocus();
+            return true;
+        }
+    }
+}
+
+bool DlgMacroPage::tabOverAreas(Trx_DlgDesignerData& design, Trx_Spread& grid, const int* rowIds, int rowCount)
+{
+    bool backward = ::GetKeyState(VK_SHIFT) < 0;
+    int left = 3;
+    Trx_TabMsgHandle designResult = Trx_TabNotHandled;
+    int gridAction = 1;
+    if (design.handleTabKey(VK_TAB, designResult)) {
+        if (designResult == Trx_TabFocusMoved)
+            return true;
+        left = 1;
+    } else if (grid.handleTabKey(VK_TAB, gridAction) && gridAction != 1) {
+        if (gridAction == 0)
+            return false;
+        left = 2;
+    } else {
+        int focused = 0, pos = -1;
+        CWnd* firstOfRow = rowCount > 0 ? GetDlgItem(rowIds[0]) : nullptr;
+        if (firstOfRow && firstOfRow->IsWindowVisible() && focusedControlId(focused))
+            for (int i = 0; i < rowCount; ++i)
+                if (rowIds[i] == focused)
+                    pos = i;
+        if (pos < 0) {
+            backward = false;  // from outside every area the cycle starts anew
+        } else if (!(backward ? pos == 0 : pos == rowCount - 1)) {
+            if (CWnd* next = GetDlgItem(rowIds[backward ? pos - 1 : pos + 1])) {
+                next->SetFocus();
+                if (GetWndClassName(next->GetSafeHwnd()).equal("Edit", false))
+                    next->SendMessage(EM_SETSEL, 0, -1);
+            }
+            return true;
+        }
+    }
+    int area = left;
+    for (int tries = 0; tries < 4; ++tries) {
+        area = backward ? (area == 1 ? 3 : area - 1) : (area == 3 ? 1 : area + 1);
+        if (focusArea(area, !backward, design, grid, rowIds, rowCount))
+            break;
+    }
+    return true;
 }
 
 DlgMacro* getOwnerMacroDlg(CWnd* page)

@@ -6,6 +6,8 @@
 #include <dbid.h>
 
 class MacroTabFocusList;
+class Trx_DlgDesignerData;
+class Trx_Spread;
 
 /// A child dialog inside the macro dialog's tab control, showing tab
 /// tabIndex of the owner's data. The pages of each tab kind derive from it;
@@ -20,9 +22,9 @@ public:
     bool createPage(CWnd* tabCtrl);
 
     /// The size the page needs to show its tab.
-    virtual void requiredSize(int& width, int& height);
+    virtual void getRequiredSize(int& width, int& height);
     /// Puts the focus where a page starts.
-    virtual void takeInitialFocus();
+    virtual void setInitialFocus();
     virtual void saveFocus(MacroTabFocusList& list);
     virtual void restoreFocus(MacroTabFocusList& list);
     /// Shows the tab's data anew.
@@ -44,6 +46,16 @@ protected:
     // Enter and Escape in a child dialog never end it.
     void OnOK() override {}
     void OnCancel() override {}
+
+    /// Tab and Shift+Tab over a page's three areas: 1 the designed controls,
+    /// 2 the grid, 3 the fixed row (ids in Tab order, the area there only
+    /// while its first control is visible). False when the grid moves the
+    /// focus itself; true, the key consumed, otherwise.
+    bool tabOverAreas(Trx_DlgDesignerData& design, Trx_Spread& grid, const int* rowIds, int rowCount);
+    /// Focuses the first (or last) control of an area; false when it cannot
+    /// take the focus.
+    bool focusArea(int area, bool first, Trx_DlgDesignerData& design, Trx_Spread& grid, const int* rowIds,
+                   int rowCount);
 
     AcDbObjectId m_singleProfile;
 

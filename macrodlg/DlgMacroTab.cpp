@@ -1,0 +1,433 @@
+// DlgMacroTab.cpp - the macro page: design, grid and bolt row, the triggers
+// that apply an edit, the keys and the sub-dialogs it opens.
+#include "macrodlg/DlgMacroTab.h"
+
+#include <DlgCtrlHelpers.h>
+#include <FillCombo.h>
+#include <MacroUpdate.h>
+#include <Trx_Texts.h>
+#include <aced.h>
+#include <fpspread.h>
+
+#include "designer/DesignerFolders.h"
+#include "designer/DlgDesigner.h"
+#include "macrodlg/MacroTabFocusList.h"
+#include "macrodlg/MacroTabGrid.h"
+#include "macrodlg/MacroTabTransfer.h"
+#include "resources/DlgMacroTab_ids.h"
+
+namespace {
+
+using R = CResizer;
+constexpr R::CBorder kLeft{R::kKeepDistance, 0, 1};
+constexpr R::CBorder kRight{R::kKeepDistance, 0, 3};
+constexpr R::CBorder kBottom{R::kKeepDistance, 0, 4};
+constexpr R::CBorder kWidth{R::kKeepWidth, 0, 1};
+constexpr R::CBorder kHeight{R::kKeepHeight, 0, 2};
+// The bolt row stays at the bottom: labels at the left, combos stretching,
+// the button at the right.
+const R::CBorderInfo kBoltRow[] = {
+    {IDC_MTAB_COMPOSITION_LABEL, kLeft, kHeight, kWidth, kBottom},
+    {IDC_MTAB_DIAMETER_LABEL, kLeft, kHeight, kWidth, kBottom},
+    {IDC_MTAB_COMPOSITION, kLeft, kHeight, kRight, kBottom},
+    {IDC_MTAB_DIAMETER, kLeft, kHeight, kRight, kBottom},
+    {IDC_MTAB_ADVANCED, kWidth, kHeight, kRight, kBottom},
+};
+const int kBoltRowIds[] = {IDC_MTAB_COMPOSITION_LABEL, IDC_MTAB_DIAMETER_LABEL, IDC_MTAB_COMPOSITION, IDC_MTAB_DIAMETER,
+                           IDC_MTAB_ADVANCED};
+
+// The grid's notices that a page answers without acting.
+constexpr UINT kGridIgnored[] = {SSM_EDITMODEON, SSM_EDITMODEOFF, SSM_LEAVECELL, SSM_EDITCHANGE};
+
+Trx_String windowText(CWnd* wnd)
+{
+    if (!wnd)
+        return Trx_String();
+    CString text;
+    wnd->GetWindowText(text);
+    return Trx_String(static_cast<const char*>(text));
+}
+
+// Selects text in the combo, adding it at the end when the list lacks it;
+// an empty text selects nothing.
+void selectOrAppend(CComboBox* combo, const Trx_String& text)
+{
+    if (!combo)
+        return;
+    if (text.length() == 0) {
+        combo->SetCurSel(-1);
+        return;
+    }
+    int index = combo->FindStringExact(-1, text.c_str());
+    if (index == CB_ERR)
+        index = combo->AddString(text.c_str());
+    combo->SetCurSel(index);
+}
+
+template <class T>
+int indexOf(const Trx_Array<T>& list, const T* item)
+{
+    for (int i = 0; item && i < list.logicalLength; ++i)
+        if (&list[i] == item)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(DlgMacroTab, DlgMacroPage)
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
+ON_WM_SIZE()
+ON_MESSAGE(SSM_DATACHANGE, &DlgMacroTab::OnGridChanged)
+ON_MESSAGE(SSM_EDITMODEON, &DlgMacroTab::OnGridIgnored)
+ON_MESSAGE(SSM_EDITMODEOFF, &DlgMacroTab::OnGridIgnored)
+ON_MESSAGE(SSM_LEAVECELL, &DlgMacroTab::OnGridIgnored)
+ON_MESSAGE(SSM_EDITCHANGE, &DlgMacroTab::OnGridIgnored)
+END_MESSAGE_MAP()
+
+DlgMacroTab::DlgMacroTab(int tabIndex, int kind)
+    : DlgMacroPage(tabIndex, kind, IDD), m_rowIds{IDC_MTAB_COMPOSITION, IDC_MTAB_DIAMETER, IDC_MTAB_ADVANCED}
+{
+}
+
+DlgMacroTab::~DlgMacroTab() = default;
+
+MacroTabData* DlgMacroTab::tab()
+{
+    return getOwnerTab(this, tabIndex());
+}
+
+BOOL DlgMacroTab::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetDlgItemText(IDC_MTAB_COMPOSITION_LABEL, dialString(275));
+    SetDlgItemText(IDC_MTAB_DIAMETER_LABEL, dialString(328));
+    SetDlgItemText(IDC_MTAB_ADVANCED, dialString(968));
+    MacroTabData* t = tab();
+    if (!t)
+        return TRUE;
+    m_grid.createFromPlaceholder(this, IDC_MTAB_GRID, true);
+    if (isBoltTab())
+        m_resizer.Init(this, kBoltRow, static_cast<int>(std::size(kBoltRow)));
+    setupTabGrid(m_grid, t->cells.logicalLength + t->patterns.logicalLength);
+    layoutPage();
+    live = true;
+    return FALSE;
+}
+
+void DlgMacroTab::layoutPage()
+{
+    MacroTabData* t = tab();
+    if (!t)
+        return;
+    layoutTabGrid(this, *t, m_design, m_grid);
+    placeTabGrid(this, *t, m_design, m_grid);
+    fillBoltRow();
+    refreshFlexFixButtons(*t, m_design);
+}
+
+void DlgMacroTab::refreshPage()
+{
+    MacroTabData* t = tab();
+    if (!t)
+        return;
+    refreshTabControls(*t, m_design, m_grid);
+    fillBoltRow();
+}
+
+void DlgMacroTab::storePage()
+{
+    MacroTabData* t = tab();
+    if (!t)
+        return;
+    storeTabControls(*t, m_design, m_grid);
+    if (isBoltTab())
+        storeBoltRow(*t);
+}
+
+void DlgMacroTab::storeBoltRow(MacroTabData& t)
+{
+    t.boltData.composition = windowText(GetDlgItem(IDC_MTAB_COMPOSITION));
+    t.boltData.diameter = windowText(GetDlgItem(IDC_MTAB_DIAMETER));
+}
+
+void DlgMacroTab::fillBoltRow()
+{
+    MacroTabData* t = tab();
+    const bool bolt = isBoltTab();
+    for (int id : kBoltRowIds)
+        ShowOrHideCtrl(this, id, bolt);
+    if (!t || !bolt)
+        return;
+    auto* composition = static_cast<CComboBox*>(GetDlgItem(IDC_MTAB_COMPOSITION));
+    auto* diameter = static_cast<CComboBox*>(GetDlgItem(IDC_MTAB_DIAMETER));
+    if (!composition || !diameter)
+        return;
+    Trx_StringArray list;
+    GetAssemblies(list);
+    FillCombo(*composition, list);
+    Trx_StringArray diameters;
+    if (MacroData* data = getOwnerMacroData(this))
+        GetMergedDiameters(*data, t->moduleName, diameters);
+    FillCombo(*diameter, diameters);
+    selectOrAppend(composition, t->boltData.composition);
+    selectOrAppend(diameter, t->boltData.diameter);
+}
+
+void DlgMacroTab::compositionChanged()
+{
+    auto* diameter = static_cast<CComboBox*>(GetDlgItem(IDC_MTAB_DIAMETER));
+    const Trx_String composition = windowText(GetDlgItem(IDC_MTAB_COMPOSITION));
+    if (!diameter || composition.equal(dialString(695), false))
+        return;
+    const Trx_String shown = windowText(diameter);
+    Trx_StringArray list;
+    GetDiameters(composition, list);
+    FillCombo(*diameter, list);
+    // A diameter the new composition lacks stays shown, so that the next
+    // apply does not empty it.
+    selectOrAppend(diameter, shown);
+}
+
+void DlgMacroTab::saveFocus(MacroTabFocusList& list)
+{
+    if (MacroTabData* t = tab())
+        list.save(t->moduleName, this, m_design, m_grid);
+}
+
+void DlgMacroTab::restoreFocus(MacroTabFocusList& list)
+{
+    MacroTabData* t = tab();
+    if (t && !list.restore(t->moduleName, this, m_design, m_grid))
+        setInitialFocus();
+}
+
+void DlgMacroTab::setInitialFocus()
+{
+    if (!tab())
+        return;
+    for (int area = 1; area <= 3; ++area)
+        if (focusArea(area, true, m_design, m_grid, m_rowIds, 3))
+            return;
+}
+
+void DlgMacroTab::getRequiredSize(int& width, int& height)
+{
+    MacroTabData* t = tab();
+    if (!t) {
+        DlgMacroPage::getRequiredSize(width, height);
+        return;
+    }
+    tabPageRequiredSize(*t, m_design, m_grid.isVisible(), width, height);
+}
+
+void DlgMacroTab::applyBoltData(MacroBoltData& data)
+{
+    MacroTabData* t = tab();
+    if (!t)
+        return;
+    const bool wasLive = live;
+    live = false;
+    MacroTabData before(*t);
+    t->boltData = data;
+    applyTabEdit(this, t->moduleName, before, *t);
+    if ((t = tab()))
+        data = t->boltData;
+    live = wasLive;
+}
+
+void DlgMacroTab::applyPatternProps(int index, const MacroPatternProps& props)
+{
+    MacroTabData* t = tab();
+    if (!t || index < 0 || index >= t->patterns.logicalLength)
+        return;
+    const bool wasLive = live;
+    live = false;
+    MacroTabData before(*t);
+    t->patterns[index] = props;
+    applyTabEdit(this, t->moduleName, before, *t);
+    live = wasLive;
+}
+
+void DlgMacroTab::openBoltAdvanced()
+{
+    if (!tab())
+        return;
+    storePage();
+    // not yet: the bolt-advanced dialog
+}
+
+void DlgMacroTab::openPatternDialog(int index)
+{
+    acedPostCommand("CANCELCMD");
+    MacroTabData* t = tab();
+    if (!t || index < 0 || index >= t->patterns.logicalLength)
+        return;
+    // not yet: the pattern-properties dialog
+}
+
+BOOL DlgMacroTab::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    if (!live || !tab())
+        return DlgMacroPage::OnCommand(wParam, lParam);
+    if (id == IDC_MTAB_GRID && code == SSN_BUTTONUP) {
+        onGridButton();
+        return TRUE;
+    }
+    if (m_design.isADynControl(id)) {
+        if (onDesignedCommand(id, code))
+            return TRUE;
+    } else if (isBoltTab() && (id == IDC_MTAB_COMPOSITION || id == IDC_MTAB_DIAMETER || id == IDC_MTAB_ADVANCED)) {
+        if (code == CBN_SELCHANGE || code == EN_KILLFOCUS) {
+            applyPage(this);
+            if (id == IDC_MTAB_COMPOSITION && code == CBN_SELCHANGE)
+                compositionChanged();
+            return TRUE;
+        }
+        if (id == IDC_MTAB_ADVANCED && code == BN_CLICKED) {
+            openBoltAdvanced();
+            return TRUE;
+        }
+    }
+    return DlgMacroPage::OnCommand(wParam, lParam);
+}
+
+bool DlgMacroTab::onDesignedCommand(int id, int code)
+{
+    MacroTabData* t = tab();
+    Trx_ControlType type = Trx_CtrlLabel;
+    if (!t || !m_design.getDynControlType(id, type))
+        return false;
+    if (code == CBN_SELCHANGE || code == EN_KILLFOCUS) {
+        if (code == CBN_SELCHANGE && type == Trx_CtrlBlockSwap)
+            swapTabBlock(this, *t, m_design, id);
+        applyPage(this);
+        return true;
+    }
+    if (code != BN_CLICKED)
+        return false;
+    switch (type) {
+        case Trx_CtrlPatternButton:
+            openPatternDialog(indexOf(t->patterns, t->findPatternWithBtnId(id)));
+            return true;
+        case Trx_CtrlArrayButton:
+            runArrayButton(this, *t, indexOf(t->arrays, t->findArrayWithBtnId(id)));
+            return true;
+        case Trx_CtrlValueButton:
+        case Trx_CtrlValueButton2:
+            runValueButton(this, *t, m_design, id);
+            applyPage(this);
+            return true;
+        case Trx_CtrlCellCheck:
+            applyPage(this);
+            return true;
+        case Trx_CtrlFlexFix:
+            toggleFlexFixButton(this, *t, m_design, id);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void DlgMacroTab::onGridButton()
+{
+    MacroTabData* t = tab();
+    SS_COORD col = 0, row = 0;
+    if (!t || !SSGetCellSendingMsg(m_grid.GetSafeHwnd(), &col, &row))
+        return;
+    for (int i = 0; i < t->arrays.logicalLength; ++i)
+        if (t->arrays[i].buttonRef == -row) {
+            runArrayButton(this, *t, i);
+            return;
+        }
+    for (int i = 0; i < t->patterns.logicalLength; ++i)
+        if (t->patterns[i].buttonRef == -row) {
+            openPatternDialog(i);
+            return;
+        }
+}
+
+LRESULT DlgMacroTab::OnGridChanged(WPARAM, LPARAM)
+{
+    if (live && tab())
+        applyPage(this);
+    return 0;
+}
+
+LRESULT DlgMacroTab::OnGridIgnored(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+BOOL DlgMacroTab::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && onKeyDown(msg))
+        return TRUE;
+    if (msg->message == WM_KEYUP && msg->wParam == VK_SPACE && live && tab()) {
+        const BOOL handled = CDialog::PreTranslateMessage(msg);
+        int id = 0;
+        Trx_ControlType type = Trx_CtrlLabel;
+        if (m_design.getFocusedDynControl(id) && m_design.getDynControlType(id, type) &&
+            (type == Trx_CtrlBoltCount1 || type == Trx_CtrlBoltCount2))
+            applyPage(this);
+        return handled;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
+bool DlgMacroTab::onKeyDown(MSG* msg)
+{
+    MacroTabData* t = tab();
+    switch (msg->wParam) {
+        case VK_TAB:
+            return t && tabOverAreas(m_design, m_grid, m_rowIds, 3);
+        case VK_RETURN: {
+            CDialog::PreTranslateMessage(msg);
+            if (!t || !live)
+                return true;
+            int id = 0;
+            if (!m_design.getFocusedDynControl(id) && Trx_Spread::focusIsSpread())
+                SSSetEditMode(m_grid.GetSafeHwnd(), FALSE);  // the grid then sends its change notice
+            else
+                applyPage(this);
+            return true;
+        }
+        case VK_ESCAPE:
+            closeOwnerDialog(this);  // this page may be gone soon: nothing after it
+            return true;
+        case VK_F12:
+            return t && StartDlgDesigner(getDesignerRootFolder() + t->designName + ".txt");
+        default:
+            return false;
+    }
+}
+
+BOOL DlgMacroTab::OnEraseBkgnd(CDC* dc)
+{
+    if (!m_design.isBound())
+        return CDialog::OnEraseBkgnd(dc);
+    return m_design.OnEraseBkgnd(dc);
+}
+
+HBRUSH DlgMacroTab::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
+{
+    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
+    Trx_ControlType type = Trx_CtrlLabel;
+    if (ctlColor == CTLCOLOR_STATIC && wnd && m_design.getDynControlType(wnd->GetDlgCtrlID(), type) &&
+        (type == Trx_CtrlLabel || type == Trx_CtrlGroupBox)) {
+        dc->SetBkMode(TRANSPARENT);
+        return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+    }
+    return brush;
+}
+
+void DlgMacroTab::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    if (MacroTabData* t = m_grid.isCreated() ? tab() : nullptr)
+        placeTabGrid(this, *t, m_design, m_grid);
+    m_resizer.Move();
+}

@@ -1,0 +1,76 @@
+// DlgMacroTab.h - the macro dialog's page for a tab of kind 0, 1 or 3.
+#pragma once
+
+#include <CResizer.h>
+#include <MacroData.h>
+#include <afxwin.h>
+
+#include "designer/Trx_DlgDesignerData.h"
+#include "macrodlg/DlgMacroPage.h"
+#include "spreadsheet/Trx_Spread.h"
+
+/// Shows its tab's design over the background picture, the property grid
+/// below it and, on a bolt tab (kind 1), a fixed bolt row: composition,
+/// diameter and the Advanced button. Every edit is applied to the drawing at
+/// once; Tab and Shift+Tab move over the design, the grid and the bolt row.
+/// A page whose tab index lies outside the owner's tabs shows nothing and
+/// ignores every trigger.
+class DlgMacroTab : public DlgMacroPage {
+public:
+    enum { IDD = 8137 };
+    DlgMacroTab(int tabIndex, int kind);
+    ~DlgMacroTab() override;
+
+    // ---- what the frame calls
+    /// Binds the design and the grid to the tab and fills the bolt row.
+    void layoutPage();
+    void refreshPage() override;
+    void storePage() override;
+    void saveFocus(MacroTabFocusList& list) override;
+    void restoreFocus(MacroTabFocusList& list) override;
+    void setInitialFocus() override;
+    void getRequiredSize(int& width, int& height) override;
+
+    // ---- what the sub-dialogs call back with their changes
+    /// Sets the tab's bolt data, applies the difference, and gives the caller
+    /// the bolt data as the drawing now has it.
+    void applyBoltData(MacroBoltData& data);
+    /// Replaces pattern index of the tab and applies the difference.
+    void applyPatternProps(int index, const MacroPatternProps& props);
+
+    // ---- the sub-dialogs this page opens
+    /// Advanced (1114): the bolt-advanced dialog on the tab's bolt data.
+    void openBoltAdvanced();
+    /// The pattern-properties dialog on pattern index of the tab.
+    void openPatternDialog(int index);
+
+    /// The tab this page shows, fetched anew from the owner; null without one.
+    [[nodiscard]] MacroTabData* tab();
+    [[nodiscard]] Trx_DlgDesignerData& design() { return m_design; }
+    [[nodiscard]] Trx_Spread& grid() { return m_grid; }
+
+protected:
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    afx_msg BOOL OnEraseBkgnd(CDC* dc);
+    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg LRESULT OnGridChanged(WPARAM, LPARAM);
+    afx_msg LRESULT OnGridIgnored(WPARAM, LPARAM);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    [[nodiscard]] bool isBoltTab() const { return kind() == MacroTabData::kBoltTab; }
+    void fillBoltRow();
+    void storeBoltRow(MacroTabData& tab);
+    void compositionChanged();
+    bool onDesignedCommand(int id, int code);
+    void onGridButton();
+    bool onKeyDown(MSG* msg);
+
+    Trx_DlgDesignerData m_design;
+    Trx_Spread m_grid;
+    CResizer m_resizer;
+    int m_rowIds[3];
+};
