@@ -72,6 +72,13 @@ void fillFilter(CWnd* dialog, int id, const Trx_StringArray& texts, int selectio
     combo->SetCurSel(selection);
 }
 
+// A property file that could not be read or written, told with its path.
+void reportPropFile(CWnd* dialog, int text, const Trx_String& path, const Trx_String& caption)
+{
+    Trx_String message = Trx_String(dialString(text)) + "\n" + path;
+    dialog->MessageBox(message.c_str(), caption.c_str(), MB_ICONEXCLAMATION);
+}
+
 }  // namespace
 
 Trx_String macroDlgSizeKey(const MacroData& data)
@@ -447,8 +454,10 @@ void DlgMacro::OnReadProps()
         return;
     MacroData before = data;
     int count = 0;
-    if (!data.readFromFile(folder + name + extension, count))
+    if (!data.readFromFile(folder + name + extension, count)) {
+        reportPropFile(this, 20851, folder + name + extension, data.caption);
         return;
+    }
     Trx_Array<Trx_StringArray> names;
     Trx_Array<AcArray<int>> ids1, ids2;
     data.differences(before, names, ids1, ids2);
@@ -484,8 +493,9 @@ void DlgMacro::OnWriteProps()
     Trx_String folder, extension, name;
     Trx_StringArray own, all;
     data.getPropFiles(folder, extension, own, all);
-    if (StartDlgOpenSaveFiltered(true, folder, extension, own, all, name))
-        data.writeToFile(folder + name + extension);
+    if (StartDlgOpenSaveFiltered(true, folder, extension, own, all, name) &&
+        !data.writeToFile(folder + name + extension))
+        reportPropFile(this, 20850, folder + name + extension, data.caption);
 }
 
 void DlgMacro::OnOK()
