@@ -7,6 +7,7 @@
 #include <acarray.h>
 #include <dbid.h>
 
+#include "MacroSubDialogData.h"
 #include "Trx_String.h"
 #include "Trx_StringArray.h"
 #include "common/Trx_Array.h"
@@ -28,7 +29,38 @@ public:
     int penetrationLengthRef = 0;
     int addedLengthRef = 0;
     int advancedRef = 0;  ///< the bolt-advanced button
+
+    // The detail the bolt-advanced dialog edits. Tri-states: 0 off, 1 on,
+    // 2 the macros differ.
+    int workshop = 0;  ///< bolted in the workshop
+    int countersunk = 0;
+    int flipped = 0;  ///< orientation flipped
+    int tapped = 0;
+    // Nuts and washers: -1 when the composition has none, else a tri-state.
+    // The composition decides (applyBoltComposition).
+    int nut1 = 1;
+    int nut2 = 0;
+    int washer1 = 0;
+    int washer2 = 0;
+    int washers = 0;
+    int optionCount = 0;  ///< above 0: the option may be set
+    bool option = false;
+    Trx_Array<MacroSlottedHole> slottedHoles;
+
+    /// The hole columns: a flag and a name each.
+    void getHoleColumns(AcArray<bool>& flags, Trx_StringArray& names) const;
+    /// Replaces the hole columns; the names decide the count, a missing flag is off.
+    void setHoleColumns(const AcArray<bool>& flags, const Trx_StringArray& names);
+
+private:
+    AcArray<bool> holeColumnFlags_;
+    Trx_StringArray holeColumnNames_;
 };
+
+/// Makes the nuts and washers of the bolts follow their composition: a
+/// "4.6" set has one nut and no washers (the others -1); any other
+/// composition has them all, a part that had none starting off (0).
+void applyBoltComposition(MacroBoltData& bolts);
 
 /// The properties shared by the profiles of one profile group of a tab; an
 /// entry of the tab's group list also carries the group's control references.
@@ -57,6 +89,13 @@ public:
     int firstRef = 0;
     int secondRef = 0;
     int buttonRef = 0;
+
+    // The properties the pattern dialog edits: a mode (1 only the first
+    // panel applies), two panels of one layout, four tri-state flags (0 off,
+    // 1 on, -1 the macros differ).
+    int mode = 0;
+    MacroPatternPanel panels[2];
+    int flags[4] = {0, 0, 0, 0};
 
     /// The bolt count of group 1 or 2 as a number; -1 when that group is not
     /// valid (no second group, or another group number).
@@ -90,8 +129,10 @@ public:
 /// An entry of a dynamic array.
 class DynArrayEntry {
 public:
-    Trx_String value;
+    Trx_String value;  ///< also the entry's name in the array dialog
     int ref = 0;
+    int choice = 0;  ///< 0, 1; 2 the macros differ
+    bool checked = false;
 };
 
 /// A dynamic array of a tab: a named list of entries with four values.
@@ -106,9 +147,39 @@ public:
     int buttonRef = 0;
     int valueRefs[4] = {0, 0, 0, 0};
 
+    // What the array dialog edits besides the type; the flags are tri-states
+    // (0 off, 1 on, -1 the macros differ).
+    Trx_String designName;
+    Trx_String firstDimName;
+    Trx_String secondDimName;
+    Trx_String thirdDimName;
+    Trx_String type1Text;  ///< meaningful for type 1 only
+    Trx_String texts[5];
+    Trx_String entriesToSkip;
+    int firstFlag = 0;
+    int alternating = 0;  ///< add the entries alternating
+
     /// Entry index (from 0); false outside the list.
     bool getEntry(int index, DynArrayEntry*& entry);
+    /// The entries as three parallel columns: choice, check, name.
+    void getEntryColumns(AcArray<int>& choices, AcArray<bool>& checks, Trx_StringArray& names) const;
+    /// Replaces the entries by the columns; the names decide the count, a
+    /// missing choice is 0 and a missing check off.
+    void setEntryColumns(const AcArray<int>& choices, const AcArray<bool>& checks, const Trx_StringArray& names);
+    /// Runs an action on an entry (numbered from 1): action 1 picks the
+    /// entry's place in the drawing (recorded as a write "entryAction").
+    /// False for an entry or action that does not exist.
+    bool setEntryAction(int entry, int action);
 };
+
+/// The dimension names the array dialog offers for one of its three
+/// dimension combos (exactly one of first, second, third true): the dialog
+/// variables of the module's tab in the macros of ids, each once, in the
+/// order of the first macro that has it; numbers for the first and second
+/// dimension, and for the third the lists (kinds 3 and 4) when type is 3,
+/// numbers otherwise.
+void getValidDimNames(const AcArray<AcDbObjectId>& ids, const Trx_String& moduleName, int type, bool first, bool second,
+                      bool third, Trx_StringArray& names);
 
 /// A cut of a tab with its integer value.
 class MacroCutData {
@@ -131,6 +202,9 @@ enum MacroItemKind {
     kMacroItemCut = 7,
     kMacroItemBlock = 8,
     kMacroItemFlexFix = 9,
+    kMacroItemPatternProps = 10,  ///< index: the pattern; its dialog properties
+    kMacroItemBoltDetail = 11,    ///< index: a field of kBoltDetailNames
+    kMacroItemSegmented = 12,     ///< index: the segmented profile
     /// A difference a property file may not set (a read-only cell): dropped
     /// with removeAll before the rest is applied.
     kMacroItemReadOnly = -12,
@@ -157,6 +231,7 @@ public:
     Trx_Array<MacroFlexFixItem> flexFixItems;
     bool advBtnForEveryGroup = false;
     bool hasSegmentedProfs = false;
+    Trx_Array<MacroProfSegmentedData> segmentedProfs;
 
     /// The tab's bolt data, or null when its modules have no bolts.
     MacroBoltData* getBoltData() { return hasBoltData ? &boltData : nullptr; }

@@ -409,6 +409,7 @@ bool Reader::readModulePart(const Item& item, std::string& error)
             tab.boltData.penetrationLength = text;
         if (field(item, "added", text))
             tab.boltData.addedLength = text;
+        applyBoltComposition(tab.boltData);
         return true;
     }
     if (k == "pattern") {

@@ -2,6 +2,7 @@
 #include "MacroData.h"
 
 #include "Drawing.h"
+#include "MacroSubDialogItems.h"
 #include "ObjectExportFiles.h"
 #include "Trx_Settings.h"
 
@@ -201,6 +202,7 @@ void MacroTabData::differences(const MacroTabData& before, Trx_StringArray& name
         if (flexFixItems[i].fixed != before.flexFixItems[i].fixed ||
             flexFixItems[i].varies != before.flexFixItems[i].varies)
             addDiff(names, ids1, ids2, flexFixItems[i].name, kMacroItemFlexFix, i);
+    subDialogDifferences(*this, before, names, ids1, ids2);
 }
 
 MacroPatternProps* MacroTabData::findPatternWithName(const Trx_String& name)

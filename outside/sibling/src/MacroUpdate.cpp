@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Drawing.h"
+#include "MacroSubDialogItems.h"
 #include "Trx_Texts.h"
 
 namespace {
@@ -100,7 +101,8 @@ bool copyItem(const MacroTabData& from, MacroTabData& to, int kind, int index, s
             value = from.flexFixItems[index].fixed ? "fixed" : "flexible";
             return true;
         default:
-            return false;  // read-only and unknown items never reach the drawing
+            // read-only and unknown items never reach the drawing
+            return copySubDialogItem(from, to, kind, index, name, value);
     }
 }
 
@@ -125,6 +127,19 @@ bool UpdateModule(const Trx_String& moduleName, MacroData& data, const AcArray<i
         if (written) {
             recordDrawingWrite("update", moduleName.str(), name, value);
             changed = true;
+        }
+    }
+    // A new composition decides anew which nuts and washers the bolts have,
+    // in the macros and in the dialog's data.
+    for (int i = 0; i < ids1.length(); ++i) {
+        if (ids1[i] != kMacroItemBolt || ids2[i] != 0)
+            continue;
+        applyBoltComposition(data.tabs[tabIndex].boltData);
+        for (int m = 0; m < data.objectIds.length(); ++m) {
+            Trx_DbMacro* macro = macroWithId(data.objectIds[m]);
+            int target = -1;
+            if (macro && macro->macroData()->findTab(moduleName, target))
+                applyBoltComposition(macro->macroData()->tabs[target].boltData);
         }
     }
     return changed;
