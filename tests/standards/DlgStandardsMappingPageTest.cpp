@@ -19,11 +19,14 @@
 #include "standards/VlMappingRow.h"
 #include "standards/VlMappingTypes.h"
 #include "tests/standards/resources/MappingPageHost_ids.h"
+#include "tests/support/MappingStandards.h"
 #include "tests/support/TestTexts.h"
 
 namespace {
 
 using trxtest::cellData;
+using trxtest::comboItems;
+using trxtest::itemIndex;
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -76,33 +79,10 @@ std::string shownValue(HWND sheet, int col, int row)
     return buf;
 }
 
-std::vector<std::string> comboItems(HWND sheet, int col, int row)
-{
-    SS_CELLTYPE type;
-    if (!SSGetCellType(sheet, col, row, &type) || type.Type != SS_TYPE_COMBOBOX)
-        return {};
-    std::vector<std::string> items;
-    for (int i = 0; i < strToArr(type.Text, "\t").logicalLength; ++i)
-        items.push_back(strToArr(type.Text, "\t")[i].str());
-    return items;
-}
-
-int itemIndex(HWND sheet, int col, int row, const std::string& text)
-{
-    std::vector<std::string> items = comboItems(sheet, col, row);
-    for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] == text)
-            return static_cast<int>(i);
-    ADD_FAILURE() << "no item " << text << " in the combo of row " << row;
-    return -1;
-}
-
-// Rows of the preview of the standard "Endplate" below.
-constexpr int kGapRow = 3;
-constexpr int kNameRow = 4;
-constexpr int kBoltsRow = 7;
-
-const std::string kHeader = "Mapping version 1.0\r\n";
+using trxtest::kBoltsRow;
+using trxtest::kGapRow;
+using trxtest::kNameRow;
+const std::string& kHeader = trxtest::kMappingFileHeader;
 
 class MappingPageTest : public StandardsSheetFixture {
 protected:
@@ -114,21 +94,9 @@ protected:
         hostResources_ = host;
         ASSERT_NE(hostResources_, nullptr) << trxwin::lastLoaderError();
 
-        writeStandard("Endplate.vls", {{1, 1, "Input"},
-                                       {1, 2, "Double gap"},
-                                       {2, 2, "String plateName"},
-                                       {1, 3, "Output"},
-                                       {1, 4, "Int bolts"},
-                                       {1, 5, "Calc"}});
-        writeStandard("Sub/Other.vls",
-                      {{1, 1, "Input"}, {1, 2, "Double t"}, {1, 3, "Output"}, {1, 4, "Double w"}, {1, 5, "Calc"}});
-        writeStandard("Broken.vls", {{1, 1, "Input"}, {1, 2, "Double t"}, {1, 5, "Calc"}});
+        trxtest::writeMappingStandards(standardsMachinePath(""));
         ASSERT_EQ(candidates_.initAllVarsFromMacro(macro_, nullptr), Acad::eOk);
-
-        data_.standardNames = stringArr("Endplate", "Sub\\Other");
-        data_.mappingKeys = list({"", "Module.Plates"});
-        data_.moduleGroupNames = stringArr("Plates", "BoltGroup");
-        data_.candidates = &candidates_;
+        data_ = trxtest::mappingPageData(&candidates_);
     }
     void TearDown() override
     {

@@ -10,14 +10,14 @@
 #include <Drawing.h>
 
 #include "standards/VlDlgStandardsData.h"
+#include "tests/support/MappingStandards.h"
+#include "tests/support/TempLibrary.h"
+
+using trxtest::kMappingFixtureDrawing;
 
 /// Per test: a fresh library mounted as the product's library with an empty
-/// "Connection Standards" folder, and the drawing below read as the current
-/// drawing, with no writes recorded yet.
-///
-/// Macro "Endplate": groups "Plates" (modules PlateA, type 233, and PlateB)
-/// and "BoltGroup" (bolt module Bolts); base profiles 0 IPE200/S235,
-/// 1 HEA160/S355, 2 without section; general variables gen_gap and gen_w.
+/// "Connection Standards" folder, and the drawing of kMappingFixtureDrawing
+/// read as the current drawing, with no writes recorded yet.
 class MappingFixture : public testing::Test {
 protected:
     void SetUp() override;
@@ -31,9 +31,7 @@ protected:
     /// Run data for the fixture macro; a module group selects name lookup.
     [[nodiscard]] VlDlgStandardsData runData(const std::string& group = "") const;
 
+    trxtest::TempLibrary library_;
     std::filesystem::path root_;
     Trx_DbMacro* macro_ = nullptr;
 };
-
-/// The fixture drawing's text.
-extern const char* const kMappingFixtureDrawing;

@@ -1,7 +1,6 @@
 // StandardsSheetFixture.cpp - fixture standards and a hidden standards dialog.
 #include "StandardsSheetFixture.h"
 
-#include <fpspread.h>
 #include <trx_win_loader.h>
 #include <trx_win_user.h>
 
@@ -40,36 +39,17 @@ void StandardsSheetFixture::TearDown()
 
 std::string StandardsSheetFixture::standardsPath(const std::string& relative)
 {
-    std::string path = "L:\\Connection Standards\\" + relative;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
+    return trxtest::standardsPath(relative);
 }
 
 void StandardsSheetFixture::writeStandard(const std::string& relative, std::initializer_list<FixtureCell> cells) const
 {
-    std::filesystem::create_directories(standardsMachinePath(relative).parent_path());
-    writeStandardAt(standardsPath(relative), cells);
+    trxtest::writeStandard(standardsMachinePath(""), relative, cells);
 }
 
 void StandardsSheetFixture::writeStandardAt(const std::string& windowsPath, std::initializer_list<FixtureCell> cells)
 {
-    SSRegisterClass();
-    HWND scratch = CreateWindowEx(0, SS_CLASSNAME, "", 0, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(scratch, nullptr);
-    SS_COORD maxCol = 1, maxRow = 1;
-    for (const FixtureCell& cell : cells) {
-        maxCol = std::max<SS_COORD>(maxCol, cell.col);
-        maxRow = std::max<SS_COORD>(maxRow, cell.row);
-    }
-    SSSetMaxCols(scratch, maxCol + 1);
-    SSSetMaxRows(scratch, maxRow + 1);
-    SSSetBool(scratch, SSB_AUTOCALC, FALSE);  // standards are saved without automatic recalculation
-    for (const FixtureCell& cell : cells)
-        SSSetData(scratch, cell.col, cell.row, cell.text);
-    EXPECT_TRUE(SSSaveToFile(scratch, windowsPath.c_str(), FALSE)) << windowsPath;
-    DestroyWindow(scratch);
+    trxtest::writeStandardAt(windowsPath, cells);
 }
 
 VlStandardsSS& StandardsSheetFixture::sheet()

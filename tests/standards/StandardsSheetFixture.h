@@ -10,12 +10,7 @@
 #include "standards/DlgStandardsSS.h"
 #include "standards/VlSSDlgsMgr.h"
 
-/// One cell of a fixture standard, written as data.
-struct FixtureCell {
-    int col;
-    int row;
-    const char* text;
-};
+using trxtest::FixtureCell;
 
 /// MappingFixture's library and drawing, the module's resources made
 /// current, message boxes forgotten, and a pool of its own for tests that

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fpspread.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -25,6 +26,30 @@ inline std::vector<std::string> textsOf(const Trx_StringArray& list)
     for (int i = 0; i < list.logicalLength; ++i)
         out.push_back(list[i].str());
     return out;
+}
+
+/// The items of a combo cell, empty when the cell is no combo.
+inline std::vector<std::string> comboItems(HWND sheet, int col, int row)
+{
+    SS_CELLTYPE type;
+    if (!SSGetCellType(sheet, col, row, &type) || type.Type != SS_TYPE_COMBOBOX)
+        return {};
+    std::vector<std::string> items;
+    Trx_StringArray texts = strToArr(type.Text, "\t");
+    for (int i = 0; i < texts.logicalLength; ++i)
+        items.push_back(texts[i].str());
+    return items;
+}
+
+/// The position of an item of a combo cell; a missing item fails the test.
+inline int itemIndex(HWND sheet, int col, int row, const std::string& text)
+{
+    std::vector<std::string> items = comboItems(sheet, col, row);
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == text)
+            return static_cast<int>(i);
+    ADD_FAILURE() << "no item " << text << " in the combo of row " << row;
+    return -1;
 }
 
 }  // namespace trxtest
