@@ -6,6 +6,7 @@
 #include <testkit/SpreadSteps.h>
 #include <trx_win_user.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "resources/DlgMacroFilterAngleTab_ids.h"
 #include "resources/DlgMacroFilterSizeTab_ids.h"
 #include "resources/DlgMacroSettings_ids.h"
+#include "tests/support/TempLibrary.h"
 
 namespace {
 
@@ -195,5 +197,61 @@ const EscapeCase kEscapes[] = {{"AnglePage", 0, IDC_MFA_SECOND}, {"SizePage", 1,
 
 INSTANTIATE_TEST_SUITE_P(Pages, MacroFiltersEscapeTest, testing::ValuesIn(kEscapes),
                          [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
+
+struct PictureCase {
+    const char* name;
+    int tab;
+    int id;
+    const char* file;
+    int width;
+    int height;
+};
+const PictureCase kPictures[] = {
+    {"Angle90", 0, IDC_MFA_PICTURE_90, "MacroFilterAngle90.bmp", 96, 72},
+    {"Angle180", 0, IDC_MFA_PICTURE_180, "MacroFilterAngle180.bmp", 96, 72},
+    {"SectionAngle", 0, IDC_MFA_PICTURE_SECTION, "MacroFilterSectionAngle.bmp", 200, 72},
+    {"PathDistance", 1, IDC_MFS_PICTURE_PATH, "MacroFilterPathDistance.bmp", 200, 88},
+    {"SectionSize", 1, IDC_MFS_PICTURE_SIZE, "MacroFilterSectionSize.bmp", 200, 88},
+};
+
+class MacroFilterPictureTest : public MacroFiltersTest, public testing::WithParamInterface<PictureCase> {
+protected:
+    void TearDown() override
+    {
+        MacroFiltersTest::TearDown();
+        library_.remove();
+    }
+    trxtest::TempLibrary library_;
+};
+
+TEST_P(MacroFilterPictureTest, ThePageShowsItsPictureWhenTheFileIsThere)
+{
+    const PictureCase& c = GetParam();
+    inSettings([&c](testkit::Script& user) {
+        user.choose(IDC_MSET_TAB, c.tab).inDialog([&c](HWND d) {
+            HWND button = testkit::findControl(d, c.id);
+            auto bitmap = reinterpret_cast<HBITMAP>(SendMessage(button, BM_GETIMAGE, IMAGE_BITMAP, 0));
+            ASSERT_NE(bitmap, nullptr) << "the example library's " << c.file;
+            BITMAP info{};
+            ASSERT_NE(GetObject(bitmap, sizeof info, &info), 0);
+            EXPECT_EQ(info.bmWidth, c.width);
+            EXPECT_EQ(info.bmHeight, c.height);
+            EXPECT_FALSE(IsWindowEnabled(button)) << "a picture, not a button";
+        });
+        user.click(IDCANCEL);
+    });
+    library_.create("trx_filterpics", TRX_SOURCE_DIR "/examples/library");
+    std::filesystem::remove(library_.machine(std::string("Settings/icons/") + c.file));
+    inSettings([&c](testkit::Script& user) {
+        user.choose(IDC_MSET_TAB, c.tab).inDialog([&c](HWND d) {
+            EXPECT_EQ(SendMessage(testkit::findControl(d, c.id), BM_GETIMAGE, IMAGE_BITMAP, 0), 0)
+                << "no file, no picture";
+        });
+        user.click(IDCANCEL);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, MacroFilterPictureTest, testing::ValuesIn(kPictures),
+                         [](const testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
