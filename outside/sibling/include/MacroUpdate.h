@@ -35,7 +35,9 @@ bool SelectOtherMacros(MacroData& data);
 void setSelectOtherMacrosAnswer(bool answer, const MacroData* data);
 /// Rebuilds the tabs after a filter change (recorded, the flag tells which filter).
 void UpdateAllFilterModified(MacroData& data, bool firstFilter);
-/// Swaps the tab's block for the file at path (recorded); false when the file is missing.
+/// Swaps the tab's block for the file at path (recorded); false when the file
+/// is missing. A path without drive or leading backslash lies below the
+/// library folder, where the block-swap list finds its "*.dwg" files.
 bool swapBlockRefs(MacroData& data, const Trx_String& moduleName, const Trx_String& path);
 
 /// The offset types by name; withVaries appends the varies text.

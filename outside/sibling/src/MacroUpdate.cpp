@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "trx_paths.h"
+
 #include "Drawing.h"
 #include "MacroSubDialogItems.h"
+#include "Trx_Settings.h"
 #include "Trx_Texts.h"
 
 namespace {
@@ -219,6 +222,10 @@ bool swapBlockRefs(MacroData& data, const Trx_String& moduleName, const Trx_Stri
 {
     int index = -1;
     if (!data.findTab(moduleName, index))
+        return false;
+    const std::string given = path.str();
+    const bool full = (given.size() > 1 && given[1] == ':') || (!given.empty() && given[0] == '\\');
+    if (!trx::paths::exists(full ? given : gSettings.libDir().str() + given))
         return false;
     recordDrawingWrite("swapBlock", moduleName.str(), "", path.str());
     return true;
