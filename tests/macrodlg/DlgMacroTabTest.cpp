@@ -146,12 +146,16 @@ TEST_F(DlgMacroTabTest, ACompositionChangeRefillsTheDiametersButTheVariesTextLea
     user.play(dlg->GetSafeHwnd());
     EXPECT_THAT(comboItems(diameter), ElementsAre("12", "16", "20"));
     EXPECT_EQ(testkit::windowText(diameter), "20");
-    SendMessage(diameter, CB_SETCURSEL, 1, 0);
+    // The choice above reached every macro: make them differ again.
+    dlg->data.tabs[1].boltData.composition = dialString(695);
+    pageOf(dlg, 1)->refreshPage();
+    const std::vector<std::string> items = comboItems(diameter);
+    const std::string shown = testkit::windowText(diameter);
     testkit::Script varies;
     varies.choose(IDC_MTAB_COMPOSITION, std::string(dialString(695)));
     varies.play(dlg->GetSafeHwnd());
-    EXPECT_THAT(comboItems(diameter), ElementsAre("12", "16", "20"));
-    EXPECT_EQ(testkit::windowText(diameter), "16");
+    EXPECT_EQ(comboItems(diameter), items);
+    EXPECT_EQ(testkit::windowText(diameter), shown);
 }
 
 // Where the focus goes on each Tab, from a start the step puts it on.
