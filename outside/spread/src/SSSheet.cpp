@@ -275,8 +275,10 @@ BOOL SSSetEditMode(HWND hWnd, BOOL on)
     SPREAD_OR(FALSE);
     trxspread::SheetData& d = s->sheet.data();
     if (!on) {
+        // Ending the edit by code commits a changed text as Enter would,
+        // notices included: callers rely on the change notice that follows.
         if (s->editing && s->editChanged)
-            s->sheet.setData(d.activeCol, d.activeRow, s->editText);
+            return trxspread::commitEditor(*s) ? TRUE : FALSE;
         s->editing = false;
         return TRUE;
     }

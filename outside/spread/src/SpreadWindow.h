@@ -36,6 +36,11 @@ LRESULT notifyParent(SpreadState& s, UINT msg, LPARAM lParam);
 /// window (a subclassing wrapper sees it), then to the parent.
 void commandFromCell(SpreadState& s, WORD code, SS_COORD col, SS_COORD row);
 
+/// Closes the cell editor keeping its text, with the notices a person's
+/// Enter raises when the text changed (SSM_EDITMODEOFF, SSM_DATACHANGE,
+/// SSN_CHANGE). False when the cell refused the text.
+bool commitEditor(SpreadState& s);
+
 /// Pixel geometry: left and top of a cell in client coordinates, and the
 /// cell under a client point (false outside every cell).
 int colWidthPixels(const Sheet& sheet, SS_COORD col);

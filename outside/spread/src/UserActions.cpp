@@ -48,6 +48,7 @@ bool moveActive(SpreadState& s, SS_COORD col, SS_COORD row)
     s.editing = false;
     d.activeCol = col;
     d.activeRow = row;
+    d.hasBlock = false;  // a block selected before goes when the person moves to another cell
     return true;
 }
 
@@ -124,6 +125,11 @@ SpreadState* cellState(HWND hWnd, SS_COORD col, SS_COORD row)
 }
 
 }  // namespace
+
+bool trxspread::commitEditor(SpreadState& s)
+{
+    return closeEditor(s, true);
+}
 
 namespace fpspread_user {
 

@@ -179,5 +179,30 @@ TEST_F(NotificationTest, MouseClickHitsTheCellUnderThePoint)
     EXPECT_EQ(takeNotices(), (std::vector<Notice>{{SSM_RBUTTON, 1441, 0, 0, 1, 0, 0}}));
 }
 
+TEST_F(NotificationTest, EndingAChangedEditByCodeCommitsItLikeEnter)
+{
+    ClickCell(sheet_, 1, 1);
+    ASSERT_TRUE(SSSetEditMode(sheet_, TRUE));
+    ASSERT_TRUE(fpspread_user::TypeChars(sheet_, "q"));
+    takeNotices();
+    ASSERT_TRUE(SSSetEditMode(sheet_, FALSE));
+    EXPECT_EQ(takeMessages(), (std::vector<UINT>{SSM_EDITMODEOFF, SSM_DATACHANGE, kCommand + SSN_CHANGE}));
+    EXPECT_EQ(data(1, 1), "q");
+    // An edit opened and ended without typing tells nothing.
+    ASSERT_TRUE(SSSetEditMode(sheet_, TRUE));
+    ASSERT_TRUE(SSSetEditMode(sheet_, FALSE));
+    EXPECT_TRUE(takeNotices().empty());
+}
+
+TEST_F(NotificationTest, MovingToAnotherCellDropsTheSelectedBlock)
+{
+    SSSetActiveCell(sheet_, 1, 1);
+    SSSetSelectBlock(sheet_, 1, 1, 2, 2);
+    ClickCell(sheet_, 1, 1);  // within the block, already active: the block stays
+    EXPECT_TRUE(SSGetSelectBlock(sheet_, nullptr, nullptr, nullptr, nullptr));
+    ClickCell(sheet_, 3, 2);
+    EXPECT_FALSE(SSGetSelectBlock(sheet_, nullptr, nullptr, nullptr, nullptr));
+}
+
 }  // namespace
 }  // namespace spreadtest
