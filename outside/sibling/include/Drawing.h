@@ -79,6 +79,7 @@ void computeAbsoluteLevels(std::vector<DrawingLevel>& levels);
 ///   cell t kind=1 label=Thickness value=12 readonly=0 items=a;b   a dialog cell (kinds 1-5)
 ///   array Holes label=Holes type=0 v1= v2= v3= v4= entries=50;60  a dynamic array
 ///   prpl Plate section=PL12 material=S355 offset=0 rotation=90   a profile placement
+///                                                with group=<name> one of that group's profiles
 ///   bolts diameter=20 holetolerance=2 composition=8.8 penetration=5 added=3   the tab's bolts
 ///   (a bolt module's tab is of kind 1; its cuts are the tab's cuts with the type as value)
 ///   pattern Row shape=282 nr1=2 nr2=3 rev1=0 rev2=0 readable=1 button=1

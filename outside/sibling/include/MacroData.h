@@ -6,6 +6,7 @@
 
 #include <acarray.h>
 #include <dbid.h>
+#include <gevec2d.h>
 
 #include "MacroSubDialogData.h"
 #include "Trx_String.h"
@@ -71,12 +72,39 @@ public:
     int offsetType = 0;
     bool offsetVaries = false;  ///< the selected profiles differ in offset type
     Trx_String rotation;        ///< "0", "90", "180", "270" or the varies text
+    double displacementX = 0;
+    double displacementY = 0;
+    bool sectionPointSet = false;  ///< the section point below was chosen
+    AcGeVector2d sectionPoint;
+    bool onSegment = false;  ///< placed on one segment of a polyline
+    int segmentNr = 0;
+    int sectionPointCheck = 0;  ///< three states: 0, 1, 2 (varies)
+    /// Empty: the world coordinate system; the varies text; "xp", "yp" or
+    /// "zp": along that axis of the coordinate system planeId; else the
+    /// name of a picked plane planeId.
+    Trx_String planeName;
+    AcDbObjectId planeId;
+    bool morphed = false;  ///< a second, morphed profile
+    Trx_String morphProfName;
+    Trx_String morphParam1;
+    Trx_String morphParam2;
+    int insertionChoice = 0;
+    AcDbObjectId objectId;  ///< a single profile's own id (entries of the tab's profiles)
     int nameRef = 0;
     int selectRef = 0;
     int offsetRef = 0;
     int rotationRef = 0;
     int advancedRef = 0;
+
+    /// True when the properties (not the references or the id) are equal.
+    [[nodiscard]] bool samePlacement(const MacroProfData& other) const;
 };
+
+/// Copies the placement fields of a profile (never its group name,
+/// references or id). keepVaries leaves the target's own value where the
+/// source holds the varies text or a varies offset: a merged edit of
+/// profiles that differ.
+void copyProfPlacement(const MacroProfData& from, MacroProfData& to, bool keepVaries);
 
 /// A bolt pattern as a tab shows it: its name and bolt counts.
 class MacroPatternProps {
@@ -205,6 +233,9 @@ enum MacroItemKind {
     kMacroItemPatternProps = 10,  ///< index: the pattern; its dialog properties
     kMacroItemBoltDetail = 11,    ///< index: a field of kBoltDetailNames
     kMacroItemSegmented = 12,     ///< index: the segmented profile
+    kMacroItemProfile = 13,       ///< a single profile; index: its entry in the tab's profiles
+    /// Every profile group and profile of the tab at once; needs no index.
+    kMacroItemAllProfiles = -13,
     /// A difference a property file may not set (a read-only cell): dropped
     /// with removeAll before the rest is applied.
     kMacroItemReadOnly = -12,
@@ -223,6 +254,9 @@ public:
     MacroBoltData boltData;
     Trx_Array<MacroPatternProps> patterns;
     Trx_Array<MacroProfData> profGroups;
+    /// The single profiles of the groups, each with its group name and its
+    /// own objectId.
+    Trx_Array<MacroProfData> profiles;
     Trx_Array<DynArrayData> arrays;
     Trx_Array<MacroCutData> cuts;
     bool hasBlockSwap = false;
@@ -250,10 +284,20 @@ public:
     /// Sets every control reference of the tab to 0.
     void removeAllDlgReferences();
 
+    /// The names of the profile groups, in order.
+    [[nodiscard]] Trx_StringArray getProfGroups() const;
+    /// The ids of the single profiles of a group, in order.
+    [[nodiscard]] AcArray<AcDbObjectId> getProfIdsOfGroup(const Trx_String& group) const;
+    /// The entry of the single profile id in profiles; false when none.
+    bool getProfDataIndx(const AcDbObjectId& id, int& index) const;
+    /// The group whose select button (selectButton) or advanced button is id.
+    MacroProfData* findProfDataWithButtonId(int id, bool selectButton);
+
     /// The merged properties of a profile group; false when there is none.
     bool getMergedPropsOfGroup(const Trx_String& group, MacroProfData& props) const;
-    /// Stores the properties (not the references) into the group (recorded
-    /// as a write).
+    /// Stores the properties (not the references) into the group and its
+    /// single profiles (recorded as a write). A field holding the varies
+    /// text, or a varies offset, leaves each profile's own value.
     bool setMergedPropsOfGroup(const Trx_String& group, const MacroProfData& props);
 
     /// The button state of a variable: fixed, and whether the macros differ;
@@ -303,6 +347,10 @@ public:
     bool findTab(const Trx_String& name, int& index) const;
     /// The tab at index, or null outside the list.
     MacroTabData* getTab(int index);
+    /// The merged properties of a group of the tab moduleName; false when
+    /// the tab or the group is missing.
+    bool getMergedPropsOfGroup(const Trx_String& moduleName, const Trx_String& group, MacroProfData& props) const;
+    bool setMergedPropsOfGroup(const Trx_String& moduleName, const Trx_String& group, const MacroProfData& props);
     /// Whether property files may be used for the macro of that name.
     [[nodiscard]] bool propListAllowed(const Trx_String& name) const;
     /// Turns the view onto the module (recorded as a write "view").

@@ -12,7 +12,9 @@
 /// Sends the tab's differing items (kinds and indexes as differences()
 /// gives them) to every edited macro of the drawing: each macro's own dialog
 /// data takes the value and a write "update" (object the tab, name the item)
-/// is recorded. True when the drawing changed.
+/// is recorded. True when the drawing changed. The kind
+/// kMacroItemAllProfiles sends every profile group and profile of the tab
+/// and needs no index (ids2 may be empty then).
 bool UpdateModule(const Trx_String& moduleName, MacroData& data, const AcArray<int>& ids1, const AcArray<int>& ids2);
 /// UpdateModule for every tab with its entry of the per-tab lists.
 bool setAllToMacro(MacroData& data, const Trx_Array<AcArray<int>>& ids1, const Trx_Array<AcArray<int>>& ids2);

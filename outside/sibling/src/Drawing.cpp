@@ -366,7 +366,7 @@ bool Reader::readModulePart(const Item& item, std::string& error)
     }
     if (k == "prpl") {
         double offset = 0;
-        if (!checkKeys(item, {"section", "material", "offset", "rotation"}, error) ||
+        if (!checkKeys(item, {"section", "material", "offset", "rotation", "group"}, error) ||
             !numberField(item, "offset", offset, error))
             return false;
         Trx_ProfPlacement& p = m_module->addPlacement(name);
@@ -383,7 +383,14 @@ bool Reader::readModulePart(const Item& item, std::string& error)
         props.rotation = "0";
         if (field(item, "rotation", text))
             props.rotation = text;
-        tabOfModule().profGroups.append(props);
+        // Placements naming one group are the single profiles of that group.
+        if (field(item, "group", text))
+            props.groupName = text;
+        MacroTabData& tab = tabOfModule();
+        if (tab.findProfDataWithGroup(props.groupName, 0) == nullptr)
+            tab.profGroups.append(props);
+        props.objectId = m_drawing.newObjectId();
+        tab.profiles.append(props);
         return true;
     }
     auto* boltModule = m_module->typeCode() == kBoltModuleType ? static_cast<Trx_BoltModule*>(m_module) : nullptr;

@@ -5,6 +5,7 @@
 #include "MacroSubDialogItems.h"
 #include "ObjectExportFiles.h"
 #include "Trx_Settings.h"
+#include "Trx_Texts.h"
 
 #include <cstdlib>
 #include <string>
@@ -28,9 +29,88 @@ void addDiff(Trx_StringArray& names, AcArray<int>& ids1, AcArray<int>& ids2, con
     ids2.append(index);
 }
 
+}  // namespace
+
+void copyProfPlacement(const MacroProfData& from, MacroProfData& to, bool keepVaries)
+{
+    const Trx_String varies(dialString(695));
+    auto take = [&](const Trx_String& source, Trx_String& target) {
+        if (!keepVaries || !(source == varies))
+            target = source;
+    };
+    take(from.profName, to.profName);
+    if (!keepVaries || !from.offsetVaries) {
+        to.offsetType = from.offsetType;
+        to.offsetVaries = keepVaries ? false : from.offsetVaries;
+    }
+    take(from.rotation, to.rotation);
+    to.displacementX = from.displacementX;
+    to.displacementY = from.displacementY;
+    to.sectionPointSet = from.sectionPointSet;
+    to.sectionPoint = from.sectionPoint;
+    to.onSegment = from.onSegment;
+    to.segmentNr = from.segmentNr;
+    to.sectionPointCheck = from.sectionPointCheck;
+    if (!keepVaries || !(from.planeName == varies)) {
+        to.planeName = from.planeName;
+        to.planeId = from.planeId;
+    }
+    to.morphed = from.morphed;
+    take(from.morphProfName, to.morphProfName);
+    to.morphParam1 = from.morphParam1;
+    to.morphParam2 = from.morphParam2;
+    to.insertionChoice = from.insertionChoice;
+}
+
+namespace {
+
+void copyPlacement(const MacroProfData& from, MacroProfData& to, bool keepVaries)
+{
+    copyProfPlacement(from, to, keepVaries);
+}
+
+// The group's placement as its single profiles have it: a field on which
+// they differ shows the varies text (a varies offset); a group without
+// profiles keeps its own entry.
+void mergeProfiles(const Trx_Array<MacroProfData>& profiles, const Trx_String& group, MacroProfData& props)
+{
+    const Trx_String varies(dialString(695));
+    bool first = true;
+    for (int i = 0; i < profiles.logicalLength; ++i) {
+        const MacroProfData& p = profiles[i];
+        if (!p.groupName.equal(group, false))
+            continue;
+        if (first) {
+            copyPlacement(p, props, false);
+            first = false;
+            continue;
+        }
+        if (!(p.profName == props.profName))
+            props.profName = varies;
+        if (p.offsetType != props.offsetType || p.offsetVaries)
+            props.offsetVaries = true;
+        if (!(p.rotation == props.rotation))
+            props.rotation = varies;
+        if (!(p.planeName == props.planeName) || !(p.planeId == props.planeId)) {
+            props.planeName = varies;
+            props.planeId.setNull();
+        }
+    }
+}
+
 const char* const kBoltFieldNames[5] = {"composition", "diameter", "holeTolerance", "penetrationLength", "addedLength"};
 
 }  // namespace
+
+bool MacroProfData::samePlacement(const MacroProfData& o) const
+{
+    return profName == o.profName && offsetType == o.offsetType && offsetVaries == o.offsetVaries &&
+           rotation == o.rotation && displacementX == o.displacementX && displacementY == o.displacementY &&
+           sectionPointSet == o.sectionPointSet && sectionPoint == o.sectionPoint && onSegment == o.onSegment &&
+           segmentNr == o.segmentNr && sectionPointCheck == o.sectionPointCheck && planeName == o.planeName &&
+           planeId == o.planeId && morphed == o.morphed && morphProfName == o.morphProfName &&
+           morphParam1 == o.morphParam1 && morphParam2 == o.morphParam2 && insertionChoice == o.insertionChoice;
+}
 
 int MacroPatternProps::getCount(int group) const
 {
@@ -84,6 +164,47 @@ MacroProfData* MacroTabData::findProfDataWithCtrlResId(int id, int& which)
             }
         }
     }
+    return nullptr;
+}
+
+Trx_StringArray MacroTabData::getProfGroups() const
+{
+    Trx_StringArray names;
+    for (int i = 0; i < profGroups.logicalLength; ++i)
+        names.append(profGroups[i].groupName);
+    return names;
+}
+
+AcArray<AcDbObjectId> MacroTabData::getProfIdsOfGroup(const Trx_String& group) const
+{
+    AcArray<AcDbObjectId> ids(0, 8);
+    for (int i = 0; i < profiles.logicalLength; ++i)
+        if (profiles[i].groupName.equal(group, false))
+            ids.append(profiles[i].objectId);
+    return ids;
+}
+
+bool MacroTabData::getProfDataIndx(const AcDbObjectId& id, int& index) const
+{
+    index = -1;
+    if (id.isNull())
+        return false;
+    for (int i = 0; i < profiles.logicalLength; ++i) {
+        if (profiles[i].objectId == id) {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+MacroProfData* MacroTabData::findProfDataWithButtonId(int id, bool selectButton)
+{
+    if (id == 0)
+        return nullptr;
+    for (int i = 0; i < profGroups.logicalLength; ++i)
+        if ((selectButton ? profGroups[i].selectRef : profGroups[i].advancedRef) == id)
+            return &profGroups[i];
     return nullptr;
 }
 
@@ -179,10 +300,12 @@ void MacroTabData::differences(const MacroTabData& before, Trx_StringArray& name
             addDiff(names, ids1, ids2, Trx_String(kBoltFieldNames[f]), kMacroItemBolt, f);
     for (int i = 0; i < profGroups.logicalLength && i < before.profGroups.logicalLength; ++i) {
         const MacroProfData &a = profGroups[i], &b = before.profGroups[i];
-        if (!(a.profName == b.profName) || a.offsetType != b.offsetType || a.offsetVaries != b.offsetVaries ||
-            !(a.rotation == b.rotation))
+        if (!a.samePlacement(b))
             addDiff(names, ids1, ids2, a.groupName, kMacroItemProfGroup, i);
     }
+    for (int i = 0; i < profiles.logicalLength && i < before.profiles.logicalLength; ++i)
+        if (!profiles[i].samePlacement(before.profiles[i]))
+            addDiff(names, ids1, ids2, profiles[i].groupName, kMacroItemProfile, i);
     for (int i = 0; i < arrays.logicalLength && i < before.arrays.logicalLength; ++i) {
         const DynArrayData &a = arrays[i], &b = before.arrays[i];
         bool same = a.name == b.name && a.entries.logicalLength == b.entries.logicalLength;
@@ -215,6 +338,7 @@ bool MacroTabData::getMergedPropsOfGroup(const Trx_String& group, MacroProfData&
     for (int i = 0; i < profGroups.logicalLength; ++i) {
         if (profGroups[i].groupName.equal(group, false)) {
             props = profGroups[i];
+            mergeProfiles(profiles, group, props);
             return true;
         }
     }
@@ -225,11 +349,10 @@ bool MacroTabData::setMergedPropsOfGroup(const Trx_String& group, const MacroPro
 {
     for (int i = 0; i < profGroups.logicalLength; ++i) {
         if (profGroups[i].groupName.equal(group, false)) {
-            MacroProfData& entry = profGroups[i];
-            entry.profName = props.profName;
-            entry.offsetType = props.offsetType;
-            entry.offsetVaries = props.offsetVaries;
-            entry.rotation = props.rotation;
+            copyPlacement(props, profGroups[i], false);
+            for (int p = 0; p < profiles.logicalLength; ++p)
+                if (profiles[p].groupName.equal(group, false))
+                    copyPlacement(props, profiles[p], true);
             recordDrawingWrite("mergedProps", moduleName.str(), group.str(), props.profName.str());
             return true;
         }
@@ -279,6 +402,18 @@ MacroTabData* MacroData::getTab(int index)
     if (index < 0 || index >= tabs.logicalLength)
         return nullptr;
     return &tabs[index];
+}
+
+bool MacroData::getMergedPropsOfGroup(const Trx_String& moduleName, const Trx_String& group, MacroProfData& props) const
+{
+    int index = -1;
+    return findTab(moduleName, index) && tabs[index].getMergedPropsOfGroup(group, props);
+}
+
+bool MacroData::setMergedPropsOfGroup(const Trx_String& moduleName, const Trx_String& group, const MacroProfData& props)
+{
+    int index = -1;
+    return findTab(moduleName, index) && tabs[index].setMergedPropsOfGroup(group, props);
 }
 
 bool MacroData::propListAllowed(const Trx_String& name) const

@@ -68,15 +68,29 @@ bool copyItem(const MacroTabData& from, MacroTabData& to, int kind, int index, s
             if (index >= from.profGroups.logicalLength || index >= to.profGroups.logicalLength)
                 return false;
             const MacroProfData& g = from.profGroups[index];
-            MacroProfData& t = to.profGroups[index];
-            t.profName = g.profName;
-            t.offsetType = g.offsetType;
-            t.offsetVaries = g.offsetVaries;
-            t.rotation = g.rotation;
+            copyProfPlacement(g, to.profGroups[index], false);
+            for (int p = 0; p < to.profiles.logicalLength; ++p)
+                if (to.profiles[p].groupName.equal(g.groupName, false))
+                    copyProfPlacement(g, to.profiles[p], true);
             name = g.groupName.str();
             value = g.profName.str();
             return true;
         }
+        case kMacroItemProfile:
+            if (index >= from.profiles.logicalLength || index >= to.profiles.logicalLength)
+                return false;
+            copyProfPlacement(from.profiles[index], to.profiles[index], false);
+            name = from.profiles[index].groupName.str() + "#" + std::to_string(index);
+            value = from.profiles[index].profName.str();
+            return true;
+        case kMacroItemAllProfiles:
+            for (int g = 0; g < from.profGroups.logicalLength && g < to.profGroups.logicalLength; ++g)
+                copyProfPlacement(from.profGroups[g], to.profGroups[g], false);
+            for (int p = 0; p < from.profiles.logicalLength && p < to.profiles.logicalLength; ++p)
+                copyProfPlacement(from.profiles[p], to.profiles[p], false);
+            name = "profiles";
+            value = std::to_string(from.profGroups.logicalLength);
+            return true;
         case kMacroItemArray:
             if (index >= from.arrays.logicalLength || index >= to.arrays.logicalLength)
                 return false;
@@ -113,19 +127,23 @@ bool copyItem(const MacroTabData& from, MacroTabData& to, int kind, int index, s
 
 bool UpdateModule(const Trx_String& moduleName, MacroData& data, const AcArray<int>& ids1, const AcArray<int>& ids2)
 {
+    // Every profile of the tab at once is sent as the single kind -13 with
+    // no index: the index list may then be shorter than the kind list.
     int tabIndex = -1;
-    if (!data.findTab(moduleName, tabIndex) || ids1.length() != ids2.length())
+    const bool allProfiles = ids1.find(kMacroItemAllProfiles) >= 0;
+    if (!data.findTab(moduleName, tabIndex) || (ids1.length() != ids2.length() && !allProfiles))
         return false;
     const MacroTabData& tab = data.tabs[tabIndex];
     bool changed = false;
     for (int i = 0; i < ids1.length(); ++i) {
         std::string name, value;
         bool written = false;
+        const int index = i < ids2.length() ? ids2[i] : 0;
         for (int m = 0; m < data.objectIds.length(); ++m) {
             Trx_DbMacro* macro = macroWithId(data.objectIds[m]);
             int target = -1;
             if (macro && macro->macroData()->findTab(moduleName, target))
-                written = copyItem(tab, macro->macroData()->tabs[target], ids1[i], ids2[i], name, value) || written;
+                written = copyItem(tab, macro->macroData()->tabs[target], ids1[i], index, name, value) || written;
         }
         if (written) {
             recordDrawingWrite("update", moduleName.str(), name, value);
@@ -232,8 +250,13 @@ bool swapBlockRefs(MacroData& data, const Trx_String& moduleName, const Trx_Stri
 }
 
 namespace {
-const char* const kOffsetTypes[] = {"Centre", "Top", "Bottom", "Left", "Right"};
-constexpr int kOffsetTypeCount = 5;
+// Position 0 places the profile by its displacement; 3 and 5 to 12 are the
+// nine insertion points of the section (centre, the edges' middles, the
+// corners), which the profile-advanced dialog shows over the section.
+const char* const kOffsetTypes[] = {
+    "Displaced", "System line", "Centre of gravity", "Centre",    "Shear centre", "Top",         "Bottom",
+    "Left",      "Right",       "Top left",          "Top right", "Bottom left",  "Bottom right"};
+constexpr int kOffsetTypeCount = 13;
 }  // namespace
 
 Trx_StringArray getOffsetTypeStrings(bool withVaries)
