@@ -8,6 +8,7 @@
 #include <FillCombo.h>
 #include <MacroUpdate.h>
 #include <SectionTables.h>
+#include <TriStateButtons.h>
 #include <Trx_Texts.h>
 
 #include <cmath>

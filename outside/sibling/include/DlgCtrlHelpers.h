@@ -13,8 +13,3 @@ bool ShowOrHideCtrl(CWnd* dialog, int id, bool show);
 bool resizeCtrl(CWnd* dialog, int id, int side, int delta);
 /// The height of the control's window in pixels; 0 without dialog or control.
 int getCtrlHeight(CWnd* dialog, int id);
-/// After a click on the three-state check box `id`: it becomes a plain
-/// two-state box, so that "varies" (indeterminate) can be left but not
-/// chosen again; the indeterminate state the click reached becomes
-/// unchecked. False without dialog or control.
-bool disableTriState(CWnd* dialog, int id);

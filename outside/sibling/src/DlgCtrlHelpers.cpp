@@ -59,15 +59,3 @@ int getCtrlHeight(CWnd* dialog, int id)
     control->GetWindowRect(&rect);
     return rect.Height();
 }
-
-bool disableTriState(CWnd* dialog, int id)
-{
-    CWnd* control = controlOf(dialog, id);
-    if (control == nullptr)
-        return false;
-    HWND box = control->GetSafeHwnd();
-    if (::SendMessage(box, BM_GETCHECK, 0, 0) == BST_INDETERMINATE)
-        ::SendMessage(box, BM_SETCHECK, BST_UNCHECKED, 0);
-    ::SendMessage(box, BM_SETSTYLE, BS_AUTOCHECKBOX, TRUE);
-    return true;
-}
