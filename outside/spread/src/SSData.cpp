@@ -108,10 +108,10 @@ BOOL SSGetFloat(HWND hWnd, SS_COORD col, SS_COORD row, double* value)
     // The number itself, not its shown rounding.
     const trxspread::Cell* c = s->sheet.find(col, row);
     double v;
-    if (c && c->formula) {
-        if (c->result.kind != ssformula::ValueKind::Number && c->result.kind != ssformula::ValueKind::Bool)
+    if (c && c->formula()) {
+        if (c->result().kind != ssformula::ValueKind::Number && c->result().kind != ssformula::ValueKind::Bool)
             return FALSE;
-        v = c->result.number;
+        v = c->result().number;
     } else if (!ssformula::parseNumber(dataOf(*s, col, row), v)) {
         return FALSE;
     }
@@ -157,7 +157,7 @@ BOOL SSSetCellTag(HWND hWnd, SS_COORD col, SS_COORD row, const char* tag)
     SPREAD_OR(FALSE);
     if (!s->sheet.validCell(col, row))
         return FALSE;
-    s->sheet.at(col, row).tag = tag ? tag : "";
+    s->sheet.at(col, row).looksToEdit().tag = tag ? tag : "";
     s->sheet.dropIfBlank(col, row);
     return TRUE;
 }
@@ -165,7 +165,7 @@ int SSGetCellTag(HWND hWnd, SS_COORD col, SS_COORD row, char* buf, int bufSize)
 {
     SPREAD_OR(copyOut("", buf, bufSize));
     const trxspread::Cell* c = s->sheet.validCell(col, row) ? s->sheet.find(col, row) : nullptr;
-    return copyOut(c ? c->tag : std::string(), buf, bufSize);
+    return copyOut(c ? c->looks().tag : std::string(), buf, bufSize);
 }
 int SSGetCellTagLen(HWND hWnd, SS_COORD col, SS_COORD row)
 {

@@ -35,11 +35,12 @@ BOOL SSGetLock(HWND hWnd, SS_COORD col, SS_COORD row)
 {
     SPREAD_OR(FALSE);
     const Cell* c = s->sheet.validCell(col, row) ? s->sheet.find(col, row) : nullptr;
-    return c && c->lock ? TRUE : FALSE;
+    return c && c->looks().lock ? TRUE : FALSE;
 }
 BOOL SSSetLockRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2, BOOL lock)
 {
-    return forRange(hWnd, col, row, col2, row2, [lock](SpreadState&, Cell& c) { c.lock = lock != FALSE; });
+    return forRange(hWnd, col, row, col2, row2,
+                    [lock](SpreadState&, Cell& c) { c.looksToEdit().lock = lock != FALSE; });
 }
 
 BOOL SSSetColor(HWND hWnd, SS_COORD col, SS_COORD row, COLORREF back, COLORREF fore)
@@ -49,8 +50,8 @@ BOOL SSSetColor(HWND hWnd, SS_COORD col, SS_COORD row, COLORREF back, COLORREF f
 BOOL SSSetColorRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2, COLORREF back, COLORREF fore)
 {
     return forRange(hWnd, col, row, col2, row2, [=](SpreadState&, Cell& c) {
-        c.back = back;
-        c.fore = fore;
+        c.looksToEdit().back = back;
+        c.looksToEdit().fore = fore;
     });
 }
 BOOL SSGetColor(HWND hWnd, SS_COORD col, SS_COORD row, COLORREF* back, COLORREF* fore)
@@ -60,9 +61,9 @@ BOOL SSGetColor(HWND hWnd, SS_COORD col, SS_COORD row, COLORREF* back, COLORREF*
         return FALSE;
     const Cell* c = s->sheet.find(col, row);
     if (back)
-        *back = c ? c->back : SS_COLOR_DEFAULT;
+        *back = c ? c->looks().back : SS_COLOR_DEFAULT;
     if (fore)
-        *fore = c ? c->fore : SS_COLOR_DEFAULT;
+        *fore = c ? c->looks().fore : SS_COLOR_DEFAULT;
     return TRUE;
 }
 
@@ -81,7 +82,7 @@ BOOL SSSetFontRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COO
     const int32_t index = s->sheet.addFont(lf);
     for (SS_COORD r = row; r <= row2; ++r)
         for (SS_COORD c = col; c <= col2; ++c)
-            s->sheet.at(c, r).font = index;
+            s->sheet.at(c, r).looksToEdit().font = index;
     if (deleteFont)
         s->sheet.ownFont(font);
     return TRUE;
@@ -90,10 +91,10 @@ BOOL SSGetFont(HWND hWnd, SS_COORD col, SS_COORD row, LOGFONT* font)
 {
     SPREAD_OR(FALSE);
     const Cell* c = s->sheet.validCell(col, row) ? s->sheet.find(col, row) : nullptr;
-    if (!c || c->font < 0)
+    if (!c || c->looks().font < 0)
         return FALSE;
     if (font)
-        *font = s->sheet.data().fonts[static_cast<size_t>(c->font)];
+        *font = s->sheet.data().fonts[static_cast<size_t>(c->looks().font)];
     return TRUE;
 }
 
@@ -105,9 +106,9 @@ BOOL SSSetBorderRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_C
                       COLORREF color)
 {
     return forRange(hWnd, col, row, col2, row2, [=](SpreadState&, Cell& c) {
-        c.borderType = type;
-        c.borderStyle = style;
-        c.borderColor = color;
+        c.looksToEdit().borderType = type;
+        c.looksToEdit().borderStyle = style;
+        c.looksToEdit().borderColor = color;
     });
 }
 BOOL SSGetBorder(HWND hWnd, SS_COORD col, SS_COORD row, WORD* type, WORD* style, COLORREF* color)
@@ -117,11 +118,11 @@ BOOL SSGetBorder(HWND hWnd, SS_COORD col, SS_COORD row, WORD* type, WORD* style,
         return FALSE;
     const Cell* c = s->sheet.find(col, row);
     if (type)
-        *type = c ? c->borderType : 0;
+        *type = c ? c->looks().borderType : 0;
     if (style)
-        *style = c ? c->borderStyle : 0;
+        *style = c ? c->looks().borderStyle : 0;
     if (color)
-        *color = c ? c->borderColor : 0;
+        *color = c ? c->looks().borderColor : 0;
     return TRUE;
 }
 
@@ -246,8 +247,8 @@ void measure(const SpreadState& s, SS_COORD col, SS_COORD row, int& w, int& h)
         text = s.sheet.getData(col, row);
     int fontHeight = 16;
     bool bold = false;
-    if (c && c->font >= 0) {
-        const LOGFONT& lf = s.sheet.data().fonts[static_cast<size_t>(c->font)];
+    if (c && c->looks().font >= 0) {
+        const LOGFONT& lf = s.sheet.data().fonts[static_cast<size_t>(c->looks().font)];
         if (lf.lfHeight != 0)
             fontHeight = std::abs(static_cast<int>(lf.lfHeight));
         bold = lf.lfWeight >= 600;
@@ -295,13 +296,13 @@ BOOL SSGetMaxTextColWidth(HWND hWnd, SS_COORD col, double* width)
     if (col < 0 || col > s->sheet.data().maxCols)
         return FALSE;
     int best = 0;
-    for (const auto& [k, c] : s->sheet.data().cells) {
+    s->sheet.data().cells.forEach([&](trxspread::Key k, const Cell&) {
         if (trxspread::colOf(k) != col)
-            continue;
+            return;
         int w, h;
         measure(*s, col, trxspread::rowOf(k), w, h);
         best = std::max(best, w);
-    }
+    });
     if (best == 0)
         return FALSE;
     if (width)
@@ -315,13 +316,13 @@ BOOL SSGetMaxTextRowHeight(HWND hWnd, SS_COORD row, double* height)
     if (row < 0 || row > s->sheet.data().maxRows)
         return FALSE;
     int best = 0;
-    for (const auto& [k, c] : s->sheet.data().cells) {
+    s->sheet.data().cells.forEach([&](trxspread::Key k, const Cell&) {
         if (trxspread::rowOf(k) != row)
-            continue;
+            return;
         int w, h;
         measure(*s, trxspread::colOf(k), row, w, h);
         best = std::max(best, h);
-    }
+    });
     if (best == 0)
         return FALSE;
     if (height)

@@ -91,6 +91,30 @@ int& evaluationDepth()
 }
 constexpr int kMaxEvaluationDepth = 32;
 
+// Formulas lie apart in memory: a sweep over formula cells fetches the
+// coming ones ahead, the cell furthest, then its extra part, then the
+// formula, then the formula's code and blocks.
+template <class At>
+inline void fetchAhead(size_t i, size_t n, At at)
+{
+    if (i + 12 < n)
+        __builtin_prefetch(at(i + 12));
+    if (i + 8 < n)
+        __builtin_prefetch(at(i + 8)->extra.get());
+    if (i + 4 < n)
+        if (const CellExtra* e = at(i + 4)->extra.get())
+            if (const ssformula::Formula* f = e->formula.get()) {
+                __builtin_prefetch(f);
+                __builtin_prefetch(reinterpret_cast<const char*>(f) + 64);
+            }
+    if (i + 2 < n)
+        if (const CellExtra* e = at(i + 2)->extra.get())
+            if (const ssformula::Formula* f = e->formula.get()) {
+                __builtin_prefetch(f->code.data());
+                __builtin_prefetch(f->precedents.begin());
+            }
+}
+
 }  // namespace
 
 SheetData::SheetData()
@@ -166,11 +190,11 @@ Cell* Sheet::lookup(Key k)
     LookupSlot& slot = lookup_[lookupSlot(k)];
     if (slot.cell && slot.key == k)
         return slot.cell;
-    auto it = d_.cells.find(k);
-    if (it == d_.cells.end())
+    Cell* c = d_.cells.find(k);
+    if (!c)
         return nullptr;
-    slot = {k, &it->second};
-    return slot.cell;
+    slot = {k, c};
+    return c;
 }
 
 void Sheet::forgetLookups()
@@ -181,16 +205,15 @@ void Sheet::forgetLookups()
 
 const Cell* Sheet::find(SS_COORD col, SS_COORD row) const
 {
-    auto it = d_.cells.find(keyOf(norm(col), norm(row)));
-    return it == d_.cells.end() ? nullptr : &it->second;
+    return d_.cells.find(keyOf(norm(col), norm(row)));
 }
 
 Cell& Sheet::at(SS_COORD col, SS_COORD row)
 {
-    const auto [it, added] = d_.cells.try_emplace(keyOf(norm(col), norm(row)));
+    const auto [c, added] = d_.cells.tryEmplace(keyOf(norm(col), norm(row)));
     if (added)
         ++layoutEpoch_;
-    return it->second;
+    return *c;
 }
 
 void Sheet::dropIfBlank(SS_COORD col, SS_COORD row)
@@ -198,18 +221,21 @@ void Sheet::dropIfBlank(SS_COORD col, SS_COORD row)
     // Cells are kept while a recalculation may hold their address.
     if (calcDepth_ > 0)
         return;
-    auto it = d_.cells.find(keyOf(norm(col), norm(row)));
-    if (it != d_.cells.end() && it->second.blank()) {
+    const Key k = keyOf(norm(col), norm(row));
+    if (const Cell* c = d_.cells.find(k); c && c->blank()) {
         layoutChanged();
-        d_.cells.erase(it);
+        d_.cells.erase(k);
     }
 }
 
 const SS_CELLTYPE* Sheet::typeOf(const Cell* c) const
 {
-    if (!c || c->type < 0 || static_cast<size_t>(c->type) >= d_.types.size())
+    if (!c)
         return nullptr;
-    return &d_.types[static_cast<size_t>(c->type)];
+    const int32_t type = c->looks().type;
+    if (type < 0 || static_cast<size_t>(type) >= d_.types.size())
+        return nullptr;
+    return &d_.types[static_cast<size_t>(type)];
 }
 
 short Sheet::typeNumber(SS_COORD col, SS_COORD row) const
@@ -239,18 +265,25 @@ int32_t Sheet::addFont(const LOGFONT& lf)
 
 void Sheet::setFormulaOf(Cell& c, Key k, std::shared_ptr<const ssformula::Formula> f)
 {
-    if (f || c.formula)
+    const bool had = c.formula() != nullptr;
+    if (f || had)
         ++formulaEpoch_;
     if (f) {
-        if (!c.formula)
+        if (!had)
             rootsDirty_ = true;
         d_.formulas.insert(k);
-    } else if (c.formula) {
+    } else if (had) {
         rootsDirty_ = true;
         d_.formulas.erase(k);
     }
-    c.formula = std::move(f);
-    c.result = Value();
+    if (!f && !c.extra)
+        return;
+    CellExtra& e = c.extraToEdit();
+    e.formula = std::move(f);
+    e.result = Value();
+    // A cell that only held a formula is its data alone again.
+    if (!e.formula && !e.looks)
+        c.extra.reset();
 }
 
 // Checks text against the cell's type; writes the normalised data.
@@ -359,8 +392,8 @@ std::string Sheet::getData(SS_COORD col, SS_COORD row) const
         return typeNumber(col, row) == SS_TYPE_CHECKBOX ? "0" : "";
     }
     // A formula cell's data is its result, as the cell shows it.
-    if (c->formula)
-        return formatResult(c->result, typeOf(c));
+    if (c->formula())
+        return formatResult(c->result(), typeOf(c));
     const SS_CELLTYPE* t = typeOf(c);
     if (t && t->Type == SS_TYPE_CHECKBOX)
         return c->data == "1" ? "1" : "0";
@@ -373,8 +406,8 @@ std::string Sheet::getValue(SS_COORD col, SS_COORD row) const
     if (!c)
         return "";
     const SS_CELLTYPE* t = typeOf(c);
-    if (c->formula)
-        return formatResult(c->result, t);
+    if (c->formula())
+        return formatResult(c->result(), t);
     const short tn = t ? t->Type : static_cast<short>(SS_TYPE_EDIT);
     if (isNumericType(tn)) {
         double v;
@@ -446,17 +479,17 @@ bool Sheet::setFormula(SS_COORD col, SS_COORD row, const std::string& text)
         if (calcDepth_ == 0 && trimPending_)
             trimToCounts();
     }
-    if (Cell* now = find(col, row); now && now->formula == f)
-        now->result = std::move(result);
+    if (Cell* now = find(col, row); now && now->formula() == f)
+        now->extra->result = std::move(result);
     return true;
 }
 
 std::string Sheet::formulaText(SS_COORD col, SS_COORD row) const
 {
     const Cell* c = find(col, row);
-    if (!c || !c->formula)
+    if (!c || !c->formula())
         return "";
-    return ssformula::printFormula(*c->formula, {static_cast<int32_t>(norm(col)), static_cast<int32_t>(norm(row))},
+    return ssformula::printFormula(*c->formula(), {static_cast<int32_t>(norm(col)), static_cast<int32_t>(norm(row))},
                                    resolver());
 }
 
@@ -478,7 +511,7 @@ void Sheet::recalcAll()
         sortedRoots_.clear();
         sortedRoots_.reserve(keys.size());
         for (Key k : keys)
-            sortedRoots_.push_back(&d_.cells.at(k));
+            sortedRoots_.push_back(d_.cells.find(k));
         rootsDirty_ = false;
     }
     const std::vector<Cell*> roots = sortedRoots_;  // a callback may change the formulas
@@ -515,19 +548,12 @@ bool Sheet::replayOrder(uint32_t pass)
             whole = generation_ != generation;  // a load ends the pass altogether
             break;
         }
-        if (i + 8 < steps.size())
-            __builtin_prefetch(steps[i + 8].cell);
-        if (i + 4 < steps.size())
-            if (const ssformula::Formula* ahead = steps[i + 4].cell->formula.get())
-                __builtin_prefetch(ahead);
-        if (i + 2 < steps.size())
-            if (const ssformula::Formula* ahead = steps[i + 2].cell->formula.get())
-                __builtin_prefetch(ahead->code.data());
+        fetchAhead(i, steps.size(), [&](size_t at) { return steps[at].cell; });
         Cell* c = steps[i].cell;
-        const ssformula::Formula* f = c->formula.get();
+        const ssformula::Formula* f = c->extra->formula.get();
         std::shared_ptr<const ssformula::Formula> keep;
         if (f->callsOut)
-            keep = c->formula;
+            keep = c->extra->formula;
         if (findInputs) {
             // A formula reading many cells by address keeps none: the list
             // serves the common short formula.
@@ -557,10 +583,13 @@ bool Sheet::replayOrder(uint32_t pass)
         stepInputsLayout_ = outerLayout;
         if (generation_ != generation)
             break;
-        if (c->formula.get() == f)
-            c->result = std::move(r);
-        c->calcPass = pass;
-        c->calcState = kDone;
+        // A callback may have taken the formula, and its marks with it.
+        if (c->formula().get() == f)
+            c->extra->result = std::move(r);
+        if (c->extra) {
+            c->extra->calcPass = pass;
+            c->extra->calcState = kDone;
+        }
     }
     --calcDepth_;
     if (findInputs && whole && layoutEpoch_ == layout && formulaEpoch_ == epoch)
@@ -587,7 +616,7 @@ void Sheet::collectFormulaCells(const RangeAddr& r, std::vector<Cell*>& out)
 {
     auto take = [&](Key k) {
         Cell* c = lookup(k);
-        if (c && c->formula)
+        if (c && c->formula())
             out.push_back(c);
     };
     if (r.first == r.last) {
@@ -635,9 +664,8 @@ bool Sheet::collectBlock(const RangeAddr& r, std::vector<Cell*>& out)
     const size_t from = out.size();
     for (int32_t row = r.first.row; row <= r.last.row; ++row)
         for (int32_t col = r.first.col; col <= r.last.col; ++col) {
-            auto it = d_.cells.find(keyOf(col, row));
-            if (it != d_.cells.end())
-                out.push_back(&it->second);
+            if (Cell* c = d_.cells.find(keyOf(col, row)))
+                out.push_back(c);
         }
     const size_t found = out.size() - from;
     if (blockListCells_ + found <= std::max<size_t>(4 * d_.cells.size(), 4096)) {
@@ -674,13 +702,15 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots, uint32_t pass, RecalcOrd
     std::vector<Cell*> children;
     std::vector<BlockCache::Block> blocks;
     ssformula::Interpreter interp(*this);
-    auto stateOf = [&](const Cell& c) { return c.calcPass == pass ? c.calcState : static_cast<uint8_t>(kUnseen); };
+    auto stateOf = [&](const Cell& c) {
+        return c.extra->calcPass == pass ? c.extra->calcState : static_cast<uint8_t>(kUnseen);
+    };
     auto open = [&](Cell& c) {
-        c.calcPass = pass;
-        c.calcState = kOpen;
+        c.extra->calcPass = pass;
+        c.extra->calcState = kOpen;
         const size_t begin = children.size();
         const size_t blockBegin = blocks.size();
-        for (const RangeAddr& r : c.formula->precedents) {
+        for (const RangeAddr& r : c.formula()->precedents) {
             if (r.first == r.last) {
                 collectFormulaCells(r, children);
                 continue;
@@ -692,7 +722,7 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots, uint32_t pass, RecalcOrd
         const size_t soft = children.size();
         // A reference handed to a function may be its value or just its
         // address: computed first when it can be, never a cycle.
-        for (const RangeAddr& r : c.formula->referenced)
+        for (const RangeAddr& r : c.formula()->referenced)
             collectFormulaCells(r, children);
         stack.push_back({&c, begin, soft, begin, blockBegin, blocks.size(), false});
     };
@@ -700,24 +730,9 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots, uint32_t pass, RecalcOrd
         // Roots were taken before the pass; a load in a callback ends it.
         if (generation_ != generation)
             break;
-        // Formulas lie apart in memory: fetch the coming ones ahead, the cell
-        // first, then its formula, then the formula's code.
-        if (i + 8 < roots.size())
-            __builtin_prefetch(roots[i + 8]);
-        if (i + 4 < roots.size())
-            if (const ssformula::Formula* ahead = roots[i + 4]->formula.get()) {
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-            }
-        if (i + 4 < roots.size())
-            __builtin_prefetch(reinterpret_cast<const char*>(roots[i + 4]) + 64);
-        if (i + 2 < roots.size())
-            if (const ssformula::Formula* ahead = roots[i + 2]->formula.get()) {
-                __builtin_prefetch(ahead->code.data());
-                __builtin_prefetch(ahead->precedents.begin());
-            }
+        fetchAhead(i, roots.size(), [&](size_t at) { return roots[at]; });
         Cell* root = roots[i];
-        if (!root->formula || stateOf(*root) != kUnseen)
+        if (!root->formula() || stateOf(*root) != kUnseen)
             continue;
         open(*root);
         while (!stack.empty()) {
@@ -725,17 +740,10 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots, uint32_t pass, RecalcOrd
             if (top.next < children.size()) {
                 // A block's formulas are walked like the roots: fetched ahead.
                 const size_t at = top.next;
-                if (at + 8 < children.size())
-                    __builtin_prefetch(children[at + 8]);
-                if (at + 4 < children.size())
-                    if (const ssformula::Formula* ahead = children[at + 4]->formula.get())
-                        __builtin_prefetch(ahead);
-                if (at + 2 < children.size())
-                    if (const ssformula::Formula* ahead = children[at + 2]->formula.get())
-                        __builtin_prefetch(ahead->code.data());
+                fetchAhead(at, children.size(), [&](size_t k) { return children[k]; });
                 const bool soft = top.next >= top.softBegin;
                 Cell* cc = children[top.next++];
-                if (!cc->formula)
+                if (!cc->formula())
                     continue;
                 const uint8_t st = stateOf(*cc);
                 if (st == kOpen)
@@ -747,16 +755,16 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots, uint32_t pass, RecalcOrd
             const Frame done = stack.back();
             stack.pop_back();
             Cell* c = done.cell;
-            if (!c->formula) {
+            if (!c->formula()) {
                 children.resize(done.childBegin);
                 blocks.resize(done.blockBegin);
                 continue;
             }
             // A formula that calls out may be replaced by its own callback: keep it alive.
-            const ssformula::Formula* f = c->formula.get();
+            const ssformula::Formula* f = c->formula().get();
             std::shared_ptr<const ssformula::Formula> keep;
             if (f->callsOut)
-                keep = c->formula;
+                keep = c->formula();
             Value r;
             if (done.cyclic) {
                 r = Value::error_(ssformula::ErrorCode::Cycle);
@@ -775,10 +783,12 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots, uint32_t pass, RecalcOrd
                 stack.clear();
                 break;
             }
-            if (c->formula.get() == f)
-                c->result = std::move(r);
-            c->calcPass = pass;
-            c->calcState = kDone;
+            if (c->formula().get() == f)
+                c->extra->result = std::move(r);
+            if (c->extra) {
+                c->extra->calcPass = pass;
+                c->extra->calcState = kDone;
+            }
             if (record)
                 record->record(c, done.cyclic);
         }
@@ -795,9 +805,10 @@ void Sheet::rebuildFormulaSet()
     ++formulaEpoch_;
     rootsDirty_ = true;
     d_.formulas.clear();
-    for (const auto& [k, c] : d_.cells)
-        if (c.formula)
+    d_.cells.forEach([this](Key k, const Cell& c) {
+        if (c.formula())
             d_.formulas.insert(k);
+    });
 }
 
 // Moves every cell, size and span at or after `at` by delta along one axis;
@@ -805,20 +816,19 @@ void Sheet::rebuildFormulaSet()
 void Sheet::shift(bool cols, SS_COORD at, int delta)
 {
     const SS_COORD limit = cols ? d_.maxCols : d_.maxRows;
-    CellMap moved;
-    moved.reserve(d_.cells.size());
-    for (auto& [k, c] : d_.cells) {
+    CellStore moved;
+    d_.cells.forEach([&](Key k, Cell& c) {
         int64_t col = colOf(k), row = rowOf(k);
         int64_t& v = cols ? col : row;
         if (v >= at) {
             if (delta < 0 && v == at)
-                continue;
+                return;
             v += delta;
             if (v > limit || v < 1)
-                continue;
+                return;
         }
         moved.emplace(keyOf(static_cast<int32_t>(col), static_cast<int32_t>(row)), std::move(c));
-    }
+    });
     d_.cells = std::move(moved);
     rebuildFormulaSet();
     auto& sizes = cols ? d_.colWidths : d_.rowHeights;
@@ -909,7 +919,7 @@ void Sheet::trimToCounts()
     }
     trimPending_ = false;
     const SS_COORD cols = d_.maxCols, rows = d_.maxRows;
-    std::erase_if(d_.cells, [=](const auto& e) { return colOf(e.first) > cols || rowOf(e.first) > rows; });
+    d_.cells.eraseIf([=](Key k, const Cell&) { return colOf(k) > cols || rowOf(k) > rows; });
     rebuildFormulaSet();
     std::erase_if(d_.colWidths, [=](const auto& e) { return e.first > cols; });
     std::erase_if(d_.rowHeights, [=](const auto& e) { return e.first > rows; });
@@ -987,8 +997,8 @@ bool Sheet::cellNumber(CellAddr a, double& out)
         out = 0;
         return true;
     }
-    if (c->formula) {
-        const Value& v = c->result;
+    if (const CellExtra* e = c->calc()) {
+        const Value& v = e->result;
         if (v.kind == ssformula::ValueKind::Number || v.kind == ssformula::ValueKind::Bool ||
             v.kind == ssformula::ValueKind::Empty || (v.kind == ssformula::ValueKind::String && v.numericText)) {
             out = v.number;
@@ -1010,8 +1020,8 @@ bool Sheet::cellNumber(CellAddr a, double& out)
 
 Value Sheet::valueOfCell(const Cell& c) const
 {
-    if (c.formula)
-        return c.result;
+    if (const CellExtra* e = c.calc())
+        return e->result;
     if (c.data.empty())
         return Value();
     if (c.dataNumeric < 0)
@@ -1063,21 +1073,20 @@ bool Sheet::walkRange(const RangeAddr& r, Take take)
     if (area <= static_cast<int64_t>(d_.cells.size())) {
         for (int32_t row = r.first.row; row <= r.last.row; ++row)
             for (int32_t col = r.first.col; col <= r.last.col; ++col) {
-                auto it = d_.cells.find(keyOf(col, row));
-                if (it != d_.cells.end() && !take(it->second))
+                if (Cell* c = d_.cells.find(keyOf(col, row)); c && !take(*c))
                     return true;
             }
         return true;
     }
     std::vector<Key> keys;
-    for (const auto& [k, c] : d_.cells) {
+    d_.cells.forEach([&](Key k, const Cell&) {
         const int32_t col = colOf(k), row = rowOf(k);
         if (col >= r.first.col && col <= r.last.col && row >= r.first.row && row <= r.last.row)
             keys.push_back(k);
-    }
+    });
     std::sort(keys.begin(), keys.end());
     for (Key k : keys)
-        if (!take(d_.cells.at(k)))
+        if (!take(*d_.cells.find(k)))
             break;
     return true;
 }
@@ -1087,10 +1096,11 @@ bool Sheet::forEachInRange(const RangeAddr& r, const std::function<bool(const Va
     // Cells keep text; in a block, text that reads as a number counts as one,
     // also when a formula passed it on.
     return walkRange(r, [&](const Cell& c) {
-        if (c.formula) {
-            if (c.result.kind == ssformula::ValueKind::String && c.result.numericText)
-                return visit(Value::number_(c.result.number));
-            return c.result.kind == ssformula::ValueKind::Empty || visit(c.result);
+        if (const CellExtra* e = c.calc()) {
+            const Value& v = e->result;
+            if (v.kind == ssformula::ValueKind::String && v.numericText)
+                return visit(Value::number_(v.number));
+            return v.kind == ssformula::ValueKind::Empty || visit(v);
         }
         if (c.data.empty())
             return true;
@@ -1106,8 +1116,8 @@ bool Sheet::forEachInRange(const RangeAddr& r, const std::function<bool(const Va
 bool Sheet::numbersInRange(const RangeAddr& r, std::vector<double>& out, Value& failure)
 {
     return walkRange(r, [&](const Cell& c) {
-        if (c.formula) {
-            const Value& v = c.result;
+        if (const CellExtra* e = c.calc()) {
+            const Value& v = e->result;
             if (v.kind == ssformula::ValueKind::Number || v.kind == ssformula::ValueKind::Bool ||
                 (v.kind == ssformula::ValueKind::String && v.numericText)) {
                 out.push_back(v.number);

@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "CellPool.h"
+#include "CellStore.h"
 #include "RecalcOrder.h"
 #include "formula/formula_name_resolver.h"
 #include "formula/formula_tokens.h"
@@ -22,61 +22,6 @@ namespace trxspread {
 using ssformula::CellAddr;
 using ssformula::RangeAddr;
 using ssformula::Value;
-
-/// Cells are kept in a hash map by (column, row); 0 is the header address.
-using Key = uint64_t;
-inline Key keyOf(int32_t col, int32_t row)
-{
-    return (static_cast<uint64_t>(static_cast<uint32_t>(row)) << 32) | static_cast<uint32_t>(col);
-}
-inline int32_t colOf(Key k)
-{
-    return static_cast<int32_t>(k & 0xFFFFFFFFu);
-}
-inline int32_t rowOf(Key k)
-{
-    return static_cast<int32_t>(k >> 32);
-}
-
-// What a recalculation reads comes first, so a formula cell's marks,
-// formula and result share the first cache lines of its node.
-/// Cells below each other hash to neighbouring buckets, so walking a column
-/// (the long blocks of a sheet) touches memory in order.
-struct KeyHash {
-    size_t operator()(Key k) const { return static_cast<size_t>((k >> 32) + (k & 0xFFFFFFFFu) * 0x100000u); }
-};
-
-struct Cell {
-    std::shared_ptr<const ssformula::Formula> formula;
-    // Recalculation marks, valid for the pass numbered calcPass only.
-    uint32_t calcPass = 0;
-    uint8_t calcState = 0;
-    // Whether data reads as a number (-1 not known yet), kept so formulas do
-    // not parse the same text again; reset wherever data changes.
-    mutable int8_t dataNumeric = -1;
-    mutable double dataNumber = 0;
-    Value result;  // of the formula
-    std::string data;
-    int32_t type = -1;  // index into SheetData::types; -1 the default edit type
-    bool lock = false;
-    COLORREF back = SS_COLOR_DEFAULT;
-    COLORREF fore = SS_COLOR_DEFAULT;
-    int32_t font = -1;  // index into SheetData::fonts
-    WORD borderType = 0;
-    WORD borderStyle = 0;
-    COLORREF borderColor = 0;
-    std::string tag;
-
-    /// Nothing set: the cell may be dropped.
-    bool blank() const
-    {
-        return data.empty() && !formula && type < 0 && !lock && back == SS_COLOR_DEFAULT && fore == SS_COLOR_DEFAULT &&
-               font < 0 && borderType == 0 && borderStyle == 0 && tag.empty();
-    }
-};
-
-/// A sheet's cells; their nodes lie side by side in the map's pool.
-using CellMap = std::unordered_map<Key, Cell, KeyHash, std::equal_to<Key>, CellAllocator<std::pair<const Key, Cell>>>;
 
 struct Span {
     SS_COORD col, row, numCols, numRows;
@@ -93,7 +38,7 @@ struct CustomFunction {
 struct SheetData {
     SS_COORD maxCols = 500;
     SS_COORD maxRows = 500;
-    CellMap cells;
+    CellStore cells;
     std::unordered_set<Key, KeyHash> formulas;  // cells with a formula
     std::vector<SS_CELLTYPE> types;
     std::vector<LOGFONT> fonts;

@@ -43,6 +43,7 @@
 #include <charconv>
 #include <cinttypes>
 #include <string_view>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -266,31 +267,33 @@ std::string serialise(const trxspread::Sheet& sheet)
     keys.reserve(d.cells.size());
     // A count lowered during a recalculation leaves cells past it until they
     // can go; they are not part of the sheet.
-    for (const auto& [k, c] : d.cells)
+    d.cells.forEach([&](trxspread::Key k, const Cell& c) {
         if (!c.blank() && trxspread::colOf(k) <= d.maxCols && trxspread::rowOf(k) <= d.maxRows)
             keys.push_back(k);
+    });
     std::sort(keys.begin(), keys.end());
     const ssformula::NameResolver& a1 = ssformula::resolverFor(ssformula::RefStyle::A1);
     for (trxspread::Key k : keys) {
-        const Cell& c = d.cells.at(k);
+        const Cell& c = *d.cells.find(k);
+        const trxspread::CellLooks& l = c.looks();
         const int32_t col = trxspread::colOf(k), row = trxspread::rowOf(k);
         w.key("CELL")
             .n(col)
             .n(row)
-            .n(c.type)
-            .n(c.lock ? 1 : 0)
-            .n(c.back)
-            .n(c.fore)
-            .n(c.font)
-            .n(c.borderType)
-            .n(c.borderStyle)
-            .n(c.borderColor)
+            .n(l.type)
+            .n(l.lock ? 1 : 0)
+            .n(l.back)
+            .n(l.fore)
+            .n(l.font)
+            .n(l.borderType)
+            .n(l.borderStyle)
+            .n(l.borderColor)
             .t(c.data)
-            .t(c.tag)
-            .t(c.formula ? ssformula::printFormula(*c.formula, {col, row}, a1) : std::string())
-            .t(resultKind(c.result))
-            .d(c.result.number)
-            .t(c.result.text)
+            .t(l.tag)
+            .t(c.formula() ? ssformula::printFormula(*c.formula(), {col, row}, a1) : std::string())
+            .t(resultKind(c.result()))
+            .d(c.result().number)
+            .t(c.result().text)
             .end();
     }
     w.key("END").n(static_cast<long long>(keys.size())).end();
@@ -537,28 +540,36 @@ bool parse(const std::string& bytes, SheetData& d)
                 return false;
             long long col, row;
             Cell c;
+            trxspread::CellLooks l;
+            ssformula::Value result;
             std::string formula;
             if (!r.integer(0, 0, d.maxCols, col) || !r.integer(1, 0, d.maxRows, row) ||
-                !r.integerAs(2, c.type, -1, static_cast<long long>(d.types.size()) - 1) ||
-                !r.integerAs(3, c.lock, 0, 1) || !r.integerAs(4, c.back, 0, kU32) || !r.integerAs(5, c.fore, 0, kU32) ||
-                !r.integerAs(6, c.font, -1, static_cast<long long>(d.fonts.size()) - 1) ||
-                !r.integerAs(7, c.borderType, 0, kWord) || !r.integerAs(8, c.borderStyle, 0, kWord) ||
-                !r.integerAs(9, c.borderColor, 0, kU32) || !r.text(10, c.data) || !r.text(11, c.tag) ||
-                !r.text(12, formula) || !readResult(r, 13, c.result))
+                !r.integerAs(2, l.type, -1, static_cast<long long>(d.types.size()) - 1) ||
+                !r.integerAs(3, l.lock, 0, 1) || !r.integerAs(4, l.back, 0, kU32) || !r.integerAs(5, l.fore, 0, kU32) ||
+                !r.integerAs(6, l.font, -1, static_cast<long long>(d.fonts.size()) - 1) ||
+                !r.integerAs(7, l.borderType, 0, kWord) || !r.integerAs(8, l.borderStyle, 0, kWord) ||
+                !r.integerAs(9, l.borderColor, 0, kU32) || !r.text(10, c.data) || !r.text(11, l.tag) ||
+                !r.text(12, formula) || !readResult(r, 13, result))
                 return false;
+            if (!l.isDefault())
+                c.looksToEdit() = std::move(l);
+            if (result.kind != ssformula::ValueKind::Empty || result.number != 0 || std::signbit(result.number) ||
+                !result.text.empty())
+                c.extraToEdit().result = std::move(result);
             const trxspread::Key key = trxspread::keyOf(static_cast<int32_t>(col), static_cast<int32_t>(row));
             if (!formula.empty()) {
                 if (col < 1 || row < 1)
                     return false;
                 try {
-                    c.formula = ssformula::parseFormula(formula, {static_cast<int32_t>(col), static_cast<int32_t>(row)},
-                                                        ssformula::resolverFor(ssformula::RefStyle::A1));
+                    c.extraToEdit().formula =
+                        ssformula::parseFormula(formula, {static_cast<int32_t>(col), static_cast<int32_t>(row)},
+                                                ssformula::resolverFor(ssformula::RefStyle::A1));
                 } catch (const ssformula::FormulaError&) {
                     return false;
                 }
                 d.formulas.insert(key);
             }
-            if (!d.cells.emplace(key, std::move(c)).second)
+            if (!d.cells.emplace(key, std::move(c)))
                 return false;  // a cell twice
             ++cellLines;
         } else if (k == "END") {

@@ -20,7 +20,7 @@ bool editable(const SpreadState& s, SS_COORD col, SS_COORD row)
     if (d.operationMode == 3 || isHeader(col, row))
         return false;
     const trxspread::Cell* c = s.sheet.find(col, row);
-    if (c && c->lock && d.options[SSB_PROTECT])
+    if (c && c->looks().lock && d.options[SSB_PROTECT])
         return false;
     return true;
 }

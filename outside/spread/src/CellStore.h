@@ -1,0 +1,351 @@
+// CellStore.h - a sheet's cells, kept small and side by side down each column
+#pragma once
+
+#include <fpspread.h>
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "formula/formula_tokens.h"
+#include "formula/formula_value.h"
+
+namespace trxspread {
+
+/// A cell's address as one number: (column, row); 0 is the header address.
+using Key = uint64_t;
+inline Key keyOf(int32_t col, int32_t row)
+{
+    return (static_cast<uint64_t>(static_cast<uint32_t>(row)) << 32) | static_cast<uint32_t>(col);
+}
+inline int32_t colOf(Key k)
+{
+    return static_cast<int32_t>(k & 0xFFFFFFFFu);
+}
+inline int32_t rowOf(Key k)
+{
+    return static_cast<int32_t>(k >> 32);
+}
+
+/// Cells below each other hash to neighbouring buckets, so walking a column
+/// (the long blocks of a sheet) touches memory in order. Noexcept, so hash
+/// tables keep no copy of it per entry.
+struct KeyHash {
+    size_t operator()(Key k) const noexcept { return static_cast<size_t>((k >> 32) + (k & 0xFFFFFFFFu) * 0x100000u); }
+};
+
+/// How a cell looks and what it is tagged with; few cells have any of it.
+struct CellLooks {
+    int32_t type = -1;  // index into SheetData::types; -1 the default edit type
+    bool lock = false;
+    COLORREF back = SS_COLOR_DEFAULT;
+    COLORREF fore = SS_COLOR_DEFAULT;
+    int32_t font = -1;  // index into SheetData::fonts
+    WORD borderType = 0;
+    WORD borderStyle = 0;
+    COLORREF borderColor = 0;
+    std::string tag;
+
+    bool isDefault() const
+    {
+        return type < 0 && !lock && back == SS_COLOR_DEFAULT && fore == SS_COLOR_DEFAULT && font < 0 &&
+               borderType == 0 && borderStyle == 0 && tag.empty();
+    }
+};
+
+/// What only some cells hold: a formula with its result and recalculation
+/// marks, and the looks.
+struct CellExtra final {
+    std::shared_ptr<const ssformula::Formula> formula;
+    ssformula::Value result;  // of the formula
+    // Recalculation marks, valid for the pass numbered calcPass only.
+    uint32_t calcPass = 0;
+    uint8_t calcState = 0;
+    std::unique_ptr<CellLooks> looks;
+
+    CellExtra() = default;
+    CellExtra(const CellExtra& o)
+        : formula(o.formula),
+          result(o.result),
+          calcPass(o.calcPass),
+          calcState(o.calcState),
+          looks(o.looks ? std::make_unique<CellLooks>(*o.looks) : nullptr)
+    {
+    }
+    CellExtra& operator=(const CellExtra&) = delete;
+
+    // From a pool of their own, side by side in the order they were made:
+    // a recalculation sweeping many formulas then reads their results in
+    // order instead of wherever the heap put them between parsed formulas.
+    static void* operator new(size_t bytes);
+    static void operator delete(void* p) noexcept;
+};
+
+/// One cell. The common one, a number or a text, is its data alone; the
+/// rest lies out of line.
+struct Cell {
+    std::string data;
+    // Whether data reads as a number (-1 not known yet), kept so formulas do
+    // not parse the same text again; reset wherever data changes.
+    mutable double dataNumber = 0;
+    std::unique_ptr<CellExtra> extra;
+    mutable int8_t dataNumeric = -1;
+
+    Cell() = default;
+    Cell(Cell&&) noexcept = default;
+    Cell& operator=(Cell&&) noexcept = default;
+    Cell(const Cell& o)
+        : data(o.data),
+          dataNumber(o.dataNumber),
+          extra(o.extra ? std::make_unique<CellExtra>(*o.extra) : nullptr),
+          dataNumeric(o.dataNumeric)
+    {
+    }
+    Cell& operator=(const Cell& o)
+    {
+        if (this != &o)
+            *this = Cell(o);
+        return *this;
+    }
+
+    const std::shared_ptr<const ssformula::Formula>& formula() const { return extra ? extra->formula : noFormula(); }
+    const ssformula::Value& result() const { return extra ? extra->result : noResult(); }
+    /// The extra part when the cell holds a formula, else null.
+    const CellExtra* calc() const { return extra && extra->formula ? extra.get() : nullptr; }
+    /// The extra part, made when missing.
+    CellExtra& extraToEdit()
+    {
+        if (!extra)
+            extra = std::make_unique<CellExtra>();
+        return *extra;
+    }
+    const CellLooks& looks() const { return extra && extra->looks ? *extra->looks : defaultLooks(); }
+    CellLooks& looksToEdit()
+    {
+        CellExtra& e = extraToEdit();
+        if (!e.looks)
+            e.looks = std::make_unique<CellLooks>();
+        return *e.looks;
+    }
+
+    /// Nothing set: the cell may be dropped.
+    bool blank() const { return data.empty() && !formula() && looks().isDefault(); }
+
+private:
+    static const std::shared_ptr<const ssformula::Formula>& noFormula()
+    {
+        static const std::shared_ptr<const ssformula::Formula> none;
+        return none;
+    }
+    static const ssformula::Value& noResult()
+    {
+        static const ssformula::Value* none = new ssformula::Value();
+        return *none;
+    }
+    static const CellLooks& defaultLooks()
+    {
+        static const CellLooks* none = new CellLooks();
+        return *none;
+    }
+};
+
+/// The cells of a sheet by address. Invariants: each column is cut into
+/// runs of kRun rows, a run's cells lie side by side in one block with a
+/// bit per row telling which exist, and a block goes when its last cell
+/// does; a cell never moves while it exists, so its address may be held
+/// until it is erased.
+class CellStore {
+public:
+    CellStore() = default;
+    CellStore(CellStore&& o) noexcept : runs_(std::move(o.runs_)), size_(o.size_) { o.clearMoved(); }
+    CellStore& operator=(CellStore&& o) noexcept
+    {
+        if (this != &o) {
+            clear();
+            runs_ = std::move(o.runs_);
+            size_ = o.size_;
+            o.clearMoved();
+            forgetLast();
+        }
+        return *this;
+    }
+    CellStore(const CellStore& o) { copyFrom(o); }
+    CellStore& operator=(const CellStore& o)
+    {
+        if (this != &o) {
+            clear();
+            copyFrom(o);
+        }
+        return *this;
+    }
+    ~CellStore() { clear(); }
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+    Cell* find(Key k) const
+    {
+        Run* run = runOf(k);
+        const uint32_t bit = bitOf(k);
+        return run && (run->present & bit) ? run->cell(slotOf(k)) : nullptr;
+    }
+    /// The cell, made empty when missing; second tells whether it was made.
+    std::pair<Cell*, bool> tryEmplace(Key k)
+    {
+        Run* run = runOf(k);
+        if (!run) {
+            auto owned = std::make_unique<Run>();
+            run = owned.get();
+            runs_.emplace(runKey(k), std::move(owned));
+            remember(runKey(k), run);
+        }
+        const uint32_t bit = bitOf(k);
+        if (run->present & bit)
+            return {run->cell(slotOf(k)), false};
+        Cell* c = new (run->cell(slotOf(k))) Cell();
+        run->present |= bit;
+        ++size_;
+        return {c, true};
+    }
+    /// False when the cell exists already.
+    bool emplace(Key k, Cell&& c)
+    {
+        auto [at, made] = tryEmplace(k);
+        if (made)
+            *at = std::move(c);
+        return made;
+    }
+    Cell& operator[](Key k) { return *tryEmplace(k).first; }
+    bool erase(Key k)
+    {
+        const Key rk = runKey(k);
+        auto it = runs_.find(rk);
+        const uint32_t bit = bitOf(k);
+        if (it == runs_.end() || !(it->second->present & bit))
+            return false;
+        Run& run = *it->second;
+        std::destroy_at(run.cell(slotOf(k)));
+        run.present &= ~bit;
+        --size_;
+        if (run.present == 0) {
+            runs_.erase(it);
+            forgetLast();
+        }
+        return true;
+    }
+    /// Erases every cell pred(key, cell) answers true for.
+    template <class Pred>
+    void eraseIf(Pred pred)
+    {
+        for (auto it = runs_.begin(); it != runs_.end();) {
+            Run& run = *it->second;
+            for (uint32_t bits = run.present; bits; bits &= bits - 1) {
+                const int slot = std::countr_zero(bits);
+                Cell* c = run.cell(slot);
+                if (pred(keyAt(it->first, slot), static_cast<const Cell&>(*c))) {
+                    std::destroy_at(c);
+                    run.present &= ~(1u << slot);
+                    --size_;
+                }
+            }
+            it = run.present ? std::next(it) : runs_.erase(it);
+        }
+        forgetLast();
+    }
+    void clear()
+    {
+        for (auto& [rk, run] : runs_)
+            for (uint32_t bits = run->present; bits; bits &= bits - 1)
+                std::destroy_at(run->cell(std::countr_zero(bits)));
+        runs_.clear();
+        size_ = 0;
+        forgetLast();
+    }
+    /// Calls f(key, cell) for each cell, in no particular order.
+    template <class F>
+    void forEach(F f)
+    {
+        for (auto& [rk, run] : runs_)
+            for (uint32_t bits = run->present; bits; bits &= bits - 1) {
+                const int slot = std::countr_zero(bits);
+                f(keyAt(rk, slot), *run->cell(slot));
+            }
+    }
+    template <class F>
+    void forEach(F f) const
+    {
+        for (const auto& [rk, run] : runs_)
+            for (uint32_t bits = run->present; bits; bits &= bits - 1) {
+                const int slot = std::countr_zero(bits);
+                f(keyAt(rk, slot), static_cast<const Cell&>(*run->cell(slot)));
+            }
+    }
+
+private:
+    static constexpr int kRunBits = 5;
+    static constexpr int kRun = 1 << kRunBits;  // rows per block
+
+    struct Run {
+        Run() {}  // the cells' bytes are left as they are: each is made when it is added
+        alignas(Cell) std::byte cells[kRun * sizeof(Cell)];
+        uint32_t present = 0;
+        Cell* cell(int slot)
+        {
+            return std::launder(reinterpret_cast<Cell*>(cells + static_cast<size_t>(slot) * sizeof(Cell)));
+        }
+    };
+    static_assert(sizeof(uint32_t) * 8 == kRun);
+
+    static Key runKey(Key k)
+    {
+        return keyOf(colOf(k), static_cast<int32_t>(static_cast<uint32_t>(rowOf(k)) >> kRunBits));
+    }
+    static int slotOf(Key k) { return static_cast<int>(static_cast<uint32_t>(rowOf(k)) & (kRun - 1)); }
+    static uint32_t bitOf(Key k) { return 1u << slotOf(k); }
+    static Key keyAt(Key rk, int slot)
+    {
+        return keyOf(colOf(rk), static_cast<int32_t>((static_cast<uint32_t>(rowOf(rk)) << kRunBits) |
+                                                     static_cast<uint32_t>(slot)));
+    }
+
+    // The block found last: walks down a column find it again without hashing.
+    Run* runOf(Key k) const
+    {
+        const Key rk = runKey(k);
+        if (last_ && lastKey_ == rk)
+            return last_;
+        auto it = runs_.find(rk);
+        if (it == runs_.end())
+            return nullptr;
+        remember(rk, it->second.get());
+        return last_;
+    }
+    void remember(Key rk, Run* run) const
+    {
+        lastKey_ = rk;
+        last_ = run;
+    }
+    void forgetLast() const { last_ = nullptr; }
+    void clearMoved()
+    {
+        runs_.clear();
+        size_ = 0;
+        forgetLast();
+    }
+    void copyFrom(const CellStore& o)
+    {
+        o.forEach([this](Key k, const Cell& c) { *tryEmplace(k).first = c; });
+    }
+
+    std::unordered_map<Key, std::unique_ptr<Run>, KeyHash> runs_;
+    size_t size_ = 0;
+    mutable Key lastKey_ = 0;
+    mutable Run* last_ = nullptr;
+};
+
+}  // namespace trxspread

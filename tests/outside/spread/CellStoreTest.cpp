@@ -1,0 +1,94 @@
+// CellStoreTest.cpp - cells keep their data, looks and formulas wherever they lie
+// and however rows move, also where neighbours in memory come and go
+#include <fpspread.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SpreadFixture.h"
+
+namespace spreadtest {
+namespace {
+
+class CellStoreTest : public SpreadFixture {
+protected:
+    COLORREF back(SS_COORD col, SS_COORD row)
+    {
+        COLORREF b = 0, f = 0;
+        SSGetColor(sheet_, col, row, &b, &f);
+        return b;
+    }
+};
+
+// Cells far apart, at the edges of the counts and beside each other across
+// rows 31 to 33 and 63 to 65; erasing some leaves the others as they were.
+TEST_F(CellStoreTest, FarAndNeighbouringCellsKeepWhatTheyHoldWhenOthersGo)
+{
+    SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+    SSSetMaxRows(sheet_, 2000000000);
+    SSSetMaxCols(sheet_, 100000);
+    const SS_COORD rows[] = {1, 31, 32, 33, 63, 64, 65, 16777216, 2000000000};
+    for (SS_COORD r : rows)
+        ASSERT_TRUE(SSSetData(sheet_, 1, r, std::to_string(r).c_str())) << r;
+    ASSERT_TRUE(SSSetData(sheet_, 100000, 7, "east"));
+    ASSERT_TRUE(SSSetColor(sheet_, 1, 32, 0x123456, 0));
+    ASSERT_TRUE(SSSetFormula(sheet_, 2, 33, "A16777216+A32", TRUE));
+    EXPECT_EQ(value(2, 33), "16777248");
+
+    SSClearData(sheet_, 1, 31);
+    SSClearData(sheet_, 1, 33);
+    SSClearData(sheet_, 1, 64);
+    SSClearData(sheet_, 1, 65);
+    SSClearData(sheet_, 1, 63);  // its block of rows is empty now
+    EXPECT_EQ(data(1, 32), "32");
+    EXPECT_EQ(back(1, 32), 0x123456u);
+    EXPECT_EQ(data(1, 64), "");
+    EXPECT_EQ(data(100000, 7), "east");
+    SSClearData(sheet_, 1, 32);
+    EXPECT_EQ(back(1, 32), 0x123456u) << "the colour outlives the data";
+
+    ASSERT_TRUE(SSSetData(sheet_, 1, 64, "5"));
+    ASSERT_TRUE(SSSetFormula(sheet_, 1, 63, "A64*2", TRUE));
+    SSReCalc(sheet_);
+    EXPECT_EQ(value(1, 63), "10");
+    EXPECT_EQ(value(2, 33), "16777216");
+    EXPECT_EQ(data(1, 2000000000), "2000000000");
+    EXPECT_EQ(formula(2, 33), "A16777216+A32");
+}
+
+// A column longer than a few blocks, with looks on some cells and a formula
+// beside each: inserted and deleted rows move every part of every cell.
+TEST_F(CellStoreTest, RowsMovedAcrossBlocksTakeDataLooksAndFormulasAlong)
+{
+    SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+    for (int r = 1; r <= 100; ++r) {
+        SSSetData(sheet_, 1, r, std::to_string(r).c_str());
+        SSSetFormula(sheet_, 2, r, ("A" + std::to_string(r) + "*2").c_str(), TRUE);
+        if (r % 7 == 0)
+            SSSetColor(sheet_, 1, r, static_cast<COLORREF>(r), 0);
+    }
+    ASSERT_TRUE(SSInsRow(sheet_, 30));
+    ASSERT_TRUE(SSDelRow(sheet_, 70));
+    ASSERT_TRUE(SSDelRow(sheet_, 70));
+    SSReCalc(sheet_);
+    struct Row {
+        SS_COORD at;
+        const char* data;
+        COLORREF back;
+    };
+    const Row expected[] = {{29, "29", SS_COLOR_DEFAULT}, {30, "", SS_COLOR_DEFAULT},
+                            {31, "30", SS_COLOR_DEFAULT}, {36, "35", 35},
+                            {69, "68", SS_COLOR_DEFAULT}, {70, "71", SS_COLOR_DEFAULT},
+                            {71, "72", SS_COLOR_DEFAULT}, {99, "100", SS_COLOR_DEFAULT},
+                            {100, "", SS_COLOR_DEFAULT}};
+    for (const Row& r : expected) {
+        EXPECT_EQ(data(1, r.at), r.data) << r.at;
+        EXPECT_EQ(back(1, r.at), r.back) << r.at;
+        // The formula moved with its row; what it reads is its own affair.
+        EXPECT_EQ(formula(2, r.at), *r.data ? "A" + std::string(r.data) + "*2" : "") << r.at;
+    }
+    EXPECT_EQ(back(1, 70), SS_COLOR_DEFAULT) << "row 70's colour went with it";
+}
+
+}  // namespace
+}  // namespace spreadtest
