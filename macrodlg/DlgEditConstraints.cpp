@@ -9,6 +9,7 @@
 
 #include "common/DlgTextInput.h"
 #include "common/Trx_ControlHelpers.h"
+#include "common/Trx_TabPages.h"
 #include "macrodlg/MacroSettingsEntry.h"
 #include "resources/ConstrIcons_ids.h"
 #include "resources/DlgEditConstraints_ids.h"
@@ -104,19 +105,7 @@ void DlgEditConstraints::createPages()
 
 void DlgEditConstraints::placePages()
 {
-    if (tab_.GetSafeHwnd() == nullptr)
-        return;
-    RECT item{}, client{};
-    tab_.GetItemRect(0, &item);
-    tab_.GetClientRect(&client);
-    const int left = item.left;
-    const int top = item.bottom + 2;
-    const int width = client.right - left - 3;
-    const int height = client.bottom - top - 2;
-    for (CWnd* page : {static_cast<CWnd*>(&listPage), static_cast<CWnd*>(&geomPage), static_cast<CWnd*>(&varsPage),
-                       static_cast<CWnd*>(&toolsPage)})
-        if (page->GetSafeHwnd() != nullptr)
-            page->MoveWindow(left, top, width, height);
+    placeTabPages(tab_, {&listPage, &geomPage, &varsPage, &toolsPage});
 }
 
 void DlgEditConstraints::OnSize(UINT type, int cx, int cy)

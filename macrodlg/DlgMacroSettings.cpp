@@ -4,6 +4,7 @@
 #include <DlgOwner.h>
 #include <Trx_Texts.h>
 
+#include "common/Trx_TabPages.h"
 #include "resources/DlgMacroSettings_ids.h"
 #include "resources/DlgStandardsMappingPage_ids.h"
 
@@ -70,14 +71,7 @@ void DlgMacroSettings::createSettingsPages()
 
 void DlgMacroSettings::placeSettingsPages()
 {
-    RECT item{}, client{};
-    tab_.GetItemRect(0, &item);
-    tab_.GetClientRect(&client);
-    const int left = item.left;
-    const int top = item.bottom + 2;
-    for (int i = 0; i < kPageCount; ++i)
-        if (page(i)->GetSafeHwnd() != nullptr)
-            page(i)->MoveWindow(left, top, client.right - left - 3, client.bottom - top - 2);
+    placeTabPages(tab_, {&anglePage, &sizePage, &listsPage, &varsPage, &textsPage, &standardsPage});
 }
 
 void DlgMacroSettings::showSettingsPage()
