@@ -1,11 +1,6 @@
 // LibraryDialogFixture.cpp - a scratch copy of the example library for the dialog tests.
 #include "LibraryDialogFixture.h"
 
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
-
 #include <SectionTables.h>
 #include <Trx_Settings.h>
 #include <Trx_Texts.h>
@@ -23,15 +18,8 @@ void LibraryDialogFixture::SetUp()
     static HINSTANCE module = trxwin::loadModule("traxonss", std::string(TRX_SOURCE_DIR) + "/resources");
     AfxSetResourceHandle(module);
     gTempResourceOverride.SaveDefaultResource(module);
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string unique = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : unique)
-        if (c == '/')
-            c = '_';
-    root_ = fs::temp_directory_path() / ("trx_libdlg_" + std::to_string(::getpid()) + "_" + unique);
-    fs::remove_all(root_);
-    fs::copy(fs::path(TRX_SOURCE_DIR) / "examples" / "library", root_, fs::copy_options::recursive);
-    gSettings.setLibraryFolder(root_.string());
+    library_.create("trx_libdlg", fs::path(TRX_SOURCE_DIR) / "examples" / "library");
+    root_ = library_.root;
     gSettings.language = "EN";
     reloadTexts();
     gSectionTables.clear();
@@ -44,25 +32,22 @@ void LibraryDialogFixture::TearDown()
     trxwin::clearRecords();
     trxwin::clearRegistry();
     gSectionTables.clear();
-    fs::remove_all(root_);
+    library_.remove();
 }
 
 bool LibraryDialogFixture::exists(const std::string& relative) const
 {
-    return fs::exists(machine(relative));
+    return library_.exists(relative);
 }
 
 std::string LibraryDialogFixture::readLibraryFile(const std::string& relative) const
 {
-    std::ifstream in(machine(relative), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return library_.read(relative);
 }
 
 void LibraryDialogFixture::writeLibraryFile(const std::string& relative, const std::string& bytes) const
 {
-    fs::path path = machine(relative);
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
+    library_.write(relative, bytes);
 }
 
 std::vector<std::string> LibraryDialogFixture::tableFiles() const

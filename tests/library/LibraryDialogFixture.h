@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library/Trx_ProfValuesTable.h"
+#include "tests/support/TempLibrary.h"
 
 /// Copies examples/library into a fresh folder, mounts it as the product's
 /// library with English current, and makes the module's resources the ones
@@ -17,7 +18,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    [[nodiscard]] std::filesystem::path machine(const std::string& relative) const { return root_ / relative; }
+    [[nodiscard]] std::filesystem::path machine(const std::string& relative) const
+    {
+        return library_.machine(relative);
+    }
     [[nodiscard]] bool exists(const std::string& relative) const;
     [[nodiscard]] std::string readLibraryFile(const std::string& relative) const;
     void writeLibraryFile(const std::string& relative, const std::string& bytes) const;
@@ -26,6 +30,7 @@ protected:
     /// A table read as the module reads it; fails the test when it cannot be.
     [[nodiscard]] Trx_ProfValuesTable table(const std::string& name) const;
 
+    trxtest::TempLibrary library_;
     std::filesystem::path root_;
 };
 

@@ -1,11 +1,6 @@
 // LibraryFixture.cpp - a throw-away product library for the library tests.
 #include "LibraryFixture.h"
 
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
-
 #include <SectionTables.h>
 #include <Trx_Settings.h>
 #include <Trx_Texts.h>
@@ -48,19 +43,13 @@ std::vector<std::string> plain(const Trx_StringArray& list)
 
 void LibraryFixture::SetUp()
 {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string unique = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : unique)
-        if (c == '/')
-            c = '_';
-    root_ = fs::temp_directory_path() / ("trx_library_" + std::to_string(::getpid()) + "_" + unique);
-    fs::remove_all(root_);
+    library_.create("trx_library");
+    root_ = library_.root;
     fs::create_directories(root_ / "prof");
     fs::create_directories(root_ / "User Sections");
     fs::create_directories(root_ / "Settings" / "icons");
     writeLibraryFile("Languages/languages.txt", "English\nDeutsch\nNederlands\nFrancais\n");
     writeLibraryFile("Languages/English/dialog.txt", kEnglishTexts);
-    gSettings.setLibraryFolder(root_.string());
     gSettings.language = "English";
     reloadTexts();
     gSectionTables.clear();
@@ -69,26 +58,22 @@ void LibraryFixture::SetUp()
 void LibraryFixture::TearDown()
 {
     gSectionTables.clear();
-    fs::remove_all(root_);
+    library_.remove();
 }
 
 fs::path LibraryFixture::machine(const std::string& relative) const
 {
-    return root_ / relative;
+    return library_.machine(relative);
 }
 
 void LibraryFixture::writeLibraryFile(const std::string& relative, const std::string& bytes) const
 {
-    fs::path path = machine(relative);
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
+    library_.write(relative, bytes);
 }
 
 std::string LibraryFixture::readLibraryFile(const std::string& relative) const
 {
-    std::ifstream in(machine(relative), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return library_.read(relative);
 }
 
 void LibraryFixture::setFileTime(const std::string& relative, long long seconds) const

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Trx_StringArray.h"
+#include "tests/support/TempLibrary.h"
 
 /// A list of texts from plain strings, and back, for comparing tables.
 Trx_StringArray texts(const std::vector<std::string>& list);
@@ -30,5 +31,6 @@ protected:
     /// Sets a file's modification time, in seconds after the Unix epoch.
     void setFileTime(const std::string& relative, long long seconds) const;
 
+    trxtest::TempLibrary library_;
     std::filesystem::path root_;
 };

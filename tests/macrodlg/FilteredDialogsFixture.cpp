@@ -1,14 +1,10 @@
 // FilteredDialogsFixture.cpp - a throw-away library and the module's resources.
 #include "FilteredDialogsFixture.h"
 
-#include <unistd.h>
-
 #include <afxwin.h>
 #include <trx_win_loader.h>
 #include <trx_win_registry.h>
 #include <trx_win_user.h>
-
-#include <fstream>
 
 #include <Trx_Settings.h>
 #include <Trx_Texts.h>
@@ -35,15 +31,8 @@ std::vector<std::string> plain(const Trx_StringArray& list)
 
 void FilteredDialogsFixture::SetUp()
 {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string unique = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : unique)
-        if (c == '/')
-            c = '_';
-    root_ = fs::temp_directory_path() / ("trx_macrodlg_" + std::to_string(::getpid()) + "_" + unique);
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    gSettings.setLibraryFolder(root_.string());
+    library_.create("trx_macrodlg");
+    root_ = library_.root;
     reloadTexts();
 
     static HINSTANCE module = trxwin::loadModule("traxonss", std::string(TRX_SOURCE_DIR) + "/resources");
@@ -56,23 +45,20 @@ void FilteredDialogsFixture::SetUp()
 void FilteredDialogsFixture::TearDown()
 {
     trxwin::clearRecords();
-    std::error_code ec;
-    fs::remove_all(root_, ec);
+    library_.remove();
 }
 
 fs::path FilteredDialogsFixture::machine(const std::string& relative) const
 {
-    return root_ / relative;
+    return library_.machine(relative);
 }
 
 void FilteredDialogsFixture::writeLibraryFile(const std::string& relative, const std::string& bytes) const
 {
-    fs::path file = machine(relative);
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
+    library_.write(relative, bytes);
 }
 
 bool FilteredDialogsFixture::libraryFileExists(const std::string& relative) const
 {
-    return fs::exists(machine(relative));
+    return library_.exists(relative);
 }

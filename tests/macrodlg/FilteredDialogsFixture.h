@@ -10,6 +10,8 @@
 
 #include <Trx_StringArray.h>
 
+#include "tests/support/TempLibrary.h"
+
 /// A list of texts from plain strings, and back.
 Trx_StringArray texts(const std::vector<std::string>& list);
 std::vector<std::string> plain(const Trx_StringArray& list);
@@ -29,5 +31,6 @@ protected:
     void writeLibraryFile(const std::string& relative, const std::string& bytes = "") const;
     [[nodiscard]] bool libraryFileExists(const std::string& relative) const;
 
+    trxtest::TempLibrary library_;
     std::filesystem::path root_;
 };
