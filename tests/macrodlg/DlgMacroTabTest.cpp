@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <testkit.h>
 #include <testkit/SpreadSteps.h>
+#include <fpspread_user.h>
 #include <trx_win_loader.h>
 #include <trx_win_registry.h>
 #include <trx_win_user.h>
@@ -85,7 +86,9 @@ protected:
 };
 
 // Designed controls of the example's end-plate design, as the tabs bind them.
-constexpr int kThickness = 33002;  // a cell edit
+constexpr int kThickness = 33002;   // a cell edit
+constexpr int kHeight = 33003;      // a cell in an editable combo
+constexpr int kFirstCount = 33004;  // a bolt count (bolt tab)
 
 std::vector<std::string> comboItems(HWND combo)
 {
@@ -138,24 +141,26 @@ TEST_F(DlgMacroTabTest, BoltRowValuesMissingFromTheListsAreAddedAndShown)
 
 TEST_F(DlgMacroTabTest, ACompositionChangeRefillsTheDiametersButTheVariesTextLeavesThem)
 {
-    data.tabs[1].boltData.composition = dialString(695);
     DlgMacro* dlg = open(1);
-    HWND diameter = pageOf(dlg, 1)->GetDlgItem(IDC_MTAB_DIAMETER)->GetSafeHwnd();
+    DlgMacroTab* page = pageOf(dlg, 1);
+    HWND composition = page->GetDlgItem(IDC_MTAB_COMPOSITION)->GetSafeHwnd();
+    HWND diameter = page->GetDlgItem(IDC_MTAB_DIAMETER)->GetSafeHwnd();
     testkit::Script user;
     user.choose(IDC_MTAB_COMPOSITION, "4.6");
     user.play(dlg->GetSafeHwnd());
     EXPECT_THAT(comboItems(diameter), ElementsAre("12", "16", "20"));
     EXPECT_EQ(testkit::windowText(diameter), "20");
-    // The choice above reached every macro: make them differ again.
+    EXPECT_THAT(updates(), ElementsAre("BoltGroup bolt.composition=4.6"));
+    // The macros come to differ in composition: the list offers the varies text.
     dlg->data.tabs[1].boltData.composition = dialString(695);
-    pageOf(dlg, 1)->refreshPage();
-    const std::vector<std::string> items = comboItems(diameter);
-    const std::string shown = testkit::windowText(diameter);
+    SendMessage(composition, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(dialString(695)));
+    clearDrawingRecords();
     testkit::Script varies;
     varies.choose(IDC_MTAB_COMPOSITION, std::string(dialString(695)));
     varies.play(dlg->GetSafeHwnd());
-    EXPECT_EQ(comboItems(diameter), items);
-    EXPECT_EQ(testkit::windowText(diameter), shown);
+    EXPECT_THAT(comboItems(diameter), ElementsAre("12", "16", "20"));
+    EXPECT_EQ(testkit::windowText(diameter), "20");
+    EXPECT_THAT(updates(), IsEmpty());
 }
 
 // Where the focus goes on each Tab, from a start the step puts it on.
@@ -261,6 +266,146 @@ TEST_F(DlgMacroTabTest, EscapeInAnyPageClosesTheWholeDialog)
         EXPECT_FALSE(IsWindow(window)) << t;
         EXPECT_EQ(gMacroDlgs.length(), 0) << t;
     }
+}
+
+TEST_F(DlgMacroTabTest, F12OpensTheDesignerOnTheTabsDesign)
+{
+    DlgMacro* dlg = open();
+    testkit::Script user;
+    user.key(VK_F12).close();
+    user.play(dlg->GetSafeHwnd());
+    ASSERT_EQ(testkit::dialogsShown().size(), 1u);
+    EXPECT_THAT(testkit::dialogsShown()[0].caption, testing::HasSubstr("Endplate"));
+    EXPECT_TRUE(IsWindow(dlg->GetSafeHwnd()));
+    EXPECT_NE(pageOf(dlg, 0), nullptr);  // the page is not rebuilt
+}
+
+std::string focusedCell(Trx_Spread& grid)
+{
+    if (GetFocus() != grid.GetSafeHwnd())
+        return "not in the grid";
+    return std::to_string(grid.getSelectedCol()) + "," + std::to_string(grid.getSelectedRow());
+}
+
+constexpr int kWeldsGrid = IDC_MTAB_GRID;
+
+TEST_F(DlgMacroTabTest, AValueTypedIntoAGridCellSendsExactlyThatDifference)
+{
+    DlgMacro* dlg = open(3);
+    testkit::Script user;
+    testkit::spread::typeIntoCell(user, kWeldsGrid, 3, 2, "fillet");
+    user.play(dlg->GetSafeHwnd());
+    EXPECT_THAT(updates(), ElementsAre("Welds note=fillet"));
+    EXPECT_THAT(trx::host::postedCommands(), ElementsAre(trx::host::kPromptEntry));
+    EXPECT_EQ(dlg->data.tabs[3].cells[1].value, Trx_String("fillet"));
+    EXPECT_EQ(dlg->data.tabs[3].cells[0].value, Trx_String("5"));  // the untouched number keeps its text
+    EXPECT_EQ(focusedCell(pageOf(dlg, 3)->grid()), "3,2");
+}
+
+TEST_F(DlgMacroTabTest, EnterInTheGridEndsTheCellEditWhichApplies)
+{
+    DlgMacro* dlg = open(3);
+    HWND grid = pageOf(dlg, 3)->grid().GetSafeHwnd();
+    testkit::Script user;
+    testkit::spread::clickCell(user, kWeldsGrid, 3, 1);
+    user.run([grid] {
+        ASSERT_TRUE(SSSetEditMode(grid, TRUE));
+        ASSERT_TRUE(fpspread_user::TypeChars(grid, "7"));
+    });
+    user.key(VK_RETURN);
+    user.play(dlg->GetSafeHwnd());
+    EXPECT_FALSE(SSGetEditMode(grid));
+    EXPECT_THAT(updates(), ElementsAre("Welds weld=57.00"));
+    EXPECT_TRUE(IsWindow(dlg->GetSafeHwnd()));  // Enter in a page never reaches the dialog's Close
+    EXPECT_EQ(focusedCell(pageOf(dlg, 3)->grid()), "3,1");
+}
+
+TEST_F(DlgMacroTabTest, EnterInADesignedFieldAppliesItAndKeepsTheFocusThere)
+{
+    DlgMacro* dlg = open();
+    HWND thickness = pageOf(dlg, 0)->GetDlgItem(kThickness)->GetSafeHwnd();
+    testkit::Script user;
+    user.typeInto(kThickness, "15").key(VK_RETURN);
+    user.play(dlg->GetSafeHwnd());
+    EXPECT_THAT(updates(), ElementsAre("EndPlate thickness=15"));
+    EXPECT_EQ(GetFocus(), thickness);
+    EXPECT_TRUE(IsWindow(dlg->GetSafeHwnd()));
+}
+
+TEST_F(DlgMacroTabTest, LeavingAFieldAppliesOnceAlthoughTheRefreshMovesTheFocus)
+{
+    DlgMacro* dlg = open();
+    testkit::Script user;
+    user.type(kThickness, "16");  // Tab leaves the field: its kill-focus notice applies
+    user.play(dlg->GetSafeHwnd());
+    EXPECT_THAT(updates(), ElementsAre("EndPlate thickness=16"));
+    EXPECT_THAT(trx::host::postedCommands(), ElementsAre(trx::host::kPromptEntry));
+    EXPECT_TRUE(pageOf(dlg, 0)->live);
+    // Leaving it again unchanged sends nothing.
+    clearDrawingRecords();
+    trx::host::clearRecords();
+    testkit::Script again;
+    again.focus(kThickness).key(VK_TAB);
+    again.play(dlg->GetSafeHwnd());
+    EXPECT_THAT(updates(), IsEmpty());
+    EXPECT_THAT(trx::host::postedCommands(), IsEmpty());
+}
+
+TEST_F(DlgMacroTabTest, TheFocusComesBackToAnEditableComboAfterItsChoiceApplied)
+{
+    DlgMacro* dlg = open();
+    HWND height = pageOf(dlg, 0)->GetDlgItem(kHeight)->GetSafeHwnd();
+    testkit::Script user;
+    user.choose(kHeight, "260");
+    user.play(dlg->GetSafeHwnd());
+    EXPECT_THAT(updates(), ElementsAre("EndPlate height=260"));
+    EXPECT_EQ(GetParent(GetFocus()), height);
+}
+
+TEST_F(DlgMacroTabTest, ABoltCountKeepsItsSelectionThroughTheApply)
+{
+    DlgMacro* dlg = open(1);
+    HWND count = pageOf(dlg, 1)->GetDlgItem(kFirstCount)->GetSafeHwnd();
+    testkit::Script user;
+    user.typeInto(kFirstCount, "345");
+    user.run([count] { SendMessage(count, EM_SETSEL, 1, 2); });
+    user.key(VK_RETURN);
+    user.play(dlg->GetSafeHwnd());
+    EXPECT_THAT(updates(), ElementsAre("BoltGroup Rows.nr1=345"));
+    DWORD start = 0, end = 0;
+    SendMessage(count, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(GetFocus(), count);
+    EXPECT_EQ(start, 1u);
+    EXPECT_EQ(end, 2u);
+}
+
+TEST_F(DlgMacroTabTest, AChosenCompositionReachesTheDrawing)
+{
+    DlgMacro* dlg = open(1);
+    testkit::Script user;
+    user.choose(IDC_MTAB_COMPOSITION, "10.9");
+    user.play(dlg->GetSafeHwnd());
+    EXPECT_THAT(updates(), ElementsAre("BoltGroup bolt.composition=10.9"));
+    EXPECT_EQ(dlg->data.tabs[1].boltData.composition, Trx_String("10.9"));
+}
+
+TEST_F(DlgMacroTabTest, BoltDataFromTheAdvancedDialogIsAppliedAndHandedBack)
+{
+    DlgMacro* dlg = open(1);
+    DlgMacroTab* page = pageOf(dlg, 1);
+    MacroBoltData bolts = dlg->data.tabs[1].boltData;
+    bolts.holeTolerance = "3";
+    page->applyBoltData(bolts);
+    EXPECT_THAT(updates(), ElementsAre("BoltGroup bolt.holeTolerance=3"));
+    EXPECT_EQ(bolts.holeTolerance, Trx_String("3"));
+    EXPECT_TRUE(page->live);
+    MacroPatternProps rows = dlg->data.tabs[1].patterns[0];
+    rows.firstCount = "4";
+    clearDrawingRecords();
+    page->applyPatternProps(0, rows);
+    page->applyPatternProps(5, rows);  // no such pattern: nothing
+    EXPECT_THAT(updates(), ElementsAre("BoltGroup Rows.nr1=4"));
+    EXPECT_TRUE(page->live);
 }
 
 }  // namespace
