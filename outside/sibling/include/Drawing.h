@@ -72,7 +72,7 @@ void computeAbsoluteLevels(std::vector<DrawingLevel>& levels);
 ///   baseprof Column section=IPE200 material=S235 a base profile (numbered from 0)
 ///   module Plate group=Plates type=233           group may be empty; type 232 makes a bolt module
 ///   var t value=12 visible=1 settable=1          a dialog variable
-///   flexfix t fixed=0 varies=0                   a flexible/fixed button of the tab
+///   flexfix t fixed=0 varies=0 group=G           a flexible/fixed button of the tab (in button group G)
 ///   cut Notch type=4 3=10 4=2 5=2                a cut with offsets by index 0..8
 ///   tab Plate_data kind=0 design=Endplate\Plate block=Stiffener advbtn=0 segmented=0
 ///                                                the module's tab: caption ("_" a blank), kind 0-3

@@ -334,9 +334,12 @@ bool Reader::readModulePart(const Item& item, std::string& error)
     if (k == "flexfix") {
         MacroFlexFixItem f;
         f.name = name;
-        if (!checkKeys(item, {"fixed", "varies"}, error) || !flagField(item, "fixed", f.fixed, error) ||
+        if (!checkKeys(item, {"fixed", "varies", "group"}, error) || !flagField(item, "fixed", f.fixed, error) ||
             !flagField(item, "varies", f.varies, error))
             return false;
+        std::string group;
+        if (field(item, "group", group))
+            f.group = group;
         tabOfModule().flexFixItems.append(f);
         return true;
     }
