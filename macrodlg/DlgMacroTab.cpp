@@ -11,6 +11,8 @@
 
 #include "designer/DesignerFolders.h"
 #include "designer/DlgDesigner.h"
+#include "frame/VlTempResourceGuard.h"
+#include "macrodlg/DlgMacroPatternProps.h"
 #include "macrodlg/MacroTabFocusList.h"
 #include "macrodlg/MacroTabGrid.h"
 #include "macrodlg/MacroTabTransfer.h"
@@ -264,7 +266,13 @@ void DlgMacroTab::openPatternDialog(int index)
     MacroTabData* t = tab();
     if (!t || index < 0 || index >= t->patterns.logicalLength)
         return;
-    // not yet: the pattern-properties dialog
+    // The dialog hands every change back through applyPatternProps; its result means nothing.
+    DlgMacroPatternProps dialog(nullptr);
+    dialog.setPatternProps(GetSafeHwnd(), index, t->patterns[index]);
+    const bool switched = gTempResourceOverride.SetDefaultResource();
+    dialog.DoModal();
+    if (switched)
+        gTempResourceOverride.RestoreOriginalResource();
 }
 
 BOOL DlgMacroTab::OnCommand(WPARAM wParam, LPARAM lParam)
