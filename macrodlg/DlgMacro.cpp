@@ -12,6 +12,7 @@
 
 #include "common/Trx_ControlHelpers.h"
 #include "macrodlg/DlgMacroPage.h"
+#include "macrodlg/DlgMacroProfTab.h"
 #include "macrodlg/DlgMacroTab.h"
 #include "macrodlg/DlgOpenSaveFiltered.h"
 #include "resources/DlgMacro_ids.h"
@@ -228,7 +229,7 @@ void DlgMacro::createPages()
             tab.kind == MacroTabData::kOtherTab)
             p = new DlgMacroTab(i, tab.kind);
         else if (tab.kind == MacroTabData::kProfTab)
-            p = new DlgMacroPage(i, tab.kind, IDD_MACRO_PROF_TAB);
+            p = new DlgMacroProfTab(i);
         if (!p)
             continue;
         if (tab.kind == MacroTabData::kProfTab && data.singleProfile && data.selectedIds.length() == 1)

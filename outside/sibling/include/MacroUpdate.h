@@ -50,6 +50,11 @@ int getDlgOffsetType(int type, bool varies);
 /// The offset type of a list position; -1 for the varies entry or none.
 int getProfOffsetType(int selection);
 
+/// The base planes a profile page offers: 0 a picked plane, 1 none (text
+/// 697: the world coordinate system), 2 a coordinate system; withVaries
+/// appends the varies text.
+Trx_StringArray getBasePlaneStrings(bool withVaries);
+
 /// Bolt compositions of the library.
 bool GetAssemblies(Trx_StringArray& list);
 /// The diameters, as texts with the decimals a detailer types ("20",

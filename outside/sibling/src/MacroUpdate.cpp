@@ -281,6 +281,17 @@ int getProfOffsetType(int selection)
     return selection >= 0 && selection < kOffsetTypeCount ? selection : -1;
 }
 
+Trx_StringArray getBasePlaneStrings(bool withVaries)
+{
+    Trx_StringArray list;
+    list.append(Trx_String("Plane"));
+    list.append(Trx_String(dialString(697)));
+    list.append(Trx_String("Coordinate system"));
+    if (withVaries)
+        list.append(Trx_String(dialString(695)));
+    return list;
+}
+
 bool GetAssemblies(Trx_StringArray& list)
 {
     list.setLogicalLength(0);
