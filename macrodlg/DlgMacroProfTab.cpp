@@ -65,11 +65,10 @@ const R::CBorderInfo kFixedControls[] = {
     {IDC_PTAB_SEGMENTED, kScaleLeft, kHeight, kScaleRight, kBottom},
 };
 // Shown unless the design has an advanced button for every group.
-constexpr int kProfileControls[] = {IDC_PTAB_GROUP_FRAME,   IDC_PTAB_SECTION_LABEL, IDC_PTAB_OFFSET_LABEL,
-                                    IDC_PTAB_ROTATION_LABEL, IDC_PTAB_PLANE_LABEL,  IDC_PTAB_GROUP,
-                                    IDC_PTAB_PROFILE,       IDC_PTAB_SECTION,       IDC_PTAB_OFFSET,
-                                    IDC_PTAB_ROTATION,      IDC_PTAB_PLANE,         IDC_PTAB_PICK_PROFILE,
-                                    IDC_PTAB_ADVANCED,      IDC_PTAB_PICK_PLANE};
+constexpr int kProfileControls[] = {
+    IDC_PTAB_GROUP_FRAME, IDC_PTAB_SECTION_LABEL, IDC_PTAB_OFFSET_LABEL, IDC_PTAB_ROTATION_LABEL, IDC_PTAB_PLANE_LABEL,
+    IDC_PTAB_GROUP,       IDC_PTAB_PROFILE,       IDC_PTAB_SECTION,      IDC_PTAB_OFFSET,         IDC_PTAB_ROTATION,
+    IDC_PTAB_PLANE,       IDC_PTAB_PICK_PROFILE,  IDC_PTAB_ADVANCED,     IDC_PTAB_PICK_PLANE};
 
 Trx_String windowText(CWnd* wnd)
 {
@@ -109,9 +108,11 @@ ON_MESSAGE(SSM_EDITCHANGE, &DlgMacroProfTab::OnGridIgnored)
 END_MESSAGE_MAP()
 
 DlgMacroProfTab::DlgMacroProfTab(int tabIndex)
-    : DlgMacroPage(tabIndex, MacroTabData::kProfTab, IDD),
-      m_rowIds{IDC_PTAB_GROUP,   IDC_PTAB_PROFILE,  IDC_PTAB_SECTION, IDC_PTAB_PICK_PROFILE, IDC_PTAB_OFFSET,
-               IDC_PTAB_ADVANCED, IDC_PTAB_ROTATION, IDC_PTAB_PLANE,   IDC_PTAB_PICK_PLANE,   IDC_PTAB_SEGMENTED}
+    : DlgMacroPage(tabIndex, MacroTabData::kProfTab, IDD), m_rowIds{IDC_PTAB_GROUP,      IDC_PTAB_PROFILE,
+                                                                    IDC_PTAB_SECTION,    IDC_PTAB_PICK_PROFILE,
+                                                                    IDC_PTAB_OFFSET,     IDC_PTAB_ADVANCED,
+                                                                    IDC_PTAB_ROTATION,   IDC_PTAB_PLANE,
+                                                                    IDC_PTAB_PICK_PLANE, IDC_PTAB_SEGMENTED}
 {
 }
 

@@ -303,9 +303,16 @@ void MacroTabData::differences(const MacroTabData& before, Trx_StringArray& name
         if (!a.samePlacement(b))
             addDiff(names, ids1, ids2, a.groupName, kMacroItemProfGroup, i);
     }
-    for (int i = 0; i < profiles.logicalLength && i < before.profiles.logicalLength; ++i)
-        if (!profiles[i].samePlacement(before.profiles[i]))
+    // A profile whose group changed goes to the drawing with its group.
+    Trx_StringArray changedGroups;
+    for (int i = 0; i < ids1.length(); ++i)
+        if (ids1[i] == kMacroItemProfGroup)
+            changedGroups.append(names[i]);
+    for (int i = 0; i < profiles.logicalLength && i < before.profiles.logicalLength; ++i) {
+        int group = -1;
+        if (!profiles[i].samePlacement(before.profiles[i]) && !changedGroups.find(profiles[i].groupName, group, false))
             addDiff(names, ids1, ids2, profiles[i].groupName, kMacroItemProfile, i);
+    }
     for (int i = 0; i < arrays.logicalLength && i < before.arrays.logicalLength; ++i) {
         const DynArrayData &a = arrays[i], &b = before.arrays[i];
         bool same = a.name == b.name && a.entries.logicalLength == b.entries.logicalLength;
