@@ -78,9 +78,16 @@ void writeControl(Trx_DlgDesignerData& design, int id, const Trx_String& value)
     design.setCtrlValue(id, value);
     const Trx_DesignerControl* c = design.getControlFromRes(id);
     CWnd* wnd = nullptr;
-    if (!c || (c->type != Trx_CtrlCellCombo && c->type != Trx_CtrlRotation) || !c->getCtrlPtr(design.getDlgPtr(), wnd))
+    if (!c || !c->getCtrlPtr(design.getDlgPtr(), wnd))
         return;
     auto* combo = static_cast<CComboBox*>(wnd);
+    if (c->type == Trx_CtrlBoltComposition) {
+        // A drop-down list shows only what it selects; its text cannot be set.
+        combo->SetCurSel(combo->FindStringExact(-1, value.c_str()));
+        return;
+    }
+    if (c->type != Trx_CtrlCellCombo && c->type != Trx_CtrlRotation)
+        return;
     const int at = combo->FindStringExact(-1, value.c_str());
     if (at >= 0 && combo->GetCurSel() != at) {
         combo->SetCurSel(at);
@@ -157,15 +164,17 @@ void storePattern(MacroPatternProps& p, Trx_DlgDesignerData& design, Trx_Spread&
         readItem(design, grid, p.secondRef, 4, p.secondCount);
 }
 
-// A drop-down list without items can show no composition and reads back
-// empty: it is left out so that the composition is not emptied.
-bool compositionListEmpty(Trx_DlgDesignerData& design, int id)
+// A drop-down list without items, or whose items lack the composition (the
+// varies text), shows nothing and reads back empty: it is left out so that
+// the composition is not emptied.
+bool compositionListBlank(Trx_DlgDesignerData& design, int id)
 {
     const Trx_DesignerControl* c = design.getControlFromRes(id);
     CWnd* wnd = nullptr;
     if (!c || c->type != Trx_CtrlBoltComposition || !c->getCtrlPtr(design.getDlgPtr(), wnd))
         return false;
-    return ::SendMessage(wnd->GetSafeHwnd(), CB_GETCOUNT, 0, 0) <= 0;
+    const HWND combo = wnd->GetSafeHwnd();
+    return ::SendMessage(combo, CB_GETCOUNT, 0, 0) <= 0 || ::SendMessage(combo, CB_GETCURSEL, 0, 0) < 0;
 }
 
 void storeBoltData(MacroBoltData& b, Trx_DlgDesignerData& design)
@@ -174,7 +183,7 @@ void storeBoltData(MacroBoltData& b, Trx_DlgDesignerData& design)
     const int refs[5] = {b.compositionRef, b.diameterRef, b.holeToleranceRef, b.penetrationLengthRef, b.addedLengthRef};
     for (int f = 0; f < 5; ++f) {
         Trx_String value;
-        if (f == 0 && compositionListEmpty(design, refs[f]))
+        if (f == 0 && compositionListBlank(design, refs[f]))
             continue;
         if (readControl(design, refs[f], value))
             *texts[f] = value;
@@ -187,7 +196,7 @@ void refreshBoltData(const MacroBoltData& b, Trx_DlgDesignerData& design)
     const int refs[5] = {b.compositionRef, b.diameterRef, b.holeToleranceRef, b.penetrationLengthRef, b.addedLengthRef};
     for (int f = 0; f < 5; ++f)
         if (refs[f] > 0)
-            design.setCtrlValue(refs[f], *texts[f]);
+            writeControl(design, refs[f], *texts[f]);
 }
 
 void storeArray(DynArrayData& a, Trx_DlgDesignerData& design, Trx_Spread& grid)
@@ -517,8 +526,8 @@ bool runValueButton(CWnd* page, MacroTabData& tab, Trx_DlgDesignerData& design, 
     if (!askTotal(page, shown, v))
         return false;
     const double h = second ? v - baseValue - bv : (v - baseValue) * f;
-    design.setCtrlValue(a->ref, withDecimals(negA ? -h : h, 5));
+    writeControl(design, a->ref, withDecimals(negA ? -h : h, 5));
     if (!second && bId)
-        design.setCtrlValue(bId, withDecimals(negB ? -h : h, 5));
+        writeControl(design, bId, withDecimals(negB ? -h : h, 5));
     return true;
 }

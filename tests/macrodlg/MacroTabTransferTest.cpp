@@ -251,7 +251,9 @@ TEST_F(MacroTabTransferTest, AnUntouchedPageReadsBackWithoutDifference)
     EXPECT_EQ(tab(0).cuts[0].value, 5);
 }
 
-TEST_F(MacroTabTransferTest, CellsWithoutValueAndCompositionListsWithoutItemsAreNotRead)
+// The example with the bolt fields shown on tab 0, which has no bolt row,
+// and a cell without value cell on tab 3.
+void reopenWithBoltFieldsAndACellWithoutValue(MacroTabTransferTest& t, int& slot, DlgMacro*& dlg)
 {
     MacroData data = dlg->data;
     DestroyAllMacroDlgs();
@@ -262,17 +264,36 @@ TEST_F(MacroTabTransferTest, CellsWithoutValueAndCompositionListsWithoutItemsAre
     note.value = "kept";
     data.tabs[3].cells.append(note);
     MacroPatternProps rows = data.tabs[1].patterns[0];
-    data.tabs[0].patterns.append(rows);  // shows the bolt fields on a tab without bolt row
+    data.tabs[0].patterns.append(rows);
     data.tabs[0].hasBoltData = true;
     data.tabs[0].boltData.composition = "8.8";
     ASSERT_TRUE(StartDlgMacroModeless(true, data, slot));
     dlg = gMacroDlgs[slot];
+    (void)t;
+}
+
+TEST_F(MacroTabTransferTest, CellsWithoutValueAndCompositionListsWithoutItemsAreNotRead)
+{
+    reopenWithBoltFieldsAndACellWithoutValue(*this, slot, dlg);
     SendMessage(page(0)->GetDlgItem(idOf(0, Trx_CtrlBoltComposition))->GetSafeHwnd(), CB_RESETCONTENT, 0, 0);
     clearDrawingRecords();
     for (int p : {0, 3})
         page(p)->storePage();
     EXPECT_EQ(tab(3).cells[2].value, Trx_String("kept"));
     EXPECT_EQ(tab(0).boltData.composition, Trx_String("8.8"));
+}
+
+TEST_F(MacroTabTransferTest, ADesignedCompositionListFollowsTheTab)
+{
+    reopenWithBoltFieldsAndACellWithoutValue(*this, slot, dlg);
+    const int id = idOf(0, Trx_CtrlBoltComposition);
+    tab(0).boltData.composition = "10.9";
+    dlg->refreshAllPages(false);
+    EXPECT_EQ(controlText(0, id), "10.9");
+    tab(0).boltData.composition = dialString(695);  // not among the compositions
+    dlg->refreshAllPages(false);
+    page(0)->storePage();
+    EXPECT_EQ(tab(0).boltData.composition, Trx_String(dialString(695)));
 }
 
 // ---- the apply step ------------------------------------------------------------------------
@@ -424,6 +445,17 @@ TEST_F(ValueButtonTest, SecondFormGivesCellATheRestOfTheTotal)
     play(0, user);
     EXPECT_EQ(shown, "105.00000");
     EXPECT_THAT(writesOf("update"), ElementsAre("EndPlate thickness=15.00000"));
+}
+
+TEST_F(ValueButtonTest, AShareWrittenIntoAListedChoiceIsReadBack)
+{
+    const int id = prepare(Trx_CtrlValueButton2, "width", "height", "thickness", "");
+    tab(0).cells[1].value = "230";  // an item of the height list, selected
+    dlg->refreshAllPages(false);
+    testkit::Script user;
+    user.click(id).type(IDC_TEXTINPUT_EDIT, "350").click(IDOK);
+    play(0, user);
+    EXPECT_THAT(writesOf("update"), ElementsAre("EndPlate height=240.00000"));
 }
 
 TEST_F(ValueButtonTest, CancelWritesNothing)
