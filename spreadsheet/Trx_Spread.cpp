@@ -157,6 +157,16 @@ int Trx_Spread::getMaxCols()
     return created_ ? static_cast<int>(SSGetMaxCols(m_hWnd)) : -1;
 }
 
+int Trx_Spread::getLastRow()
+{
+    return created_ ? static_cast<int>(SSGetLastValidRow(m_hWnd)) : -1;
+}
+
+int Trx_Spread::getLastCol()
+{
+    return created_ ? static_cast<int>(SSGetLastValidCol(m_hWnd)) : -1;
+}
+
 bool Trx_Spread::setMaxRows(const int& rows, bool copy)
 {
     return resize(true, rows, copy);

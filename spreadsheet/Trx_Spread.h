@@ -54,6 +54,11 @@ public:
 
     int getMaxRows();  ///< -1 when not created
     int getMaxCols();  ///< -1 when not created
+    /// The last row and column that hold a cell, within the counts: walks
+    /// over the cells stop there, whatever size the sheet declares. -1 when
+    /// not created.
+    int getLastRow();
+    int getLastCol();
     /// New row count; with copy every added row copies the old last row.
     bool setMaxRows(const int& rows, bool copy);
     bool setMaxCols(const int& cols, bool copy);

@@ -24,19 +24,12 @@ Trx_String replaceEvery(const Trx_String& text, const Trx_String& what, const Tr
     return result;
 }
 
-}  // namespace
-
-bool Trx_Spread::findTextInRow(const Trx_String& text, bool substring, const int& row, const int& startCol, int& col)
+// The first column from first to last of the row whose value holds (or is) text.
+bool findInRow(Trx_Spread& sheet, const Trx_String& text, bool substring, int row, int first, int last, int& col)
 {
-    if (!created_ || text.isEmpty())
-        return false;
-    const int cols = getMaxCols();
-    const int first = std::max(startCol, 1);
-    if (row < 0 || row > getMaxRows() || first > cols)
-        return false;
-    for (int c = first; c <= cols; ++c) {
+    for (int c = first; c <= last; ++c) {
         Trx_String value;
-        getCellText(c, row, value, 3);
+        sheet.getCellText(c, row, value, 3);
         const bool hit = substring ? value.find(text, false) >= 0 : value.equal(text, false);
         if (hit) {
             col = c;
@@ -46,14 +39,28 @@ bool Trx_Spread::findTextInRow(const Trx_String& text, bool substring, const int
     return false;
 }
 
+}  // namespace
+
+bool Trx_Spread::findTextInRow(const Trx_String& text, bool substring, const int& row, const int& startCol, int& col)
+{
+    if (!created_ || text.isEmpty())
+        return false;
+    const int first = std::max(startCol, 1);
+    if (row < 0 || row > getMaxRows() || first > getMaxCols())
+        return false;
+    // Past the last cell every text is empty and matches nothing.
+    return findInRow(*this, text, substring, row, first, getLastCol(), col);
+}
+
 bool Trx_Spread::findText(const Trx_String& text, bool substring, const int& startCol, const int& startRow, int& col,
                           int& row)
 {
-    const int rows = getMaxRows();
-    for (int r = startRow; r <= rows; ++r) {
-        int c = 0;
-        if (findTextInRow(text, substring, r, r == startRow ? startCol : 1, c)) {
-            col = c;
+    if (!created_ || text.isEmpty())
+        return false;
+    const int lastCol = getLastCol();
+    const int lastRow = getLastRow();
+    for (int r = std::max(startRow, 0); r <= lastRow; ++r) {
+        if (findInRow(*this, text, substring, r, r == startRow ? std::max(startCol, 1) : 1, lastCol, col)) {
             row = r;
             return true;
         }

@@ -164,8 +164,10 @@ Acad::ErrorStatus VlStandardsSS::addVarCellsOfSection(int first, int last, VlCel
 {
     if (first < 0)
         return Acad::eNotApplicable;
-    const int lastRow = std::min(last, getMaxRows());
-    const int lastCol = getMaxCols();
+    // A section without a next marker runs to the sheet's end: only the
+    // cells that exist can declare anything.
+    const int lastRow = std::min(last, getLastRow());
+    const int lastCol = getLastCol();
     for (int row = first; row <= lastRow; ++row) {
         for (int col = 1; col <= lastCol; ++col) {
             VlVarCell cell;
@@ -237,8 +239,9 @@ bool VlStandardsSS::replaceWholeWords(Trx_String& text, const Trx_StringArray& n
 
 Acad::ErrorStatus VlStandardsSS::replaceGenVars()
 {
-    const int maxCols = getMaxCols();
-    const int maxRows = getMaxRows();
+    // Only cells that exist can hold a name: a sheet may declare millions.
+    const int maxCols = getLastCol();
+    const int maxRows = getLastRow();
     bool anyName = false;
     for (int i = 0; i < m_genVarNames.logicalLength; ++i)
         anyName = anyName || !m_genVarNames[i].isEmpty();

@@ -160,8 +160,9 @@ Acad::ErrorStatus VlStandardsSS::calculate()
 
     Trx_FunctionTimer timer(gCalcCells);
     RunningStandard running(m_path);
-    const int maxRows = getMaxRows();
-    const int maxCols = getMaxCols();
+    // Only cells that exist can hold an equation: a sheet may declare millions.
+    const int maxRows = getLastRow();
+    const int maxCols = getLastCol();
     m_inCalcPass = true;
     m_addressesKnown = false;
     for (int row = calcRow; row <= maxRows; ++row)

@@ -101,6 +101,12 @@ void SSSetMaxCols(HWND hWnd, SS_COORD cols);  // cells beyond a lowered count ar
 void SSSetMaxRows(HWND hWnd, SS_COORD rows);
 SS_COORD SSGetMaxCols(HWND hWnd);
 SS_COORD SSGetMaxRows(HWND hWnd);
+// The stand-in's own: the last column and row within the counts where a cell
+// holds anything (data, formula, type or looks; headers included), 0 for an
+// empty sheet, so a walk over the cells stops where they end whatever size
+// the sheet declares.
+SS_COORD SSGetLastValidCol(HWND hWnd);
+SS_COORD SSGetLastValidRow(HWND hWnd);
 
 // Bool options by number; all are kept and saved, these have an effect:
 #define SSB_PROTECT 0  // locked cells refuse user edits
