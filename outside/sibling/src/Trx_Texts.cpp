@@ -55,9 +55,10 @@ struct Texts {
 
 struct Store {
     std::unique_ptr<Texts> current = std::make_unique<Texts>();
-    // Texts replaced by a reload; kept because callers may still hold
-    // pointers into them.
-    std::vector<std::unique_ptr<Texts>> retired;
+    // The texts the last reload replaced; kept because callers may still
+    // hold pointers into them. One generation only: a library reloaded again
+    // and again (a folder chooser, a watcher) must not grow without end.
+    std::unique_ptr<Texts> retired;
 };
 
 Store& store()
@@ -220,6 +221,6 @@ Trx_MacroLanguages& gMacroLangs = *new Trx_MacroLanguages;
 void reloadTexts()
 {
     Store& s = store();
-    s.retired.push_back(std::move(s.current));
+    s.retired = std::move(s.current);
     s.current = std::make_unique<Texts>();
 }
