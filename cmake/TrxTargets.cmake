@@ -63,8 +63,11 @@ function(trx_module_layer name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
                                            VISIBILITY_INLINES_HIDDEN ON)
-  # Unique symbols would pin the module in memory after the host frees it.
-  target_compile_options(${name} PRIVATE -fno-gnu-unique)
+  # Unique symbols would pin the module in memory after the host frees it
+  # (g++ only; clang makes none).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -fno-gnu-unique)
+  endif()
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   trx_layer_headers(${name} ${folder} FILES ${ARG_HEADERS})
 endfunction()

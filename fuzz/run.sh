@@ -18,6 +18,16 @@ case $target in
     fuzz_resources) seed resources tests -name '*.rc' ;;
     fuzz_registry) seed fuzz/seeds -name 'registry*.txt' ;;
     fuzz_spreadfile) seed examples -name '*.vls' ;;
+    fuzz_bitmap) seed examples resources tests -name '*.bmp'; seed resources tests -name '*.ico' ;;
+    fuzz_formula) seed fuzz/seeds -name 'formula*.txt' ;;
+    fuzz_paste) seed fuzz/seeds -name 'paste*.txt' ;;
+    fuzz_texts) seed examples/library/Languages -name '*.txt' ;;
+    fuzz_proplist | fuzz_layout) seed examples tests -name '*.vld' ;;
+    fuzz_proftable) seed examples tests -name '*.pr' ;;
+    fuzz_mapping) seed examples tests -name '*.map' ;;
+    fuzz_sizes) seed examples/library/Connection\ Standards/Data -name '*.txt' ;;
+    fuzz_datafile) seed examples/library/Connection\ Standards/Data -name '*.dat' ;;
+    fuzz_standard) seed examples -name '*.vls' ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
 esac
 "$bin" -runs="$runs" -seed="${FUZZ_SEED:-0}" -max_len=16384 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" \
