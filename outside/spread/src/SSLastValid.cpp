@@ -15,11 +15,11 @@ SS_COORD lastValid(HWND hWnd, bool cols)
     const trxspread::SheetData& d = s->sheet.data();
     const SS_COORD limit = cols ? d.maxCols : d.maxRows;
     SS_COORD last = 0;
-    for (const auto& entry : d.cells) {
-        const SS_COORD at = cols ? trxspread::colOf(entry.first) : trxspread::rowOf(entry.first);
+    d.cells.forEach([&](trxspread::Key key, const trxspread::Cell&) {
+        const SS_COORD at = cols ? trxspread::colOf(key) : trxspread::rowOf(key);
         if (at > last && at <= limit)
             last = at;
-    }
+    });
     return last;
 }
 
