@@ -1,7 +1,10 @@
 // StandardsHelpers.cpp - text, list and rounding helpers of the standards engine
 #include "standards/StandardsHelpers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_set>
 
 namespace vlstd {
 
@@ -96,14 +99,16 @@ bool hasASubstr(const Trx_String& text, const Trx_StringArray& list, Trx_String&
 
 std::vector<int> getDuplicates(const Trx_StringArray& names)
 {
+    // Names compare ignoring ASCII case, as Trx_String::equal does.
     std::vector<int> indices;
-    for (int i = 1; i < names.logicalLength; ++i) {
-        for (int j = 0; j < i; ++j) {
-            if (names[i].equal(names[j], false)) {
-                indices.push_back(i);
-                break;
-            }
-        }
+    std::unordered_set<std::string> seen;
+    seen.reserve(static_cast<size_t>(std::max(names.logicalLength, 0)));
+    for (int i = 0; i < names.logicalLength; ++i) {
+        std::string folded = names[i].str();
+        for (char& c : folded)
+            c = trxFoldCase(c);
+        if (!seen.insert(std::move(folded)).second)
+            indices.push_back(i);
     }
     return indices;
 }

@@ -10,47 +10,7 @@
 #include "common/Trx_FileHelpers.h"
 #include "standards/StandardsHelpers.h"
 #include "standards/VlDlgStandardsData.h"
-
-namespace {
-
-// Caps the searches for one name in one text, as a guard against a value
-// that reproduces the name.
-constexpr int kMaxSearchesPerName = 99999999;
-
-bool isWordChar(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// Empty, or white space only (blanks, tabs, line breaks).
-bool isBlankName(const Trx_String& name)
-{
-    for (unsigned char c : name.str())
-        if (!std::isspace(c))
-            return false;
-    return true;
-}
-
-// Position of name in text at or after start, ASCII case ignored; -1 when none.
-int findIgnoringCase(const std::string& text, const std::string& name, int start)
-{
-    const size_t n = name.size();
-    if (n == 0 || text.size() < n)
-        return -1;
-    const char first = trxFoldCase(name[0]);
-    for (size_t i = static_cast<size_t>(start); i + n <= text.size(); ++i) {
-        if (trxFoldCase(text[i]) != first)
-            continue;
-        size_t k = 1;
-        while (k < n && trxFoldCase(text[i + k]) == trxFoldCase(name[k]))
-            ++k;
-        if (k == n)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-}  // namespace
+#include "standards/WholeWordReplacer.h"
 
 VlStandardsSS::VlStandardsSS(const VlStandardsSS& other)
     : Trx_Spread(),
@@ -205,36 +165,7 @@ void VlStandardsSS::setGenVars(const Trx_StringArray& names, const Trx_StringArr
 bool VlStandardsSS::replaceWholeWords(Trx_String& text, const Trx_StringArray& names, const Trx_StringArray& values,
                                       bool quote)
 {
-    bool replaced = false;
-    const int count = std::min(names.logicalLength, values.logicalLength);
-    for (int i = 0; i < count; ++i) {
-        const Trx_String& name = names[i];
-        // An empty name would match between any two characters, a blank one
-        // at every blank between two operators.
-        if (isBlankName(name))
-            continue;
-        Trx_String value = values[i];
-        if (quote && !isNumber(value))
-            value = Trx_String("\"") + value + "\"";
-        int start = 0;
-        for (int searches = 0; searches < kMaxSearchesPerName; ++searches) {
-            int pos = findIgnoringCase(text.str(), name.str(), start);
-            if (pos < 0)
-                break;
-            const int after = pos + name.length();
-            const bool wholeBefore = pos == 0 || !isWordChar(text.charAt(pos - 1));
-            const bool wholeAfter = after >= text.length() || !isWordChar(text.charAt(after));
-            if (!wholeBefore || !wholeAfter) {
-                start = after;
-                continue;
-            }
-            text.removeAt(pos, name.length());
-            text.insertAt(pos, value);
-            start = pos + value.length();
-            replaced = true;
-        }
-    }
-    return replaced;
+    return WholeWordReplacer(names, values, quote).replace(text);
 }
 
 Acad::ErrorStatus VlStandardsSS::replaceGenVars()
@@ -248,12 +179,13 @@ Acad::ErrorStatus VlStandardsSS::replaceGenVars()
     if (!anyName)
         return Acad::eOk;
     HWND hWnd = sheetWindow();
+    const WholeWordReplacer genVars(m_genVarNames, m_genVarValues, true);
     for (int col = 1; col <= maxCols; ++col) {
         for (int row = 1; row <= maxRows; ++row) {
             Trx_String text;
             if (!getCellText(col, row, text, 3) || text.isEmpty())
                 continue;
-            if (replaceWholeWords(text, m_genVarNames, m_genVarValues, true))
+            if (genVars.replace(text))
                 SSSetData(hWnd, col, row, text.c_str());
         }
     }

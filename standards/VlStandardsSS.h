@@ -3,10 +3,15 @@
 
 #include <acadstrc.h>
 
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 #include "Trx_String.h"
 #include "Trx_StringArray.h"
 #include "spreadsheet/Trx_Spread.h"
 #include "standards/VlVarCells.h"
+#include "standards/WholeWordReplacer.h"
 
 class VlDlgStandardsData;
 
@@ -100,6 +105,8 @@ public:
 
 private:
     void reportEquationFailed(int row, const Trx_String& name, const Trx_String& expression) const;
+    /// As m_varCells.findVarCell; while a Calc pass runs, from an index of the names.
+    bool findVariable(const Trx_String& name, int& index);
     void reportDuplicates(const Trx_StringArray& duplicates);
     HWND sheetWindow() const { return m_hWnd; }
 
@@ -117,6 +124,10 @@ private:
     bool m_addressesKnown = false;
     Trx_StringArray m_addressNames;
     Trx_StringArray m_addresses;
+    std::unique_ptr<WholeWordReplacer> m_addressReplacer;  // of the names above
+    /// The first variable of each folded name, listed once a pass needs it.
+    bool m_namesIndexed = false;
+    std::unordered_map<std::string, int> m_firstOfName;
 };
 
 /// Removes every variable of that cell type.

@@ -11,6 +11,7 @@
 #include "frame/StandardsTimers.h"
 #include "common/Trx_FileHelpers.h"
 #include "standards/SSCustomFunctions.h"
+#include "standards/WholeWordReplacer.h"
 #include "standards/StandardsHelpers.h"
 #include "standards/StandardsMessages.h"
 #include "standards/StartDlgStandardsSS.h"
@@ -165,12 +166,34 @@ Acad::ErrorStatus VlStandardsSS::calculate()
     const int maxCols = getLastCol();
     m_inCalcPass = true;
     m_addressesKnown = false;
+    m_namesIndexed = false;
     for (int row = calcRow; row <= maxRows; ++row)
         for (int col = 1; col <= maxCols; ++col)
             calcCell(col, row);
     m_inCalcPass = false;
     m_addressesKnown = false;
+    m_namesIndexed = false;
+    m_firstOfName.clear();
     return Acad::eOk;
+}
+
+bool VlStandardsSS::findVariable(const Trx_String& name, int& index)
+{
+    if (!m_inCalcPass)
+        return m_varCells.findVarCell(name, index) == Acad::eOk;
+    // The variables stay as they are while the pass runs.
+    if (!m_namesIndexed) {
+        m_firstOfName.clear();
+        m_firstOfName.reserve(static_cast<size_t>(m_varCells.length()));
+        for (int i = 0; i < m_varCells.length(); ++i)
+            m_firstOfName.emplace(foldedName(m_varCells[i].name), i);
+        m_namesIndexed = true;
+    }
+    const auto it = m_firstOfName.find(foldedName(name));
+    if (it == m_firstOfName.end())
+        return false;
+    index = it->second;
+    return true;
 }
 
 Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row)
@@ -193,7 +216,7 @@ Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row)
     {
         Trx_FunctionTimer timer(gCalcCellFindVarCell);
         // A variable without a name cannot be the target of a formula.
-        if (calculable && (name.isEmpty() || m_varCells.findVarCell(name, index) != Acad::eOk))
+        if (calculable && (name.isEmpty() || !findVariable(name, index)))
             calculable = false;
     }
     Trx_String nativeName;
@@ -273,10 +296,11 @@ Acad::ErrorStatus VlStandardsSS::replaceVariables(Trx_String& expression)
             m_addressNames.append(names[i]);
             m_addresses.append(vlstd::getAlfabet(cell.column) + Trx_String(cell.row));
         }
+        m_addressReplacer = std::make_unique<WholeWordReplacer>(m_addressNames, m_addresses, false);
     }
     {
         Trx_FunctionTimer timer(gCalcCellReplaceVariables);
-        replaceWholeWords(expression, m_addressNames, m_addresses, false);
+        m_addressReplacer->replace(expression);
     }
     m_addressesKnown = m_inCalcPass;
     return Acad::eOk;

@@ -109,6 +109,10 @@ const ReplaceCase kReplaceCases[] = {
     {"EmptyNameWithTextValueSkipped", "", {""}, {"abc"}, true, ""},
     {"BlankNameSkipped", "(a + b) * (c - d)", {" ", "b"}, {"C1", "C2"}, false, "(a + C2) * (c - d)"},
     {"ShorterListBounds", "a+b", {"a", "b"}, {"1"}, false, "1+b"},
+    {"EarlierNameNotSoughtInLaterValue", "a", {"b", "a"}, {"X", "b"}, false, "b"},
+    {"ValueWithOperatorsGivesLaterNamesTheirWords", "a", {"a", "b", "c"}, {"b*c", "B2", "C3"}, false, "B2*C3"},
+    {"FirstOfTwoEqualNamesWins", "a+A", {"a", "A"}, {"1", "2"}, false, "1+1"},
+    {"NameWithBlankInsideFoundAsWritten", "My Var+my var2", {"my var"}, {"C3"}, false, "C3+my var2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Words, ReplaceWholeWordsTest, testing::ValuesIn(kReplaceCases),
