@@ -408,4 +408,87 @@ TEST_F(DlgMacroTabTest, BoltDataFromTheAdvancedDialogIsAppliedAndHandedBack)
     EXPECT_TRUE(page->live);
 }
 
+std::vector<std::string> writesAndCommands()
+{
+    std::vector<std::string> out;
+    for (const DrawingWrite& w : drawingWrites())
+        if (w.what != "clash")
+            out.push_back(w.what + " " + w.object + " " + w.name + "=" + w.value);
+    for (const std::string& c : trx::host::postedCommands())
+        out.push_back("posted " + c);
+    for (const trxwin::DialogRecord& d : testkit::dialogsShown())
+        out.push_back("dialog " + d.caption);
+    return out;
+}
+
+// A click on a designed button of the end-plate tab, by its type, and what
+// reaches the drawing, the command line and the screen.
+struct ButtonCase {
+    const char* name;
+    int id;
+    std::vector<std::string> effects;
+};
+const ButtonCase kButtons[] = {
+    {"CheckBoxApplies", 33029, {"update EndPlate edge=1", "posted <prompt>"}},
+    {"FlexibleFixedToggles", 33030, {"flexFix EndPlate thickness=flexible"}},
+    {"ArrayButtonOpensTheArrayDialog", 33024, {"posted CANCELCMD", "dialog Array entries (Holes)"}},
+    {"ValueButtonAsksForTheTotal", 33025, {"posted CANCELCMD", "dialog Value button"}},
+};
+
+class DlgMacroTabButtonTest : public DlgMacroTabTest, public testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(DlgMacroTabButtonTest, ADesignedButtonActsByItsType)
+{
+    DlgMacro* dlg = open();
+    testkit::Script user;
+    user.click(GetParam().id);  // dialogs it opens are cancelled as the steps run out
+    user.play(dlg->GetSafeHwnd());
+    EXPECT_EQ(writesAndCommands(), GetParam().effects);
+    EXPECT_TRUE(pageOf(dlg, 0)->live);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, DlgMacroTabButtonTest, testing::ValuesIn(kButtons),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DlgMacroTabTest, GridButtonCellsRunTheArrayFirstThenThePattern)
+{
+    const char* lines =
+        "macro G\n"
+        "  module Bolts type=232\n"
+        "    tab Bolts kind=1\n"
+        "    cell t kind=1 label=Thickness value=12\n"
+        "    array Holes label=Hole_rows entries=50\n"
+        "    bolts diameter=20 composition=8.8\n"
+        "    pattern Rows shape=282 nr1=2 nr2=3\n";
+    Trx_String error;
+    ASSERT_TRUE(Drawing::current().readFromLines(strToArr(Trx_String(lines), "\n"), error)) << error.c_str();
+    data = *Drawing::current().findMacro("G")->macroData();
+    DlgMacro* dlg = open();
+    const MacroTabData& tab = dlg->data.tabs[0];
+    ASSERT_EQ(tab.patterns[0].buttonRef, -2);
+    ASSERT_EQ(tab.arrays[0].buttonRef, -3);
+    testkit::Script user;
+    testkit::spread::pressButton(user, IDC_MTAB_GRID, 2, 3);
+    user.play(dlg->GetSafeHwnd());
+    EXPECT_THAT(writesAndCommands(), ElementsAre("posted CANCELCMD", "dialog Array entries (Holes)"));
+    trx::host::clearRecords();
+    testkit::Script pattern;
+    testkit::spread::pressButton(pattern, IDC_MTAB_GRID, 2, 2);
+    pattern.play(dlg->GetSafeHwnd());
+    EXPECT_THAT(trx::host::postedCommands(), ElementsAre("CANCELCMD"));
+    EXPECT_THAT(updates(), IsEmpty());
+}
+
+TEST_F(DlgMacroTabTest, ReleasingSpaceOnABoltCountApplies)
+{
+    DlgMacro* dlg = open(1);
+    HWND count = pageOf(dlg, 1)->GetDlgItem(kFirstCount)->GetSafeHwnd();
+    testkit::Script user;
+    user.typeInto(kFirstCount, "3");
+    user.run([count] { PostMessage(count, WM_KEYUP, VK_SPACE, static_cast<LPARAM>(0xC0000001)); });
+    user.play(dlg->GetSafeHwnd());
+    trxwin::pumpMessages();
+    EXPECT_THAT(updates(), ElementsAre("BoltGroup Rows.nr1=3"));
+}
+
 }  // namespace
