@@ -430,7 +430,9 @@ struct ButtonCase {
 };
 const ButtonCase kButtons[] = {
     {"CheckBoxApplies", 33029, {"update EndPlate edge=1", "posted <prompt>"}},
-    {"FlexibleFixedToggles", 33030, {"flexFix EndPlate thickness=flexible"}},
+    {"FlexibleFixedToggles",
+     33030,
+     {"flexFix EndPlate thickness=fixed", "update EndPlate thickness=fixed", "posted <prompt>"}},
     {"ArrayButtonOpensTheArrayDialog", 33024, {"posted CANCELCMD", "dialog Array entries (Holes)"}},
     {"ValueButtonAsksForTheTotal", 33025, {"posted CANCELCMD", "dialog Value button"}},
 };
