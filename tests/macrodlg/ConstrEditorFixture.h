@@ -3,11 +3,16 @@
 #pragma once
 
 #include <ConstrDrawing.h>
+#include <MacroSettingsData.h>
+#include <testkit.h>
 #include <windows.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "macrodlg/DlgEditConstraints.h"
+#include "resources/DlgEditConstraints_ids.h"
 
 inline const AcDbObjectId kMacroId{500};
 inline const AcDbObjectId kOtherMacroId{600};
@@ -31,4 +36,19 @@ protected:
     static std::string cell(HWND dialog, int gridId, int col, int row);
     /// A toolbox or toggle picture of the example library.
     static std::string picture(const char* name);
+
+    /// The general settings the drawing holds for kMacroId.
+    static MacroSettingsData& stored() { return ConstrDrawing::current().settings[kMacroId]; }
+    /// Opens the editor on plateData() and its general settings, runs the
+    /// steps there and leaves the editor by OK.
+    template <typename Steps>
+    static void inSettings(Steps steps)
+    {
+        EditConstrData data = plateData();
+        testkit::Script user;
+        user.click(IDC_CONSTR_SETTINGS);
+        steps(user);
+        user.click(IDOK);
+        StartDlgEditConstrModal(data);
+    }
 };

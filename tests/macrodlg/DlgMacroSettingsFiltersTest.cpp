@@ -70,19 +70,6 @@ protected:
         s.pathSecond = reals({8});
     }
 
-    static MacroSettingsData& stored() { return ConstrDrawing::current().settings[kMacroId]; }
-
-    template <typename Steps>
-    static void inSettings(Steps steps)
-    {
-        EditConstrData data = plateData();
-        testkit::Script user;
-        user.click(IDC_CONSTR_SETTINGS);
-        steps(user);
-        user.click(IDOK);
-        StartDlgEditConstrModal(data);
-    }
-
     static std::string text(HWND dialog, int id) { return testkit::windowText(testkit::findControl(dialog, id)); }
     static bool enabled(HWND dialog, int id) { return IsWindowEnabled(testkit::findControl(dialog, id)) != FALSE; }
     static bool checked(HWND dialog, int id)

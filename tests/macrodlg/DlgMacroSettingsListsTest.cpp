@@ -61,19 +61,6 @@ protected:
         s.rowReferences.append(7);
     }
 
-    static MacroSettingsData& stored() { return ConstrDrawing::current().settings[kMacroId]; }
-
-    template <typename Steps>
-    static void inSettings(Steps steps)
-    {
-        EditConstrData data = plateData();
-        testkit::Script user;
-        user.click(IDC_CONSTR_SETTINGS);
-        steps(user);
-        user.click(IDOK);
-        StartDlgEditConstrModal(data);
-    }
-
     static std::string text(HWND dialog, int id) { return testkit::windowText(testkit::findControl(dialog, id)); }
     static int selection(HWND dialog, int id)
     {

@@ -76,7 +76,6 @@ protected:
         library_.remove();
     }
 
-    static MacroSettingsData& stored() { return ConstrDrawing::current().settings[kMacroId]; }
     [[nodiscard]] std::string mappingFile() const { return library_.read("Connection Standards/Endplate.map"); }
 
     /// Opens the editor and its settings on the standards page, runs the
@@ -84,12 +83,10 @@ protected:
     template <typename Steps>
     static void inStandardsPage(Steps steps)
     {
-        EditConstrData data = plateData();
-        testkit::Script user;
-        user.click(IDC_CONSTR_SETTINGS).choose(IDC_MSET_TAB, kStandardsTab);
-        steps(user);
-        user.click(IDOK);
-        StartDlgEditConstrModal(data);
+        inSettings([&steps](testkit::Script& user) {
+            user.choose(IDC_MSET_TAB, kStandardsTab);
+            steps(user);
+        });
     }
 
     trxtest::TempLibrary library_;

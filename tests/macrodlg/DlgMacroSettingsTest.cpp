@@ -29,20 +29,6 @@ protected:
         s.mapping.mappingKeys = stringArr("K1", "Module.Plates");
         s.mapping.moduleGroupNames = stringArr("Plates");
     }
-
-    static MacroSettingsData& stored() { return ConstrDrawing::current().settings[kMacroId]; }
-
-    /// Opens the editor, its settings, runs steps there and leaves the editor by OK.
-    template <typename Steps>
-    static void inSettings(Steps steps)
-    {
-        EditConstrData data = plateData();
-        testkit::Script user;
-        user.click(IDC_CONSTR_SETTINGS);
-        steps(user);
-        user.click(IDOK);
-        StartDlgEditConstrModal(data);
-    }
 };
 
 TEST_F(MacroSettingsTest, OpensWithItsPagesPlacedBelowTheTabsAndOkWritesTheSettingsBack)
