@@ -78,7 +78,7 @@ void writeControl(Trx_DlgDesignerData& design, int id, const Trx_String& value)
     design.setCtrlValue(id, value);
     const Trx_DesignerControl* c = design.getControlFromRes(id);
     CWnd* wnd = nullptr;
-    if (!c || !c->getCtrlPtr(design.getDlgPtr(), wnd))
+    if (!c || !isComboType(c->type) || !c->getCtrlPtr(design.getDlgPtr(), wnd))
         return;
     auto* combo = static_cast<CComboBox*>(wnd);
     if (c->type == Trx_CtrlBoltComposition) {
