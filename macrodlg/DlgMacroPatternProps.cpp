@@ -200,8 +200,17 @@ void DlgMacroPatternProps::handOverPatternProps()
     storePatternProps();
     if (!m_owner || !::IsWindow(m_owner))
         return;
-    if (auto* page = dynamic_cast<DlgMacroTab*>(CWnd::FromHandlePermanent(m_owner)))
-        page->applyPatternProps(m_index, m_props);
+    auto* page = dynamic_cast<DlgMacroTab*>(CWnd::FromHandlePermanent(m_owner));
+    if (!page)
+        return;
+    // The page's refresh puts the focus back into the macro dialog behind
+    // this modal one: this one stays active with the focus it had.
+    const HWND focus = ::GetFocus();
+    page->applyPatternProps(m_index, m_props);
+    if (::GetActiveWindow() != m_hWnd)
+        ::SetActiveWindow(m_hWnd);
+    if (::IsWindow(focus) && ::IsChild(m_hWnd, focus) && ::GetFocus() != focus)
+        ::SetFocus(focus);
 }
 
 // ---- Events -------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "designer/DesignerFolders.h"
 #include "designer/DlgDesigner.h"
 #include "frame/VlTempResourceGuard.h"
+#include "macrodlg/DlgMacroBoltAdvanced.h"
 #include "macrodlg/DlgMacroPatternProps.h"
 #include "macrodlg/MacroTabFocusList.h"
 #include "macrodlg/MacroTabGrid.h"
@@ -257,7 +258,19 @@ void DlgMacroTab::openBoltAdvanced()
     if (!tab())
         return;
     storePage();
-    // not yet: the bolt-advanced dialog
+    MacroTabData* t = tab();
+    if (!t)
+        return;
+    // The dialog applies every change through applyBoltData; its result means nothing.
+    DlgMacroBoltAdvanced dialog(nullptr);
+    dialog.ownerPage = this;
+    dialog.boltData = t->boltData;
+    if (MacroData* data = getOwnerMacroData(this))
+        GetMergedDiameters(*data, t->moduleName, dialog.diameters);
+    const bool switched = gTempResourceOverride.SetDefaultResource();
+    dialog.DoModal();
+    if (switched)
+        gTempResourceOverride.RestoreOriginalResource();
 }
 
 void DlgMacroTab::openPatternDialog(int index)
