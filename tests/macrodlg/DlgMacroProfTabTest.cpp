@@ -396,4 +396,48 @@ TEST_F(ProfTabTest, SegmentedProfilesComeBackFromTheirDialogOnOk)
     EXPECT_EQ(dlg->data.tabs[0].segmentedProfs.logicalLength, 1);
 }
 
+TEST_F(ProfTabTest, DesignedButtonsPickAndOpenTheirOwnGroup)
+{
+    // The example design shows the profile controls of a group "EndPlate"
+    // (types 13 to 17 as controls 33013 to 33017).
+    read(
+        "macro Frame\n"
+        "  module Plates type=1\n"
+        "    tab Plates kind=2 design=Endplate\n"
+        "    prpl EndPlate section=IPE-200 offset=3 rotation=0\n"
+        "    prpl Brace section=IPE-160 offset=9 rotation=45\n",
+        "Frame");
+    constexpr int kSelect = 33014, kAdvanced = 33017;
+    open();
+    testkit::Script user;
+    user.choose(IDC_PTAB_GROUP, "Brace");
+    user.click(kSelect).answer("profile", "HEA-100");
+    user.click(kAdvanced);
+    user.inDialog([](HWND advanced) {
+        HWND group = testkit::findControl(advanced, IDC_PROFADV_GROUP);
+        EXPECT_EQ(testkit::windowText(group), "EndPlate");
+        EXPECT_FALSE(IsWindowEnabled(group));
+    });
+    user.click(IDC_PROFADV_POINT1).key(VK_ESCAPE);
+    play(user);
+    EXPECT_EQ(drawn(0).profName.str(), "HEA-100") << "the button's group, not the one the combos show";
+    EXPECT_EQ(drawn(0).offsetType, 9);
+    EXPECT_EQ(drawn(1).profName.str(), "IPE-160");
+    EXPECT_EQ(drawn(1).offsetType, 9);
+    EXPECT_THAT(trx::host::postedCommands(),
+                ElementsAre("CANCELCMD", trx::host::kPromptEntry, "CANCELCMD", trx::host::kPromptEntry));
+}
+
+TEST_F(ProfTabTest, TabMovesBetweenTheGridAndTheFixedControls)
+{
+    DlgMacroProfTab* page = open();
+    ASSERT_TRUE(page->grid().focusUnlockedCell(false));
+    testkit::Script user;
+    user.key(VK_TAB).run([&] { EXPECT_EQ(GetFocus(), control(IDC_PTAB_GROUP)); });
+    user.key(VK_TAB).run([&] { EXPECT_EQ(GetFocus(), control(IDC_PTAB_PROFILE)); });
+    user.key(VK_TAB, testkit::kShift).key(VK_TAB, testkit::kShift);
+    user.run([&] { EXPECT_EQ(GetFocus(), page->grid().GetSafeHwnd()); });
+    play(user);
+}
+
 }  // namespace
