@@ -10,8 +10,9 @@
 
 #include "frame/Export.h"
 
-/// What a profile-advanced dialog asks of its callback.
-enum VlMACallBackType {
+/// What a profile-advanced dialog asks of its callback; a caller may pass
+/// other values, which ask for nothing.
+enum VlMACallBackType : int {
     VlMACallBackGet = 0,        ///< fill the properties from the data
     VlMACallBackSet = 1,        ///< apply the properties, then fill them anew
     VlMACallBackHideOwner = 2,  ///< hide the owner's dialog for a pick
