@@ -493,4 +493,59 @@ TEST_F(DlgMacroTabTest, ReleasingSpaceOnABoltCountApplies)
     EXPECT_THAT(updates(), ElementsAre("BoltGroup Rows.nr1=3"));
 }
 
+RECT rectIn(DlgMacroTab* page, int id)
+{
+    RECT r{};
+    HWND control = page->GetDlgItem(id)->GetSafeHwnd();
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, page->GetSafeHwnd(), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+TEST_F(DlgMacroTabTest, TheBoltRowFollowsThePagesBottomAndRightEdges)
+{
+    DlgMacro* dlg = open(1);
+    DlgMacroTab* page = pageOf(dlg, 1);
+    auto distances = [page] {
+        RECT client{};
+        page->GetClientRect(&client);
+        const RECT label = rectIn(page, IDC_MTAB_COMPOSITION_LABEL);
+        const RECT combo = rectIn(page, IDC_MTAB_COMPOSITION);
+        const RECT button = rectIn(page, IDC_MTAB_ADVANCED);
+        return std::vector<long>{label.left,
+                                 label.right - label.left,
+                                 client.bottom - label.bottom,
+                                 client.right - combo.right,
+                                 client.bottom - combo.bottom,
+                                 button.right - button.left,
+                                 client.right - button.right,
+                                 client.bottom - button.bottom};
+    };
+    const std::vector<long> before = distances();
+    RECT outer{};
+    GetWindowRect(dlg->GetSafeHwnd(), &outer);
+    testkit::Script user;
+    user.resize(outer.right - outer.left + 120, outer.bottom - outer.top + 80);
+    user.play(dlg->GetSafeHwnd());
+    EXPECT_EQ(distances(), before);
+    RECT grid = rectIn(page, IDC_MTAB_GRID);
+    EXPECT_LT(grid.bottom, rectIn(page, IDC_MTAB_COMPOSITION).top);
+}
+
+TEST_F(DlgMacroTabTest, DesignedLabelsAndGroupBoxesStandOnThePicture)
+{
+    DlgMacroTab* page = pageOf(open(), 0);
+    HDC dc = GetDC(page->GetSafeHwnd());
+    auto brushFor = [&](int id) {
+        return reinterpret_cast<HBRUSH>(SendMessage(page->GetSafeHwnd(), WM_CTLCOLORSTATIC,
+                                                    reinterpret_cast<WPARAM>(dc),
+                                                    reinterpret_cast<LPARAM>(page->GetDlgItem(id)->GetSafeHwnd())));
+    };
+    const HBRUSH none = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    EXPECT_EQ(brushFor(33000), none);  // label
+    EXPECT_EQ(brushFor(33001), none);  // group box
+    EXPECT_NE(brushFor(IDC_MTAB_COMPOSITION_LABEL), none);
+    ReleaseDC(page->GetSafeHwnd(), dc);
+}
+
 }  // namespace
