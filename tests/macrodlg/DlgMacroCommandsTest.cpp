@@ -50,6 +50,9 @@ std::vector<std::string> writesOf(std::initializer_list<const char*> kinds)
     return out;
 }
 
+// The designed thickness field of the example's end-plate page.
+constexpr int kThickness = 33002;
+
 std::string comboText(HWND dialog, int id)
 {
     HWND combo = testkit::findControl(dialog, id);
@@ -226,7 +229,10 @@ TEST_F(MacroCommandsTest, ReadingAPropertyFileAppliesWhatItCanAndTellsTheRest)
     });
     user.choose(IDC_OPENSAVE_LIST, "EndPlate1_Heavy").click(IDOK);
     user.answerMessageBox(IDOK);
-    user.inDialog([](HWND) { EXPECT_EQ(writesOf("clash").back(), "1 check=-1"); });
+    user.inDialog([](HWND d) {
+        EXPECT_EQ(testkit::windowText(testkit::findControl(d, kThickness)), "20") << "the page shows what was read";
+        EXPECT_EQ(writesOf("clash").back(), "1 check=-1");
+    });
     user.click(IDOK);
     StartDlgMacro(data);
 
@@ -254,11 +260,11 @@ TEST_F(MacroCommandsTest, AFileWithEveryPropertyKnownTellsNothing)
     EXPECT_THAT(writesOf("update"), ElementsAre("EndPlate thickness=8"));
 }
 
-TEST_F(MacroCommandsTest, WritingAPropertyFileSavesTheTabsBesideAndRenames)
+TEST_F(MacroCommandsTest, WritingAPropertyFileSavesTheTabsWithAnEditStillInItsField)
 {
     writeLibraryFile("Macro Properties/EndPlate1_Heavy.mpr", "EndPlate|thickness=20\r\n");
     testkit::Script user;
-    user.click(IDC_MACRO_READ_PROPS).choose(IDC_OPENSAVE_LIST, "EndPlate1_Heavy").click(IDOK);
+    user.typeInto(kThickness, "25");
     user.click(IDC_MACRO_WRITE_PROPS);
     user.inDialog([](HWND d) { EXPECT_EQ(testkit::windowText(d), "Save properties"); });
     user.type(IDC_OPENSAVE_NAME, "EndPlate1_Copy").click(IDOK);
@@ -268,7 +274,7 @@ TEST_F(MacroCommandsTest, WritingAPropertyFileSavesTheTabsBesideAndRenames)
     EXPECT_THAT(filesIn("Macro Properties"), ElementsAre("EndPlate1_Copy.mpr", "EndPlate1_Heavy.mpr"))
         << "nothing left beside the file";
     const std::string file = readLibraryFile("Macro Properties/EndPlate1_Copy.mpr");
-    EXPECT_THAT(file, testing::StartsWith("EndPlate|thickness=20\r\nEndPlate|height=230\r\n"));
+    EXPECT_THAT(file, testing::StartsWith("EndPlate|thickness=25\r\nEndPlate|height=230\r\n"));
     EXPECT_THAT(file, testing::HasSubstr("BoltGroup|Rows.nr1=2\r\nBoltGroup|Rows.nr2=2\r\n"));
     EXPECT_THAT(file, testing::HasSubstr("BoltGroup|bolt.diameter=20\r\n"));
 
@@ -278,7 +284,8 @@ TEST_F(MacroCommandsTest, WritingAPropertyFileSavesTheTabsBesideAndRenames)
     int count = -1;
     ASSERT_TRUE(fresh.readFromFile("L:\\Macro Properties\\EndPlate1_Copy.mpr", count));
     EXPECT_EQ(count, 0);
-    EXPECT_EQ(cellOf(fresh, 0, "thickness")->value.str(), "20");
+    EXPECT_EQ(cellOf(fresh, 0, "thickness")->value.str(), "25");
+    EXPECT_THAT(writesOf("update"), ElementsAre("EndPlate thickness=25")) << "the edit reached the drawing once";
 }
 
 TEST_F(MacroCommandsTest, AFileThatCannotBeWrittenOrReadIsToldWithItsPath)
