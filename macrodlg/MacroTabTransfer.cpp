@@ -146,6 +146,10 @@ void storeCell(MacroCell& cell, Trx_DlgDesignerData& design, Trx_Spread& grid)
     // keeps its value whole (no rounding, and the varies text is not read as 0).
     if (text == cell.value)
         return;
+    // A check-box cell holds only "1" and "0": any other value (the varies
+    // text) shows unchecked, and stays until the person checks the box.
+    if (cell.kind == MacroCell::kCheck && !(cell.value == "1") && !(cell.value == "0") && text == "0")
+        return;
     cell.value = cell.kind == MacroCell::kNumber ? withDecimals(std::atof(text.c_str()), 2) : text;
 }
 

@@ -252,8 +252,8 @@ TEST_F(MacroTabTransferTest, AnUntouchedPageReadsBackWithoutDifference)
 }
 
 // The example with the bolt fields shown on tab 0, which has no bolt row,
-// and a cell without value cell on tab 3.
-void reopenWithBoltFieldsAndACellWithoutValue(MacroTabTransferTest& t, int& slot, DlgMacro*& dlg)
+// and on tab 3 a cell without value cell and a check-box cell that varies.
+void reopenWithBoltFieldsAndOddCells(MacroTabTransferTest& t, int& slot, DlgMacro*& dlg)
 {
     MacroData data = dlg->data;
     DestroyAllMacroDlgs();
@@ -263,6 +263,12 @@ void reopenWithBoltFieldsAndACellWithoutValue(MacroTabTransferTest& t, int& slot
     note.kind = MacroCell::kNone;
     note.value = "kept";
     data.tabs[3].cells.append(note);
+    MacroCell flag;
+    flag.name = "sealed";
+    flag.label = "Welds.Sealed";
+    flag.kind = MacroCell::kCheck;
+    flag.value = dialString(695);  // the grid can only show it unchecked
+    data.tabs[3].cells.append(flag);
     MacroPatternProps rows = data.tabs[1].patterns[0];
     data.tabs[0].patterns.append(rows);
     data.tabs[0].hasBoltData = true;
@@ -272,20 +278,25 @@ void reopenWithBoltFieldsAndACellWithoutValue(MacroTabTransferTest& t, int& slot
     (void)t;
 }
 
-TEST_F(MacroTabTransferTest, CellsWithoutValueAndCompositionListsWithoutItemsAreNotRead)
+TEST_F(MacroTabTransferTest, CellsWithoutValueVariedCheckBoxesAndBlankCompositionListsAreLeftAlone)
 {
-    reopenWithBoltFieldsAndACellWithoutValue(*this, slot, dlg);
+    reopenWithBoltFieldsAndOddCells(*this, slot, dlg);
     SendMessage(page(0)->GetDlgItem(idOf(0, Trx_CtrlBoltComposition))->GetSafeHwnd(), CB_RESETCONTENT, 0, 0);
     clearDrawingRecords();
     for (int p : {0, 3})
         page(p)->storePage();
     EXPECT_EQ(tab(3).cells[2].value, Trx_String("kept"));
+    EXPECT_EQ(tab(3).cells[3].value, Trx_String(dialString(695)));
+    testkit::Script user;
+    testkit::spread::toggleCheck(user, IDC_MTAB_GRID, 3, 4);
+    play(3, user);
+    EXPECT_EQ(tab(3).cells[3].value, Trx_String("1"));
     EXPECT_EQ(tab(0).boltData.composition, Trx_String("8.8"));
 }
 
 TEST_F(MacroTabTransferTest, ADesignedCompositionListFollowsTheTab)
 {
-    reopenWithBoltFieldsAndACellWithoutValue(*this, slot, dlg);
+    reopenWithBoltFieldsAndOddCells(*this, slot, dlg);
     const int id = idOf(0, Trx_CtrlBoltComposition);
     tab(0).boltData.composition = "10.9";
     dlg->refreshAllPages(false);
