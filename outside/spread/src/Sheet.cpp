@@ -435,7 +435,7 @@ void Sheet::clearCell(SS_COORD col, SS_COORD row)
     dropIfBlank(col, row);
 }
 
-bool Sheet::setFormula(SS_COORD col, SS_COORD row, const std::string& text)
+bool Sheet::setFormula(SS_COORD col, SS_COORD row, std::string_view text)
 {
     if (!validCell(col, row) || norm(col) < 1 || norm(row) < 1)
         return false;
@@ -472,8 +472,9 @@ bool Sheet::setFormula(SS_COORD col, SS_COORD row, const std::string& text)
         ++calcDepth_;
         BlockCache* outer = blockCache_;
         blockCache_ = nullptr;
-        ssformula::Interpreter interp(*this);
+        ssformula::Interpreter interp(*this, std::move(setStack_));
         result = interp.run(*f);
+        setStack_ = interp.takeStack();
         blockCache_ = outer;
         --calcDepth_;
         if (calcDepth_ == 0 && trimPending_)

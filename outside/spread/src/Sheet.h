@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -124,7 +125,7 @@ public:
         return ssformula::resolverFor(static_cast<ssformula::RefStyle>(d_.refStyle));
     }
     /// Parses and sets; evaluates the cell at once. False when it does not parse.
-    bool setFormula(SS_COORD col, SS_COORD row, const std::string& text);
+    bool setFormula(SS_COORD col, SS_COORD row, std::string_view text);
     std::string formulaText(SS_COORD col, SS_COORD row) const;
     /// Every formula, each after the formulas it reads; cycles become errors.
     void recalcAll();
@@ -186,6 +187,9 @@ private:
         uint64_t generation;
     };
     BlockCache* blockCache_ = nullptr;
+    /// The value stack a formula set by setFormula runs on, kept between
+    /// formulas (a nested one makes its own).
+    std::vector<Value> setStack_;
     /// Evaluates the roots, each after what it reads, as pass number pass
     /// (cells already done in that pass are skipped); records the order
     /// into record when given.

@@ -15,6 +15,16 @@ namespace ssformula {
 class Interpreter {
 public:
     explicit Interpreter(ModelContext& model) : model_(model) {}
+    /// Runs on a stack kept by the caller; takeStack hands it back, empty.
+    Interpreter(ModelContext& model, std::vector<Value>&& stack) : model_(model), stack_(std::move(stack))
+    {
+        stack_.clear();
+    }
+    std::vector<Value> takeStack()
+    {
+        stack_.clear();
+        return std::move(stack_);
+    }
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;
 

@@ -252,6 +252,13 @@ size_t lexOperator(std::string_view text, size_t i, std::vector<LexToken>& out)
 std::vector<LexToken> tokenize(std::string_view text)
 {
     std::vector<LexToken> out;
+    tokenize(text, out);
+    return out;
+}
+
+void tokenize(std::string_view text, std::vector<LexToken>& out)
+{
+    out.clear();
     out.reserve(text.size() / 2 + 2);
     size_t i = 0;
     while (i < text.size()) {
@@ -271,7 +278,6 @@ std::vector<LexToken> tokenize(std::string_view text)
     end.op = LexOp::End;
     end.pos = text.size();
     out.push_back(std::move(end));
-    return out;
 }
 
 }  // namespace ssformula

@@ -78,9 +78,45 @@ OpCode binaryCode(LexOp op)
 // parentheses and open calls wait on `pending_`.
 class Parser {
 public:
-    Parser(std::vector<LexToken> tokens, CellAddr origin, const NameResolver& resolver)
-        : tokens_(std::move(tokens)), origin_(origin), resolver_(resolver)
+    // What waits for its right side or its closing parenthesis.
+    struct Pending {
+        enum Kind : uint8_t { Binary, Negate, Paren, Call } kind;
+        OpCode code = OpCode::Add;
+        int prec = 0;
+    };
+    // An open call; IF gets its jumps while its arguments are read.
+    struct OpenCall {
+        const BuiltinFunction* fn = nullptr;  // null: looked up when it runs
+        size_t index = 0;
+        std::string upper;
+        size_t start = 0;     // where the call's code begins
+        size_t argStart = 0;  // where the current argument's code begins
+        size_t argc = 0;
+        size_t jumpIfFalse = 0, jump = 0;  // IF: where its jumps are
+        bool isIf() const { return fn && fn->impl == nullptr; }
+    };
+
+    // What a parse works with besides the formula, kept from one parse to
+    // the next so setting many formulas allocates only what each keeps.
+    // Parsing never runs inside another parse.
+    struct Scratch {
+        std::vector<LexToken> tokens;
+        std::vector<Pending> pending;
+        std::vector<OpenCall> calls;
+        std::vector<int64_t> operands;
+    };
+
+    Parser(Scratch& scratch, CellAddr origin, const NameResolver& resolver)
+        : tokens_(scratch.tokens),
+          origin_(origin),
+          resolver_(resolver),
+          pending_(scratch.pending),
+          calls_(scratch.calls),
+          operands_(scratch.operands)
     {
+        pending_.clear();
+        calls_.clear();
+        operands_.clear();
     }
 
     std::shared_ptr<Formula> run()
@@ -142,24 +178,6 @@ public:
     }
 
 private:
-    // What waits for its right side or its closing parenthesis.
-    struct Pending {
-        enum Kind : uint8_t { Binary, Negate, Paren, Call } kind;
-        OpCode code = OpCode::Add;
-        int prec = 0;
-    };
-    // An open call; IF gets its jumps while its arguments are read.
-    struct OpenCall {
-        const BuiltinFunction* fn = nullptr;  // null: looked up when it runs
-        size_t index = 0;
-        std::string upper;
-        size_t start = 0;     // where the call's code begins
-        size_t argStart = 0;  // where the current argument's code begins
-        size_t argc = 0;
-        size_t jumpIfFalse = 0, jump = 0;  // IF: where its jumps are
-        bool isIf() const { return fn && fn->impl == nullptr; }
-    };
-
     const LexToken& peek() const { return tokens_[pos_]; }
     const LexToken& take(const char* printed = nullptr)
     {
@@ -299,8 +317,7 @@ private:
             p.kind = PrintToken::Kind::Ref;
             p.first = a;
             f_->print.push_back(p);
-            f_->ranges.push_back({a.addr, a.addr});
-            emit(OpCode::PushCell, static_cast<uint32_t>(f_->ranges.size() - 1));
+            emit(OpCode::PushCell);
             f_->code.back().cell = a.addr;
             operand(static_cast<int64_t>(f_->code.size() - 1));
             return true;
@@ -364,8 +381,11 @@ private:
             // text is skipped as in any block.
             if (!c.fn)
                 code.back().code = OpCode::PushRef;
-            else if (c.fn->cellsAsBlocks)
-                code.back().code = OpCode::PushRange;  // its index already names the 1x1 block
+            else if (c.fn->cellsAsBlocks) {
+                f_->ranges.push_back({code.back().cell, code.back().cell});
+                code.back().code = OpCode::PushRange;
+                code.back().index = static_cast<uint32_t>(f_->ranges.size() - 1);
+            }
         }
         if (!c.isIf())
             return;
@@ -410,7 +430,8 @@ private:
     }
 
     // Each block once: recalculation walks them for every formula.
-    static bool contains(const RangeList& list, const RangeAddr& r)
+    template <class List>
+    static bool contains(const List& list, const RangeAddr& r)
     {
         for (const RangeAddr& p : list)
             if (p.first == r.first && p.last == r.last)
@@ -438,21 +459,31 @@ private:
         }
     }
 
-    std::vector<LexToken> tokens_;
+    const std::vector<LexToken>& tokens_;
     size_t pos_ = 0;
     CellAddr origin_;
     const NameResolver& resolver_;
     std::shared_ptr<Formula> f_;
-    std::vector<Pending> pending_;
-    std::vector<OpenCall> calls_;    // one per Call in pending_, in order
-    std::vector<int64_t> operands_;  // the values the code leaves, as far as read
+    std::vector<Pending>& pending_;
+    std::vector<OpenCall>& calls_;    // one per Call in pending_, in order
+    std::vector<int64_t>& operands_;  // the values the code leaves, as far as read
 };
 
 }  // namespace
 
 std::shared_ptr<const Formula> parseFormula(std::string_view text, CellAddr origin, const NameResolver& resolver)
 {
-    Parser p(tokenize(text), origin, resolver);
+    static thread_local Parser::Scratch scratch;
+    // A very long formula does not keep its room for good.
+    struct Trim {
+        ~Trim()
+        {
+            if (scratch.tokens.capacity() > 4096)
+                scratch = Parser::Scratch();
+        }
+    } trim;
+    tokenize(text, scratch.tokens);
+    Parser p(scratch, origin, resolver);
     return p.run();
 }
 

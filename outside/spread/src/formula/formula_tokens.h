@@ -95,8 +95,8 @@ private:
 /// constants it uses, the cells and blocks it reads, and its printable form.
 struct Formula {
     std::vector<FormulaOp> code;
-    RangeList precedents;  // every block whose values it reads, once; a cell as a 1x1 block
-    RangeList referenced;  // cells passed bare to functions found when they run, not read above
+    RangeList precedents;               // every block whose values it reads, once; a cell as a 1x1 block
+    std::vector<RangeAddr> referenced;  // cells passed bare to functions found when they run, not read above
     std::vector<std::string> strings;
     std::vector<RangeAddr> ranges;
     std::vector<PrintToken> print;
