@@ -17,7 +17,11 @@ namespace trxfuzz {
 inline VlStandardsSS& standardsSheet()
 {
     static VlStandardsSS* sheet = [] {
-        library();
+        // The example standards beside the input, so that children and data
+        // files it names are there to be read.
+        std::filesystem::copy(
+            TRX_SOURCE_DIR "/examples/library/Connection Standards", library() / "Connection Standards",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         static HINSTANCE resources = trxwin::loadModule("traxonss", TRX_SOURCE_DIR "/resources");
         gTempResourceOverride.SaveDefaultResource(resources);
         AfxSetResourceHandle(resources);

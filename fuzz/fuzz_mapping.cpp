@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzStandards.h"
+#include "FuzzLibrary.h"
 #include "standards/VlSSMapping.h"
 
 namespace {
