@@ -1,9 +1,11 @@
-// fuzz_texts.cpp - the language text files: the numbered and keyed texts of
-// one language, or (when the first byte is odd) the language list.
+// fuzz_texts.cpp - the language text files: the input as the numbered and
+// keyed texts of one language, and its first lines as further codes of the
+// language list.
 #include <MacroLangs.h>
 #include <Trx_Texts.h>
 
 #include <cstdint>
+#include <string>
 
 #include "FuzzLibrary.h"
 
@@ -11,23 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     trxfuzz::library();
     gSettings.language = "EN";
-    if (size > 0 && (data[0] & 1)) {
-        // Each code listed costs three file reads: a few lines are enough.
-        size_t end = 1;
-        for (int lines = 0; end < size && lines < 8; ++end)
-            lines += data[end] == '\n';
-        trxfuzz::writeLibraryFile("Languages/languages.txt", data + 1, end - 1);
-        reloadTexts();
-        (void)gMacroLangs.GetAllLanguages();
-        (void)gMacroLangs.GetNrLanguages();
-        return 0;
-    }
-    static const bool listed = [] {
-        const uint8_t list[] = "EN\n";
-        trxfuzz::writeLibraryFile("Languages/languages.txt", list, sizeof list - 1);
-        return true;
-    }();
-    (void)listed;
+    // Each code listed costs three file reads: a few lines are enough.
+    size_t end = 0;
+    for (int lines = 0; end < size && lines < 4; ++end)
+        lines += data[end] == '\n';
+    std::string list = "EN\n" + std::string(reinterpret_cast<const char*>(data), end);
+    trxfuzz::writeLibraryFile("Languages/languages.txt", reinterpret_cast<const uint8_t*>(list.data()), list.size());
     for (const char* name : {"dialog.txt", "string.txt", "macro.txt"})
         trxfuzz::writeLibraryFile(std::string("Languages/EN/") + name, data, size);
     reloadTexts();
@@ -37,5 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)dialStringAllLangs(1);
     (void)gMacroLangs.GetString("", "a");
     (void)gMacroLangs.GetStringChopSymbols("s", "ax2", true, 'x');
+    (void)gMacroLangs.GetAllLanguages();
     return 0;
 }
