@@ -28,6 +28,7 @@ case $target in
     fuzz_sizes) seed examples/library/Connection\ Standards/Data -name '*.txt' ;;
     fuzz_datafile) seed examples/library/Connection\ Standards/Data -name '*.dat' ;;
     fuzz_standard) seed examples -name '*.vls' ;;
+    fuzz_design) seed examples/library/Dialog\ Templates tests/designer -name '*.txt' ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
 esac
 "$bin" -runs="$runs" -seed="${FUZZ_SEED:-0}" -max_len=16384 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" \
