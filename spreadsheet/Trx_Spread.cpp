@@ -157,14 +157,24 @@ int Trx_Spread::getMaxCols()
     return created_ ? static_cast<int>(SSGetMaxCols(m_hWnd)) : -1;
 }
 
-int Trx_Spread::getLastRow()
-{
-    return created_ ? static_cast<int>(SSGetLastValidRow(m_hWnd)) : -1;
-}
-
 int Trx_Spread::getLastCol()
 {
     return created_ ? static_cast<int>(SSGetLastValidCol(m_hWnd)) : -1;
+}
+
+std::vector<std::pair<int, int>> Trx_Spread::getStoredCells(bool byRows)
+{
+    std::vector<std::pair<int, int>> cells;
+    if (!created_)
+        return cells;
+    const SS_COORD n = SSGetValidCells(m_hWnd, byRows, nullptr, nullptr, 0);
+    std::vector<SS_COORD> cols(static_cast<size_t>(n)), rows(static_cast<size_t>(n));
+    SSGetValidCells(m_hWnd, byRows, cols.data(), rows.data(), n);
+    cells.reserve(static_cast<size_t>(n));
+    for (SS_COORD i = 0; i < n; ++i)
+        cells.emplace_back(static_cast<int>(cols[static_cast<size_t>(i)]),
+                           static_cast<int>(rows[static_cast<size_t>(i)]));
+    return cells;
 }
 
 bool Trx_Spread::setMaxRows(const int& rows, bool copy)

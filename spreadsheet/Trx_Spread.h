@@ -4,6 +4,9 @@
 #include <afxwin.h>
 #include <acarray.h>
 
+#include <utility>
+#include <vector>
+
 #include "Trx_String.h"
 #include "Trx_StringArray.h"
 #include "common/Trx_Array.h"
@@ -54,11 +57,13 @@ public:
 
     int getMaxRows();  ///< -1 when not created
     int getMaxCols();  ///< -1 when not created
-    /// The last row and column that hold a cell, within the counts: walks
-    /// over the cells stop there, whatever size the sheet declares. -1 when
-    /// not created.
-    int getLastRow();
+    /// The last column that holds a cell, within the count: walks along a row
+    /// stop there, whatever size the sheet declares. -1 when not created.
     int getLastCol();
+    /// The stored cells as (col, row) within the counts, headers included,
+    /// row by row or column by column: a walk over them meets every cell a
+    /// walk over the declared size would find holding anything.
+    std::vector<std::pair<int, int>> getStoredCells(bool byRows);
     /// New row count; with copy every added row copies the old last row.
     bool setMaxRows(const int& rows, bool copy);
     bool setMaxCols(const int& cols, bool copy);

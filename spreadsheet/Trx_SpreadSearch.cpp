@@ -57,10 +57,14 @@ bool Trx_Spread::findText(const Trx_String& text, bool substring, const int& sta
 {
     if (!created_ || text.isEmpty())
         return false;
-    const int lastCol = getLastCol();
-    const int lastRow = getLastRow();
-    for (int r = std::max(startRow, 0); r <= lastRow; ++r) {
-        if (findInRow(*this, text, substring, r, r == startRow ? std::max(startCol, 1) : 1, lastCol, col)) {
+    // Row by row over the cells that exist: a sheet may declare millions.
+    for (const auto& [c, r] : getStoredCells(true)) {
+        if (r < startRow || c < 1 || (r == startRow && c < startCol))
+            continue;
+        Trx_String value;
+        getCellText(c, r, value, 3);
+        if (substring ? value.find(text, false) >= 0 : value.equal(text, false)) {
+            col = c;
             row = r;
             return true;
         }

@@ -125,15 +125,14 @@ Acad::ErrorStatus VlStandardsSS::addVarCellsOfSection(int first, int last, VlCel
     if (first < 0)
         return Acad::eNotApplicable;
     // A section without a next marker runs to the sheet's end: only the
-    // cells that exist can declare anything.
-    const int lastRow = std::min(last, getLastRow());
-    const int lastCol = getLastCol();
-    for (int row = first; row <= lastRow; ++row) {
-        for (int col = 1; col <= lastCol; ++col) {
-            VlVarCell cell;
-            if (cell.initialize(*this, col, row, cellType) == Acad::eOk)
-                m_varCells.append(cell);
-        }
+    // cells that exist can declare anything, row by row.
+    const int lastRow = std::min(last, getMaxRows());
+    for (const auto& [col, row] : getStoredCells(true)) {
+        if (row < first || row > lastRow || col < 1)
+            continue;
+        VlVarCell cell;
+        if (cell.initialize(*this, col, row, cellType) == Acad::eOk)
+            m_varCells.append(cell);
     }
     return Acad::eOk;
 }
@@ -170,9 +169,6 @@ bool VlStandardsSS::replaceWholeWords(Trx_String& text, const Trx_StringArray& n
 
 Acad::ErrorStatus VlStandardsSS::replaceGenVars()
 {
-    // Only cells that exist can hold a name: a sheet may declare millions.
-    const int maxCols = getLastCol();
-    const int maxRows = getLastRow();
     bool anyName = false;
     for (int i = 0; i < m_genVarNames.logicalLength; ++i)
         anyName = anyName || !m_genVarNames[i].isEmpty();
@@ -180,14 +176,15 @@ Acad::ErrorStatus VlStandardsSS::replaceGenVars()
         return Acad::eOk;
     HWND hWnd = sheetWindow();
     const WholeWordReplacer genVars(m_genVarNames, m_genVarValues, true);
-    for (int col = 1; col <= maxCols; ++col) {
-        for (int row = 1; row <= maxRows; ++row) {
-            Trx_String text;
-            if (!getCellText(col, row, text, 3) || text.isEmpty())
-                continue;
-            if (genVars.replace(text))
-                SSSetData(hWnd, col, row, text.c_str());
-        }
+    // Column by column over the cells that exist: a sheet may declare millions.
+    for (const auto& [col, row] : getStoredCells(false)) {
+        if (col < 1 || row < 1)
+            continue;
+        Trx_String text;
+        if (!getCellText(col, row, text, 3) || text.isEmpty())
+            continue;
+        if (genVars.replace(text))
+            SSSetData(hWnd, col, row, text.c_str());
     }
     return Acad::eOk;
 }

@@ -161,14 +161,15 @@ Acad::ErrorStatus VlStandardsSS::calculate()
 
     Trx_FunctionTimer timer(gCalcCells);
     RunningStandard running(m_path);
-    // Only cells that exist can hold an equation: a sheet may declare millions.
-    const int maxRows = getLastRow();
-    const int maxCols = getLastCol();
+    // Row by row over the cells that exist: a sheet may declare millions. A
+    // pass writes only into cells that hold a declaration or an equation, so
+    // the cells listed before it are the ones it meets.
+    const std::vector<std::pair<int, int>> cells = getStoredCells(true);
     m_inCalcPass = true;
     m_addressesKnown = false;
     m_namesIndexed = false;
-    for (int row = calcRow; row <= maxRows; ++row)
-        for (int col = 1; col <= maxCols; ++col)
+    for (const auto& [col, row] : cells)
+        if (row >= calcRow && col >= 1)
             calcCell(col, row);
     m_inCalcPass = false;
     m_addressesKnown = false;

@@ -13,7 +13,8 @@ namespace {
 using StandardsFuzzFindingsTest = StandardsSheetFixture;
 
 // A sheet may declare millions of columns and rows while holding a dozen
-// cells: the general-variable and Calc passes walk only the cells there are.
+// cells, some of them at its far ends: the declarations, general-variable
+// and Calc passes and the marker search walk only the cells there are.
 TEST_F(StandardsFuzzFindingsTest, HugeDeclaredSizeRunsOverTheCellsThatExist)
 {
     SSRegisterClass();
@@ -21,9 +22,9 @@ TEST_F(StandardsFuzzFindingsTest, HugeDeclaredSizeRunsOverTheCellsThatExist)
     SSSetMaxCols(scratch, 10000000);
     SSSetMaxRows(scratch, 10000000);
     SSSetBool(scratch, SSB_AUTOCALC, FALSE);
-    const FixtureCell cells[] = {{1, 1, "Input"},         {1, 2, "Double a"},     {1, 3, "Output"},
-                                 {1, 4, "Double sum"},    {3, 4, "Double twice"}, {1, 5, "Calc"},
-                                 {1, 6, "sum=a+gen_gap"}, {3, 6, "twice=2*sum"}};
+    const FixtureCell cells[] = {{1, 1, "Input"},         {1, 2, "Double a"},           {1, 3, "Output"},
+                                 {1, 4, "Double sum"},    {3, 4, "Double twice"},       {1, 5, "Calc"},
+                                 {1, 6, "sum=a+gen_gap"}, {3, 10000000, "twice=2*sum"}, {10000000, 1, "far"}};
     for (const FixtureCell& cell : cells)
         SSSetData(scratch, cell.col, cell.row, cell.text);
     ASSERT_TRUE(SSSaveToFile(scratch, standardsPath("Huge.vls").c_str(), FALSE));
@@ -47,7 +48,9 @@ TEST_F(StandardsFuzzFindingsTest, HugeDeclaredSizeRunsOverTheCellsThatExist)
     EXPECT_FALSE(sheet().findExactText("Missing", 1, 1, col, row));
     ASSERT_TRUE(sheet().findExactText("twice=2*sum", 1, 1, col, row));
     EXPECT_EQ(col, 3);
-    EXPECT_EQ(row, 6);
+    EXPECT_EQ(row, 10000000);
+    ASSERT_TRUE(sheet().findExactText("far", 2, 1, col, row));
+    EXPECT_EQ(col, 10000000);
 }
 
 }  // namespace

@@ -107,6 +107,11 @@ SS_COORD SSGetMaxRows(HWND hWnd);
 // the sheet declares.
 SS_COORD SSGetLastValidCol(HWND hWnd);
 SS_COORD SSGetLastValidRow(HWND hWnd);
+// The stand-in's own: the addresses of the stored cells within the counts
+// (headers included), row by row (byRows) or column by column, written into
+// cols and rows up to max entries; answers how many there are. A walk over
+// them visits what a walk over the whole declared size would find.
+SS_COORD SSGetValidCells(HWND hWnd, BOOL byRows, SS_COORD* cols, SS_COORD* rows, SS_COORD max);
 
 // Bool options by number; all are kept and saved, these have an effect:
 #define SSB_PROTECT 0  // locked cells refuse user edits
