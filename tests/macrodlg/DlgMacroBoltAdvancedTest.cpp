@@ -95,6 +95,9 @@ TEST_F(BoltAdvancedTest, ShowsTheTabsBoltData)
         EXPECT_EQ(checkOf(d, IDC_BOLTADV_NUT1), static_cast<UINT>(BST_CHECKED));
         EXPECT_FALSE(enabled(d, IDC_BOLTADV_OPTION)) << "no option without an option count";
         EXPECT_EQ(text(d, IDC_BOLTADV_OPTION_LABEL), "No option");
+        HWND picture = testkit::findControl(d, IDC_BOLTADV_PICTURE);
+        EXPECT_NE(SendMessage(picture, BM_GETIMAGE, IMAGE_BITMAP, 0), 0) << "the bolt picture is shown";
+        EXPECT_FALSE(IsWindowEnabled(picture));
         HWND grid = testkit::findControl(d, IDC_BOLTADV_HOLE_COLUMNS);
         ASSERT_EQ(SSGetMaxRows(grid), 2);
         char cell[32] = {};
