@@ -39,6 +39,30 @@ void BM_RecalcChain(benchmark::State& state)
 }
 BENCHMARK(BM_RecalcChain)->Unit(benchmark::kMillisecond);
 
+// A chain of a million cells, each reading the one below it, so the first
+// needs all the others before it: the recalculation runs on the default
+// stack, once from the cells and then along the order kept.
+void BM_RecalcMillionChain(benchmark::State& state)
+{
+    constexpr int kRows = 1000000;
+    HWND h = CreateWindowEx(0, SS_CLASSNAME, "", 0, 0, 0, 600, 400, nullptr, nullptr, nullptr, nullptr);
+    SSSetBool(h, SSB_AUTOCALC, FALSE);
+    SSSetMaxRows(h, kRows);
+    SSSetMaxCols(h, 1);
+    SSSetData(h, 1, kRows, "1");
+    for (int r = kRows - 1; r >= 1; --r)
+        SSSetFormula(h, 1, r, ("A" + std::to_string(r + 1) + "+1").c_str(), TRUE);
+    for (auto _ : state)
+        SSReCalc(h);
+    char first[32] = {};
+    SSGetData(h, 1, 1, first, sizeof first);
+    if (std::string(first) != std::to_string(kRows))
+        state.SkipWithError("wrong result");
+    perCell(state, kRows);
+    DestroyWindow(h);
+}
+BENCHMARK(BM_RecalcMillionChain)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // Fan-in, as in a large standard: many formulas read a few inputs, and a
 // few sums read them all.
 void BM_RecalcFanIn(benchmark::State& state)
