@@ -38,7 +38,12 @@ BOOL PressButton(HWND hWnd, SS_COORD col, SS_COORD row);
 BOOL ChooseInCombo(HWND hWnd, SS_COORD col, SS_COORD row, int index);
 // A key on the control: SSM_KEYPRESS, then arrows move the active cell (as a
 // click does), Enter and Escape close the editor (keeping or dropping the
-// text), F2 opens it, Space toggles a check cell.
+// text), F2 opens it, Space toggles a check cell. With option 18 (process
+// Tab) on, Tab and Shift+Tab close the editor keeping its text and move to
+// the next or previous unlocked cell in row order (a span by its anchor) with
+// the leave notices of a click but no SSM_CLICK; with none left that way the
+// active cell stays (FALSE), and the control no longer asks a dialog for the
+// Tab key (WM_GETDLGCODE), so the dialog moves the focus on.
 BOOL PressKey(HWND hWnd, int virtualKey);
 
 }  // namespace fpspread_user

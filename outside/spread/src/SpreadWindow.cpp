@@ -39,6 +39,20 @@ void onRButtonDown(HWND hwnd, LPARAM lParam)
         fpspread_user::RightClickCell(hwnd, col, row);
 }
 
+// With option 18 on, Tab moves the active cell while an unlocked cell is left
+// in its direction; from the last (or first) one it leaves the control, so
+// the dialog moves the focus on.
+bool wantsTab(HWND hwnd, const MSG* msg)
+{
+    SpreadState* s = stateOf(hwnd);
+    if (!s || !s->sheet.data().options[SSB_PROCESSTAB])
+        return false;
+    if (!msg || msg->message != WM_KEYDOWN || msg->wParam != VK_TAB)
+        return true;
+    SS_COORD col = 0, row = 0;
+    return nextTabStop(*s, GetKeyState(VK_SHIFT) < 0, col, row);
+}
+
 LRESULT CALLBACK spreadProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
@@ -63,7 +77,8 @@ LRESULT CALLBACK spreadProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             }
             return 0;
         case WM_GETDLGCODE:
-            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+            return DLGC_WANTARROWS | DLGC_WANTCHARS |
+                   (wantsTab(hwnd, reinterpret_cast<const MSG*>(lParam)) ? DLGC_WANTTAB : 0);
         case WM_COMMAND:
             return 0;  // our own codes, seen by a subclassing wrapper first
         default:

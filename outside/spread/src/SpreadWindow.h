@@ -41,6 +41,11 @@ void commandFromCell(SpreadState& s, WORD code, SS_COORD col, SS_COORD row);
 /// SSN_CHANGE). False when the cell refused the text.
 bool commitEditor(SpreadState& s);
 
+/// The cell Tab (back: Shift+Tab) moves the active cell to: the next (or
+/// previous) unlocked cell in row order, a span counting by its anchor;
+/// false when none is left before the sheet's end (or start).
+bool nextTabStop(const SpreadState& s, bool back, SS_COORD& col, SS_COORD& row);
+
 /// Pixel geometry: left and top of a cell in client coordinates, and the
 /// cell under a client point (false outside every cell).
 int colWidthPixels(const Sheet& sheet, SS_COORD col);

@@ -116,6 +116,15 @@ bool openEditor(SpreadState& s)
     return true;
 }
 
+// Tab stops on unlocked cells only, and on a span through its anchor alone.
+bool tabStop(const SpreadState& s, SS_COORD col, SS_COORD row)
+{
+    if (const trxspread::Span* span = s.sheet.spanAt(col, row); span && (span->col != col || span->row != row))
+        return false;
+    const trxspread::Cell* c = s.sheet.find(col, row);
+    return !(c && c->looks().lock);
+}
+
 SpreadState* cellState(HWND hWnd, SS_COORD col, SS_COORD row)
 {
     SpreadState* s = stateOf(hWnd);
@@ -125,6 +134,35 @@ SpreadState* cellState(HWND hWnd, SS_COORD col, SS_COORD row)
 }
 
 }  // namespace
+
+bool trxspread::nextTabStop(const SpreadState& s, bool back, SS_COORD& col, SS_COORD& row)
+{
+    const SheetData& d = s.sheet.data();
+    if (d.maxCols < 1 || d.maxRows < 1)
+        return false;
+    SS_COORD c = d.activeCol, r = d.activeRow;
+    if (c < 1 || r < 1 || c > d.maxCols || r > d.maxRows) {
+        // No active cell: the walk starts just outside the sheet's end it enters from.
+        c = back ? d.maxCols + 1 : 0;
+        r = back ? d.maxRows : 1;
+    }
+    for (;;) {
+        if (back && --c < 1) {
+            c = d.maxCols;
+            if (--r < 1)
+                return false;
+        } else if (!back && ++c > d.maxCols) {
+            c = 1;
+            if (++r > d.maxRows)
+                return false;
+        }
+        if (tabStop(s, c, r)) {
+            col = c;
+            row = r;
+            return true;
+        }
+    }
+}
 
 bool trxspread::commitEditor(SpreadState& s)
 {
@@ -275,6 +313,15 @@ BOOL PressKey(HWND hWnd, int vk)
             if (d.activeCol < 1)
                 return FALSE;
             return openEditor(*s) ? TRUE : FALSE;
+        case VK_TAB: {
+            // A key move: the leave notices but no click.
+            SS_COORD toCol = 0, toRow = 0;
+            if (!d.options[SSB_PROCESSTAB] || !nextTabStop(*s, GetKeyState(VK_SHIFT) < 0, toCol, toRow))
+                return FALSE;
+            if (!closeEditor(*s, true) && !(s = stateOf(hWnd)))
+                return FALSE;
+            return moveActive(*s, toCol, toRow) ? TRUE : FALSE;
+        }
         case VK_SPACE:
             if (!s->editing && s->sheet.typeNumber(col, row) == SS_TYPE_CHECKBOX)
                 return ToggleCheck(hWnd, col, row);
