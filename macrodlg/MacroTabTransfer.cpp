@@ -258,9 +258,11 @@ bool askTotal(CWnd* page, double shown, double& entered)
     prompt.text = withDecimals(shown, 5).str();
     prompt.okText = dialString(1);
     prompt.cancelText = dialString(2);
-    gTempResourceOverride.SetDefaultResource();
+    // Undo only a switch made here: a caller's own switch must stay.
+    const bool switched = gTempResourceOverride.SetDefaultResource();
     prompt.DoModal();
-    gTempResourceOverride.RestoreOriginalResource();
+    if (switched)
+        gTempResourceOverride.RestoreOriginalResource();
     if (!prompt.accepted)
         return false;
     entered = std::atof(prompt.text.c_str());

@@ -469,6 +469,20 @@ TEST_F(ValueButtonTest, AShareWrittenIntoAListedChoiceIsReadBack)
     EXPECT_THAT(writesOf("update"), ElementsAre("EndPlate height=240.00000"));
 }
 
+TEST_F(ValueButtonTest, ThePromptLeavesACallersResourceSwitchInPlace)
+{
+    const int id = prepare(Trx_CtrlValueButton, "width", "thickness", "", "2");
+    // The caller runs with another module's resources and switches to ours.
+    AfxSetResourceHandle(reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(0x7777)));
+    ASSERT_TRUE(gTempResourceOverride.SetDefaultResource());
+    testkit::Script user;
+    user.click(id).click(IDCANCEL);
+    play(0, user);
+    EXPECT_EQ(AfxGetResourceHandle(), moduleResources());
+    gTempResourceOverride.RestoreOriginalResource();
+    AfxSetResourceHandle(moduleResources());
+}
+
 TEST_F(ValueButtonTest, CancelWritesNothing)
 {
     const int id = prepare(Trx_CtrlValueButton, "width", "thickness", "", "2");
