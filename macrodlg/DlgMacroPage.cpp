@@ -5,16 +5,35 @@
 #include <DlgOwner.h>
 #include <GetWndClassName.h>
 #include <MacroData.h>
+#include <fpspread.h>
 
-#include "designer/Trx_DlgDesignerData.h"
+#include "designer/DesignerFolders.h"
+#include "designer/DlgDesigner.h"
 #include "macrodlg/DlgMacro.h"
 #include "macrodlg/MacroTabFocusList.h"
-#include "spreadsheet/Trx_Spread.h"
+#include "macrodlg/MacroTabGrid.h"
+#include "macrodlg/MacroTabTransfer.h"
 #include "resources/DlgMacro_ids.h"
+
+BEGIN_MESSAGE_MAP(DlgMacroPage, CDialog)
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
+ON_WM_SIZE()
+ON_MESSAGE(SSM_DATACHANGE, &DlgMacroPage::OnGridChanged)
+ON_MESSAGE(SSM_EDITMODEON, &DlgMacroPage::OnGridIgnored)
+ON_MESSAGE(SSM_EDITMODEOFF, &DlgMacroPage::OnGridIgnored)
+ON_MESSAGE(SSM_LEAVECELL, &DlgMacroPage::OnGridIgnored)
+ON_MESSAGE(SSM_EDITCHANGE, &DlgMacroPage::OnGridIgnored)
+END_MESSAGE_MAP()
 
 DlgMacroPage::DlgMacroPage(int tabIndex, int kind, UINT templateId)
     : CDialog(templateId, nullptr), m_templateId(templateId), m_tabIndex(tabIndex), m_kind(kind)
 {
+}
+
+MacroTabData* DlgMacroPage::tab()
+{
+    return getOwnerTab(this, m_tabIndex);
 }
 
 bool DlgMacroPage::createPage(CWnd* tabCtrl)
@@ -129,6 +148,72 @@ bool DlgMacroPage::tabOverAreas(Trx_DlgDesignerData& design, Trx_Spread& grid, c
             break;
     }
     return true;
+}
+
+bool DlgMacroPage::onKeyDown(MSG* msg, const int* rowIds, int rowCount)
+{
+    MacroTabData* t = tab();
+    switch (msg->wParam) {
+        case VK_TAB:
+            return t && tabOverAreas(m_design, m_grid, rowIds, rowCount);
+        case VK_RETURN: {
+            CDialog::PreTranslateMessage(msg);
+            if (!t || !live)
+                return true;
+            int id = 0;
+            if (!m_design.getFocusedDynControl(id) && Trx_Spread::focusIsSpread())
+                SSSetEditMode(m_grid.GetSafeHwnd(), FALSE);  // the grid then sends its change notice
+            else
+                applyPage(this);
+            return true;
+        }
+        case VK_ESCAPE:
+            closeOwnerDialog(this);  // this page may be gone soon: nothing after it
+            return true;
+        case VK_F12:
+            return t && StartDlgDesigner(getDesignerRootFolder() + t->designName + ".txt");
+        default:
+            return false;
+    }
+}
+
+BOOL DlgMacroPage::OnEraseBkgnd(CDC* dc)
+{
+    if (!m_design.isBound())
+        return CDialog::OnEraseBkgnd(dc);
+    return m_design.OnEraseBkgnd(dc);
+}
+
+HBRUSH DlgMacroPage::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
+{
+    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
+    Trx_ControlType type = Trx_CtrlLabel;
+    if (ctlColor == CTLCOLOR_STATIC && wnd && m_design.getDynControlType(wnd->GetDlgCtrlID(), type) &&
+        (type == Trx_CtrlLabel || type == Trx_CtrlGroupBox)) {
+        dc->SetBkMode(TRANSPARENT);
+        return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+    }
+    return brush;
+}
+
+void DlgMacroPage::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    if (MacroTabData* t = m_grid.isCreated() ? tab() : nullptr)
+        placeTabGrid(this, *t, m_design, m_grid);
+    m_resizer.Move();
+}
+
+LRESULT DlgMacroPage::OnGridChanged(WPARAM, LPARAM)
+{
+    if (live && tab())
+        applyPage(this);
+    return 0;
+}
+
+LRESULT DlgMacroPage::OnGridIgnored(WPARAM, LPARAM)
+{
+    return 0;
 }
 
 DlgMacro* getOwnerMacroDlg(CWnd* page)

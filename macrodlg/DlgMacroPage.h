@@ -1,13 +1,16 @@
 // DlgMacroPage.h - a page of the macro dialog: the common base of the tab pages.
 #pragma once
 
+#include <CResizer.h>
 #include <acarray.h>
 #include <afxwin.h>
 #include <dbid.h>
 
+#include "designer/Trx_DlgDesignerData.h"
+#include "spreadsheet/Trx_Spread.h"
+
 class MacroTabFocusList;
-class Trx_DlgDesignerData;
-class Trx_Spread;
+class MacroTabData;
 
 /// A child dialog inside the macro dialog's tab control, showing tab
 /// tabIndex of the owner's data. The pages of each tab kind derive from it;
@@ -36,6 +39,11 @@ public:
     /// A profile page is told the single profile that was selected.
     virtual void setSingleProfile(const AcDbObjectId& id) { m_singleProfile = id; }
 
+    /// The tab this page shows, fetched anew from the owner; null without one.
+    [[nodiscard]] MacroTabData* tab();
+    [[nodiscard]] Trx_DlgDesignerData& design() { return m_design; }
+    [[nodiscard]] Trx_Spread& grid() { return m_grid; }
+
     /// True while the page accepts edits; false during its own apply, so that
     /// the focus changes and refills an apply causes start no second one.
     bool live = false;
@@ -57,7 +65,23 @@ protected:
     bool focusArea(int area, bool first, Trx_DlgDesignerData& design, Trx_Spread& grid, const int* rowIds,
                    int rowCount);
 
+    /// A key the page's own areas share: Tab and Shift+Tab over the areas
+    /// (rowIds as for tabOverAreas), Enter applies the page or ends the
+    /// grid's edit, Escape closes the dialog, F12 opens the tab's design in
+    /// the designer. True when the key is consumed.
+    bool onKeyDown(MSG* msg, const int* rowIds, int rowCount);
+
+    afx_msg BOOL OnEraseBkgnd(CDC* dc);
+    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg LRESULT OnGridChanged(WPARAM, LPARAM);
+    afx_msg LRESULT OnGridIgnored(WPARAM, LPARAM);
+    DECLARE_MESSAGE_MAP()
+
     AcDbObjectId m_singleProfile;
+    Trx_DlgDesignerData m_design;
+    Trx_Spread m_grid;
+    CResizer m_resizer;
 
 private:
     UINT m_templateId;

@@ -96,17 +96,6 @@ Trx_String itemText(CComboBox* combo, int index)
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(DlgMacroProfTab, DlgMacroPage)
-ON_WM_ERASEBKGND()
-ON_WM_CTLCOLOR()
-ON_WM_SIZE()
-ON_MESSAGE(SSM_DATACHANGE, &DlgMacroProfTab::OnGridChanged)
-ON_MESSAGE(SSM_EDITMODEON, &DlgMacroProfTab::OnGridIgnored)
-ON_MESSAGE(SSM_EDITMODEOFF, &DlgMacroProfTab::OnGridIgnored)
-ON_MESSAGE(SSM_LEAVECELL, &DlgMacroProfTab::OnGridIgnored)
-ON_MESSAGE(SSM_EDITCHANGE, &DlgMacroProfTab::OnGridIgnored)
-END_MESSAGE_MAP()
-
 DlgMacroProfTab::DlgMacroProfTab(int tabIndex)
     : DlgMacroPage(tabIndex, MacroTabData::kProfTab, IDD), m_rowIds{IDC_PTAB_GROUP,      IDC_PTAB_PROFILE,
                                                                     IDC_PTAB_SECTION,    IDC_PTAB_PICK_PROFILE,
@@ -117,11 +106,6 @@ DlgMacroProfTab::DlgMacroProfTab(int tabIndex)
 }
 
 DlgMacroProfTab::~DlgMacroProfTab() = default;
-
-MacroTabData* DlgMacroProfTab::tab()
-{
-    return getOwnerTab(this, tabIndex());
-}
 
 void DlgMacroProfTab::setSingleProfile(const AcDbObjectId& id)
 {
@@ -621,77 +605,11 @@ void DlgMacroProfTab::onGridButton()
         }
 }
 
-LRESULT DlgMacroProfTab::OnGridChanged(WPARAM, LPARAM)
-{
-    if (live && tab())
-        applyPage(this);
-    return 0;
-}
-
-LRESULT DlgMacroProfTab::OnGridIgnored(WPARAM, LPARAM)
-{
-    return 0;
-}
-
 BOOL DlgMacroProfTab::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message == WM_KEYDOWN && onKeyDown(msg))
+    if (msg->message == WM_KEYDOWN && onKeyDown(msg, m_rowIds, static_cast<int>(std::size(m_rowIds))))
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
-}
-
-bool DlgMacroProfTab::onKeyDown(MSG* msg)
-{
-    MacroTabData* t = tab();
-    switch (msg->wParam) {
-        case VK_TAB:
-            return t && tabOverAreas(m_design, m_grid, m_rowIds, 10);
-        case VK_RETURN: {
-            CDialog::PreTranslateMessage(msg);
-            if (!t || !live)
-                return true;
-            int id = 0;
-            if (!m_design.getFocusedDynControl(id) && Trx_Spread::focusIsSpread())
-                SSSetEditMode(m_grid.GetSafeHwnd(), FALSE);  // the grid then sends its change notice
-            else
-                applyPage(this);
-            return true;
-        }
-        case VK_ESCAPE:
-            closeOwnerDialog(this);  // this page may be gone soon: nothing after it
-            return true;
-        case VK_F12:
-            return t && StartDlgDesigner(getDesignerRootFolder() + t->designName + ".txt");
-        default:
-            return false;
-    }
-}
-
-BOOL DlgMacroProfTab::OnEraseBkgnd(CDC* dc)
-{
-    if (!m_design.isBound())
-        return CDialog::OnEraseBkgnd(dc);
-    return m_design.OnEraseBkgnd(dc);
-}
-
-HBRUSH DlgMacroProfTab::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
-{
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    Trx_ControlType type = Trx_CtrlLabel;
-    if (ctlColor == CTLCOLOR_STATIC && wnd && m_design.getDynControlType(wnd->GetDlgCtrlID(), type) &&
-        (type == Trx_CtrlLabel || type == Trx_CtrlGroupBox)) {
-        dc->SetBkMode(TRANSPARENT);
-        return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
-    }
-    return brush;
-}
-
-void DlgMacroProfTab::OnSize(UINT type, int cx, int cy)
-{
-    CDialog::OnSize(type, cx, cy);
-    if (MacroTabData* t = m_grid.isCreated() ? tab() : nullptr)
-        placeTabGrid(this, *t, m_design, m_grid);
-    m_resizer.Move();
 }
 
 bool profTabCallback(VlMACallBackType type, const VlMACallBackData& data, MacroProfData& props)

@@ -50,10 +50,6 @@ public:
     /// Writes them back to where they came from.
     void setCurrentProfData(const MacroProfData& props);
 
-    [[nodiscard]] MacroTabData* tab();
-    [[nodiscard]] Trx_DlgDesignerData& design() { return m_design; }
-    [[nodiscard]] Trx_Spread& grid() { return m_grid; }
-
     bool singleProfile = false;
     AcDbObjectId singleProfileId;
 
@@ -61,12 +57,6 @@ protected:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    afx_msg BOOL OnEraseBkgnd(CDC* dc);
-    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
-    afx_msg void OnSize(UINT type, int cx, int cy);
-    afx_msg LRESULT OnGridChanged(WPARAM, LPARAM);
-    afx_msg LRESULT OnGridIgnored(WPARAM, LPARAM);
-    DECLARE_MESSAGE_MAP()
 
 private:
     [[nodiscard]] Trx_String currentGroup();
@@ -84,11 +74,7 @@ private:
     /// Runs the dialog with the module's resources current.
     void runAdvanced(DlgMacroProfAdvanced& dialog);
     void onGridButton();
-    bool onKeyDown(MSG* msg);
 
-    Trx_DlgDesignerData m_design;
-    Trx_Spread m_grid;
-    CResizer m_resizer;
     Trx_StringArray m_sectionNames;
     AcArray<AcDbObjectId> m_groupProfileIds{0, 8};
     int m_rowIds[10];

@@ -78,28 +78,12 @@ int indexOf(const Trx_Array<T>& list, const T* item)
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(DlgMacroTab, DlgMacroPage)
-ON_WM_ERASEBKGND()
-ON_WM_CTLCOLOR()
-ON_WM_SIZE()
-ON_MESSAGE(SSM_DATACHANGE, &DlgMacroTab::OnGridChanged)
-ON_MESSAGE(SSM_EDITMODEON, &DlgMacroTab::OnGridIgnored)
-ON_MESSAGE(SSM_EDITMODEOFF, &DlgMacroTab::OnGridIgnored)
-ON_MESSAGE(SSM_LEAVECELL, &DlgMacroTab::OnGridIgnored)
-ON_MESSAGE(SSM_EDITCHANGE, &DlgMacroTab::OnGridIgnored)
-END_MESSAGE_MAP()
-
 DlgMacroTab::DlgMacroTab(int tabIndex, int kind)
     : DlgMacroPage(tabIndex, kind, IDD), m_rowIds{IDC_MTAB_COMPOSITION, IDC_MTAB_DIAMETER, IDC_MTAB_ADVANCED}
 {
 }
 
 DlgMacroTab::~DlgMacroTab() = default;
-
-MacroTabData* DlgMacroTab::tab()
-{
-    return getOwnerTab(this, tabIndex());
-}
 
 BOOL DlgMacroTab::OnInitDialog()
 {
@@ -371,21 +355,9 @@ void DlgMacroTab::onGridButton()
         }
 }
 
-LRESULT DlgMacroTab::OnGridChanged(WPARAM, LPARAM)
-{
-    if (live && tab())
-        applyPage(this);
-    return 0;
-}
-
-LRESULT DlgMacroTab::OnGridIgnored(WPARAM, LPARAM)
-{
-    return 0;
-}
-
 BOOL DlgMacroTab::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message == WM_KEYDOWN && onKeyDown(msg))
+    if (msg->message == WM_KEYDOWN && onKeyDown(msg, m_rowIds, static_cast<int>(std::size(m_rowIds))))
         return TRUE;
     if (msg->message == WM_KEYUP && msg->wParam == VK_SPACE && live && tab()) {
         const BOOL handled = CDialog::PreTranslateMessage(msg);
@@ -397,58 +369,4 @@ BOOL DlgMacroTab::PreTranslateMessage(MSG* msg)
         return handled;
     }
     return CDialog::PreTranslateMessage(msg);
-}
-
-bool DlgMacroTab::onKeyDown(MSG* msg)
-{
-    MacroTabData* t = tab();
-    switch (msg->wParam) {
-        case VK_TAB:
-            return t && tabOverAreas(m_design, m_grid, m_rowIds, 3);
-        case VK_RETURN: {
-            CDialog::PreTranslateMessage(msg);
-            if (!t || !live)
-                return true;
-            int id = 0;
-            if (!m_design.getFocusedDynControl(id) && Trx_Spread::focusIsSpread())
-                SSSetEditMode(m_grid.GetSafeHwnd(), FALSE);  // the grid then sends its change notice
-            else
-                applyPage(this);
-            return true;
-        }
-        case VK_ESCAPE:
-            closeOwnerDialog(this);  // this page may be gone soon: nothing after it
-            return true;
-        case VK_F12:
-            return t && StartDlgDesigner(getDesignerRootFolder() + t->designName + ".txt");
-        default:
-            return false;
-    }
-}
-
-BOOL DlgMacroTab::OnEraseBkgnd(CDC* dc)
-{
-    if (!m_design.isBound())
-        return CDialog::OnEraseBkgnd(dc);
-    return m_design.OnEraseBkgnd(dc);
-}
-
-HBRUSH DlgMacroTab::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
-{
-    HBRUSH brush = CDialog::OnCtlColor(dc, wnd, ctlColor);
-    Trx_ControlType type = Trx_CtrlLabel;
-    if (ctlColor == CTLCOLOR_STATIC && wnd && m_design.getDynControlType(wnd->GetDlgCtrlID(), type) &&
-        (type == Trx_CtrlLabel || type == Trx_CtrlGroupBox)) {
-        dc->SetBkMode(TRANSPARENT);
-        return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
-    }
-    return brush;
-}
-
-void DlgMacroTab::OnSize(UINT type, int cx, int cy)
-{
-    CDialog::OnSize(type, cx, cy);
-    if (MacroTabData* t = m_grid.isCreated() ? tab() : nullptr)
-        placeTabGrid(this, *t, m_design, m_grid);
-    m_resizer.Move();
 }

@@ -44,21 +44,10 @@ public:
     /// The pattern-properties dialog on pattern index of the tab.
     void openPatternDialog(int index);
 
-    /// The tab this page shows, fetched anew from the owner; null without one.
-    [[nodiscard]] MacroTabData* tab();
-    [[nodiscard]] Trx_DlgDesignerData& design() { return m_design; }
-    [[nodiscard]] Trx_Spread& grid() { return m_grid; }
-
 protected:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    afx_msg BOOL OnEraseBkgnd(CDC* dc);
-    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
-    afx_msg void OnSize(UINT type, int cx, int cy);
-    afx_msg LRESULT OnGridChanged(WPARAM, LPARAM);
-    afx_msg LRESULT OnGridIgnored(WPARAM, LPARAM);
-    DECLARE_MESSAGE_MAP()
 
 private:
     [[nodiscard]] bool isBoltTab() const { return kind() == MacroTabData::kBoltTab; }
@@ -67,10 +56,6 @@ private:
     void compositionChanged();
     bool onDesignedCommand(int id, int code);
     void onGridButton();
-    bool onKeyDown(MSG* msg);
 
-    Trx_DlgDesignerData m_design;
-    Trx_Spread m_grid;
-    CResizer m_resizer;
     int m_rowIds[3];
 };
