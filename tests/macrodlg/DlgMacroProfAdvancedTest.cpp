@@ -1,5 +1,6 @@
 // DlgMacroProfAdvancedTest.cpp - the profile-advanced dialog through its
 // starters, driven by a scripted user, and its callback data.
+#include "MacroDlgFixture.h"
 #include <gmock/gmock.h>
 #include <testkit.h>
 #include <trx_win_loader.h>
@@ -28,12 +29,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Names = std::vector<std::string>;
-
-HINSTANCE moduleResources()
-{
-    static HINSTANCE instance = trxwin::loadModule("traxonss", TRX_SOURCE_DIR "/resources");
-    return instance;
-}
 
 // Two beams of one group that differ in section and rotation, and a brace
 // of its own group.
@@ -112,24 +107,14 @@ bool recordingCallback(VlMACallBackType type, const VlMACallBackData&, MacroProf
     return true;
 }
 
-class ProfAdvancedTest : public testing::Test {
+class ProfAdvancedTest : public MacroDlgFixture {
 protected:
     void SetUp() override
     {
-        gSettings.setLibraryFolder(TRX_SOURCE_DIR "/examples/library");
-        gSettings.language = "EN";
-        reloadTexts();
-        gTempResourceOverride.SaveDefaultResource(moduleResources());
-        AfxSetResourceHandle(moduleResources());
-        trxwin::clearRegistry();
-        trxwin::clearRecords();
-        trx::host::clearRecords();
-        clearDrawingRecords();
+        prepareModule();
         trx::sibling::clearDrawingPicks();
         ConstrDrawing::current().calls.clear();
-        Trx_String error;
-        ASSERT_TRUE(Drawing::current().readFromLines(strToArr(Trx_String(kDrawing), "\n"), error)) << error.c_str();
-        data = *Drawing::current().findMacro("Frame")->macroData();
+        ASSERT_NO_FATAL_FAILURE(readLines(kDrawing, "Frame"));
         gCallback = CallbackRecord{};
         gCallback.props.groupName = "Brace";
         gCallback.props.profName = "IPE-160";
@@ -158,7 +143,6 @@ protected:
         StartDlgMacroProfAdv(&ids, morph, recordingCallback);
     }
 
-    MacroData data;
     AcArray<AcDbObjectId> ids;
 };
 

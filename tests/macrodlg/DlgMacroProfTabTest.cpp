@@ -1,5 +1,6 @@
 // DlgMacroProfTabTest.cpp - the profile page of the macro dialog, used by a
 // scripted user; effects read from the stand-in drawing.
+#include "MacroDlgFixture.h"
 #include <aced.h>
 #include <gmock/gmock.h>
 #include <testkit.h>
@@ -31,12 +32,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Names = std::vector<std::string>;
-
-HINSTANCE moduleResources()
-{
-    static HINSTANCE instance = trxwin::loadModule("traxonss", TRX_SOURCE_DIR "/resources");
-    return instance;
-}
 
 // Two beams of one group that differ in section and rotation, and a brace
 // of its own group.
@@ -72,20 +67,13 @@ bool shown(HWND control)
     return (GetWindowLong(control, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-class ProfTabTest : public testing::Test {
+class ProfTabTest : public MacroDlgFixture {
 protected:
     void SetUp() override
     {
-        gSettings.setLibraryFolder(TRX_SOURCE_DIR "/examples/library");
-        gSettings.language = "EN";
-        reloadTexts();
-        gTempResourceOverride.SaveDefaultResource(moduleResources());
-        AfxSetResourceHandle(moduleResources());
-        trxwin::clearRegistry();
-        trxwin::clearRecords();
-        trx::host::clearRecords();
+        prepareModule();
         trx::sibling::clearDrawingPicks();
-        read(kDrawing, "Frame");
+        ASSERT_NO_FATAL_FAILURE(readLines(kDrawing, "Frame"));
     }
     void TearDown() override
     {
@@ -94,27 +82,8 @@ protected:
         EXPECT_EQ(gMacroDlgs.length(), 0);
     }
 
-    void read(const char* lines, const char* macro)
-    {
-        Trx_String error;
-        ASSERT_TRUE(Drawing::current().readFromLines(strToArr(Trx_String(lines), "\n"), error)) << error.c_str();
-        data = *Drawing::current().findMacro(macro)->macroData();
-    }
     // Opens the data modeless on the tab of that index; its profile page.
-    DlgMacroProfTab* open(int tab = 0)
-    {
-        int slot = -1;
-        EXPECT_TRUE(StartDlgMacroModeless(true, data, slot));
-        dlg = gMacroDlgs[slot];
-        if (tab != 0) {
-            testkit::Script user;
-            user.choose(IDC_MACRO_TAB, tab);
-            user.play(dlg->GetSafeHwnd());
-        }
-        trx::host::clearRecords();
-        clearDrawingRecords();
-        return dynamic_cast<DlgMacroProfTab*>(dlg->page(tab));
-    }
+    DlgMacroProfTab* open(int tab = 0) { return dynamic_cast<DlgMacroProfTab*>(openMacro(tab)->page(tab)); }
     void play(testkit::Script& user) { user.play(dlg->GetSafeHwnd()); }
     HWND control(int id) const { return testkit::findControl(dlg->GetSafeHwnd(), id); }
     std::string text(int id) const { return testkit::windowText(control(id)); }
@@ -132,9 +101,6 @@ protected:
                 out.push_back(w.object + " " + w.name + "=" + w.value);
         return out;
     }
-
-    MacroData data;
-    DlgMacro* dlg = nullptr;
 };
 
 TEST_F(ProfTabTest, TheExampleProfileTabShowsItsGroupAndAppliesAChoice)
@@ -361,7 +327,7 @@ TEST_F(ProfTabTest, AnAdvancedButtonForEveryGroupHidesTheFixedControls)
             "\n"
             "    cell gap kind=1 label=Gap value=10\n"
             "    prpl Brace section=IPE-160\n";
-        read(lines.c_str(), "Frame");
+        readLines(lines.c_str(), "Frame");
         DlgMacroProfTab* page = open();
         for (int id : {IDC_PTAB_GROUP_FRAME, IDC_PTAB_GROUP, IDC_PTAB_SECTION, IDC_PTAB_ADVANCED, IDC_PTAB_PICK_PLANE})
             EXPECT_FALSE(shown(control(id))) << id;
@@ -400,7 +366,7 @@ TEST_F(ProfTabTest, DesignedButtonsPickAndOpenTheirOwnGroup)
 {
     // The example design shows the profile controls of a group "EndPlate"
     // (types 13 to 17 as controls 33013 to 33017).
-    read(
+    readLines(
         "macro Frame\n"
         "  module Plates type=1\n"
         "    tab Plates kind=2 design=Endplate\n"

@@ -1,4 +1,5 @@
 // DlgMacroTabGridTabTest.cpp - Tab inside the property grid of a macro page, used by a scripted user.
+#include "MacroDlgFixture.h"
 #include <gmock/gmock.h>
 
 #include <fpspread.h>
@@ -28,37 +29,16 @@ namespace {
 
 using testing::ElementsAre;
 
-HINSTANCE moduleResources()
-{
-    static HINSTANCE instance = trxwin::loadModule("traxonss", TRX_SOURCE_DIR "/resources");
-    return instance;
-}
-
 constexpr int kWeldsTab = 3;  // the example's welds tab: only a grid of two cells, weld and note
 
-class DlgMacroTabGridTabTest : public testing::Test {
+class DlgMacroTabGridTabTest : public MacroDlgFixture {
 protected:
     void SetUp() override
     {
-        gSettings.setLibraryFolder(TRX_SOURCE_DIR "/examples/library");
-        gSettings.language = "EN";
-        reloadTexts();
-        gTempResourceOverride.SaveDefaultResource(moduleResources());
-        AfxSetResourceHandle(moduleResources());
-        trxwin::clearRegistry();
-        trxwin::clearRecords();
-        trx::host::clearRecords();
-        Trx_String error;
-        ASSERT_TRUE(Drawing::current().readFromFile("L:\\Drawings\\Example.drw", error)) << error.c_str();
-        MacroData data = *Drawing::current().findMacro("EndPlate1")->macroData();
-        int slot = -1;
-        ASSERT_TRUE(StartDlgMacroModeless(true, data, slot));
-        dlg = gMacroDlgs[slot];
-        testkit::Script user;
-        user.choose(IDC_MACRO_TAB, kWeldsTab);
-        user.play(dlg->GetSafeHwnd());
+        prepareModule();
+        ASSERT_NO_FATAL_FAILURE(readExample());
+        ASSERT_NE(openMacro(kWeldsTab), nullptr);
         grid = &dynamic_cast<DlgMacroTab*>(dlg->page(kWeldsTab))->grid();
-        clearDrawingRecords();
     }
     void TearDown() override
     {
@@ -83,7 +63,6 @@ protected:
         return out;
     }
 
-    DlgMacro* dlg = nullptr;
     Trx_Spread* grid = nullptr;
 };
 

@@ -1,4 +1,5 @@
 // DlgMacroTabTest.cpp - the macro page on the example macro, used by a scripted user.
+#include "MacroDlgFixture.h"
 #include <aced.h>
 #include <fpspread.h>
 #include <gmock/gmock.h>
@@ -29,27 +30,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-HINSTANCE moduleResources()
-{
-    static HINSTANCE instance = trxwin::loadModule("traxonss", TRX_SOURCE_DIR "/resources");
-    return instance;
-}
-
-class DlgMacroTabTest : public testing::Test {
+class DlgMacroTabTest : public MacroDlgFixture {
 protected:
     void SetUp() override
     {
-        gSettings.setLibraryFolder(TRX_SOURCE_DIR "/examples/library");
-        gSettings.language = "EN";
-        reloadTexts();
-        gTempResourceOverride.SaveDefaultResource(moduleResources());
-        AfxSetResourceHandle(moduleResources());
-        trxwin::clearRegistry();
-        trxwin::clearRecords();
-        trx::host::clearRecords();
-        Trx_String error;
-        ASSERT_TRUE(Drawing::current().readFromFile("L:\\Drawings\\Example.drw", error)) << error.c_str();
-        data = *Drawing::current().findMacro("EndPlate1")->macroData();
+        prepareModule();
+        ASSERT_NO_FATAL_FAILURE(readExample());
     }
     void TearDown() override
     {
@@ -58,20 +44,7 @@ protected:
     }
 
     // Opens the example macro modeless on the tab of that index.
-    DlgMacro* open(int tab = 0)
-    {
-        int slot = -1;
-        EXPECT_TRUE(StartDlgMacroModeless(true, data, slot));
-        DlgMacro* dlg = gMacroDlgs[slot];
-        if (tab != 0) {
-            testkit::Script user;
-            user.choose(IDC_MACRO_TAB, tab);
-            user.play(dlg->GetSafeHwnd());
-        }
-        trx::host::clearRecords();
-        clearDrawingRecords();
-        return dlg;
-    }
+    DlgMacro* open(int tab = 0) { return openMacro(tab); }
     static DlgMacroTab* pageOf(DlgMacro* dlg, int tab) { return dynamic_cast<DlgMacroTab*>(dlg->page(tab)); }
     static std::vector<std::string> updates()
     {
@@ -81,8 +54,6 @@ protected:
                 out.push_back(w.object + " " + w.name + "=" + w.value);
         return out;
     }
-
-    MacroData data;
 };
 
 // Designed controls of the example's end-plate design, as the tabs bind them.

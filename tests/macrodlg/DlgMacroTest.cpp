@@ -1,5 +1,6 @@
 // DlgMacroTest.cpp - the macro dialog's frame and its modeless registry:
 // slots, deferred closes, closes from its own handlers, pages by tab kind.
+#include "MacroDlgFixture.h"
 #include <aced.h>
 #include <fpspread.h>
 #include <gmock/gmock.h>
@@ -27,12 +28,6 @@ namespace {
 
 using testing::ElementsAre;
 
-HINSTANCE moduleResources()
-{
-    static HINSTANCE instance = trxwin::loadModule("traxonss", TRX_SOURCE_DIR "/resources");
-    return instance;
-}
-
 const char* kDrawing =
     "macro Endplate\n"
     "  module Plate type=233\n"
@@ -47,22 +42,12 @@ const char* kDrawing =
     "  module Hidden type=1\n"
     "    tab Hidden kind=7\n";
 
-class DlgMacroTest : public testing::Test {
+class DlgMacroTest : public MacroDlgFixture {
 protected:
     void SetUp() override
     {
-        gSettings.setLibraryFolder(TRX_SOURCE_DIR "/examples/library");
-        gSettings.language = "EN";
-        reloadTexts();
-        gTempResourceOverride.SaveDefaultResource(moduleResources());
-        AfxSetResourceHandle(moduleResources());
-        trxwin::clearRegistry();
-        trxwin::clearRecords();
-        trx::host::clearRecords();
-        clearDrawingRecords();
-        Trx_String error;
-        ASSERT_TRUE(Drawing::current().readFromLines(strToArr(Trx_String(kDrawing), "\n"), error)) << error.c_str();
-        data = *Drawing::current().findMacro("Endplate")->macroData();
+        prepareModule();
+        ASSERT_NO_FATAL_FAILURE(readLines(kDrawing, "Endplate"));
     }
     void TearDown() override
     {
@@ -86,8 +71,6 @@ protected:
                 out.push_back(w.object + " " + w.name + "=" + w.value);
         return out;
     }
-
-    MacroData data;
 };
 
 TEST_F(DlgMacroTest, SlotsAreReusedFromTheLastEmptyOneAndTheTableShrinks)

@@ -1,5 +1,6 @@
 // MacroTabFocusTest.cpp - the focus memory of the macro pages: what each kind
 // of focus window is remembered as, and where the focus comes back.
+#include "MacroDlgFixture.h"
 #include <fpspread.h>
 #include <gmock/gmock.h>
 #include <trx_win_loader.h>
@@ -24,12 +25,6 @@ constexpr int kThickness = 33002;   // a cell edit
 constexpr int kHeight = 33003;      // a cell in an editable combo
 constexpr int kFirstCount = 33004;  // a bolt count (bolt tab)
 
-HINSTANCE moduleResources()
-{
-    static HINSTANCE instance = trxwin::loadModule("traxonss", TRX_SOURCE_DIR "/resources");
-    return instance;
-}
-
 std::pair<int, int> selectionOf(HWND edit)
 {
     DWORD start = 0, end = 0;
@@ -37,23 +32,13 @@ std::pair<int, int> selectionOf(HWND edit)
     return {static_cast<int>(start), static_cast<int>(end)};
 }
 
-class MacroTabFocusTest : public testing::Test {
+class MacroTabFocusTest : public MacroDlgFixture {
 protected:
     void SetUp() override
     {
-        gSettings.setLibraryFolder(TRX_SOURCE_DIR "/examples/library");
-        gSettings.language = "EN";
-        reloadTexts();
-        gTempResourceOverride.SaveDefaultResource(moduleResources());
-        AfxSetResourceHandle(moduleResources());
-        trxwin::clearRegistry();
-        trxwin::clearRecords();
-        Trx_String error;
-        ASSERT_TRUE(Drawing::current().readFromFile("L:\\Drawings\\Example.drw", error)) << error.c_str();
-        MacroData data = *Drawing::current().findMacro("EndPlate1")->macroData();
-        int slot = -1;
-        ASSERT_TRUE(StartDlgMacroModeless(true, data, slot));
-        dlg = gMacroDlgs[slot];
+        prepareModule();
+        ASSERT_NO_FATAL_FAILURE(readExample());
+        ASSERT_NE(openMacro(), nullptr);
         plate = dynamic_cast<DlgMacroTab*>(dlg->page(0));
         bolts = dynamic_cast<DlgMacroTab*>(dlg->page(1));
         ASSERT_TRUE(plate && bolts);
@@ -72,7 +57,6 @@ protected:
     // Takes the focus away to the dialog's close button.
     void focusElsewhere() { SetFocus(dlg->GetDlgItem(IDOK)->GetSafeHwnd()); }
 
-    DlgMacro* dlg = nullptr;
     DlgMacroTab* plate = nullptr;
     DlgMacroTab* bolts = nullptr;
     MacroTabFocusList list;

@@ -1,4 +1,5 @@
 // MacroTabTransferTest.cpp - a macro page's edits read back, applied to the drawing and shown again.
+#include "MacroDlgFixture.h"
 #include <aced.h>
 #include <fpspread.h>
 #include <gmock/gmock.h>
@@ -32,12 +33,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-HINSTANCE moduleResources()
-{
-    static HINSTANCE instance = trxwin::loadModule("traxonss", TRX_SOURCE_DIR "/resources");
-    return instance;
-}
-
 [[maybe_unused]] std::vector<std::string> writesOf(const std::string& what)
 {
     std::vector<std::string> out;
@@ -50,25 +45,15 @@ HINSTANCE moduleResources()
 // The example macro: tab 0 "EndPlate" (kind 0, the Endplate design), tab 1
 // "BoltGroup" (kind 1, the same design), tab 2 profiles, tab 3 "Welds"
 // (kind 3, no design: every cell in the grid).
-class MacroTabTransferTest : public testing::Test {
+class MacroTabTransferTest : public MacroDlgFixture {
 protected:
     void SetUp() override
     {
-        gSettings.setLibraryFolder(TRX_SOURCE_DIR "/examples/library");
-        gSettings.language = "EN";
-        reloadTexts();
-        gTempResourceOverride.SaveDefaultResource(moduleResources());
-        AfxSetResourceHandle(moduleResources());
-        trxwin::clearRegistry();
-        trxwin::clearRecords();
+        prepareModule();
         clashSetStatus(false);
-        Trx_String error;
-        ASSERT_TRUE(Drawing::current().readFromFile("L:\\Drawings\\Example.drw", error)) << error.c_str();
-        MacroData data = *Drawing::current().findMacro("EndPlate1")->macroData();
-        ASSERT_TRUE(StartDlgMacroModeless(true, data, slot));
-        dlg = gMacroDlgs[slot];
-        trx::host::clearRecords();
-        clearDrawingRecords();
+        ASSERT_NO_FATAL_FAILURE(readExample());
+        ASSERT_NE(openMacro(), nullptr);
+        slot = openSlot;
     }
     void TearDown() override { DestroyAllMacroDlgs(); }
 
@@ -107,7 +92,6 @@ protected:
     static std::vector<std::string> posted() { return trx::host::postedCommands(); }
 
     int slot = -1;
-    DlgMacro* dlg = nullptr;
 };
 
 // ---- reading back what the person changed --------------------------------------------
