@@ -39,9 +39,6 @@ const R::CBorderInfo kBoltRow[] = {
 const int kBoltRowIds[] = {IDC_MTAB_COMPOSITION_LABEL, IDC_MTAB_DIAMETER_LABEL, IDC_MTAB_COMPOSITION, IDC_MTAB_DIAMETER,
                            IDC_MTAB_ADVANCED};
 
-// The grid's notices that a page answers without acting.
-constexpr UINT kGridIgnored[] = {SSM_EDITMODEON, SSM_EDITMODEOFF, SSM_LEAVECELL, SSM_EDITCHANGE};
-
 Trx_String windowText(CWnd* wnd)
 {
     if (!wnd)
