@@ -31,6 +31,16 @@ DlgMacroPage::DlgMacroPage(int tabIndex, int kind, UINT templateId)
 {
 }
 
+DlgMacroPage::DlgMacroPage(int tabIndex, int kind, UINT templateId, std::initializer_list<int> rowIds)
+    : CDialog(templateId, nullptr),
+      m_templateId(templateId),
+      m_tabIndex(tabIndex),
+      m_kind(kind),
+      m_showsDesign(true),
+      m_rowIds(rowIds)
+{
+}
+
 MacroTabData* DlgMacroPage::tab()
 {
     return getOwnerTab(this, m_tabIndex);
@@ -51,6 +61,10 @@ BOOL DlgMacroPage::OnInitDialog()
 
 void DlgMacroPage::getRequiredSize(int& width, int& height)
 {
+    if (MacroTabData* t = m_showsDesign ? tab() : nullptr) {
+        tabPageRequiredSize(*t, m_design, m_grid.isVisible(), width, height);
+        return;
+    }
     RECT rect{};
     GetWindowRect(&rect);
     width = rect.right - rect.left;
@@ -59,16 +73,32 @@ void DlgMacroPage::getRequiredSize(int& width, int& height)
 
 void DlgMacroPage::setInitialFocus()
 {
-    SetFocus();
+    if (!m_showsDesign) {
+        SetFocus();
+        return;
+    }
+    if (!tab())
+        return;
+    for (int area = 1; area <= 3; ++area)
+        if (focusArea(area, true))
+            return;
 }
 
-void DlgMacroPage::saveFocus(MacroTabFocusList&)
+void DlgMacroPage::saveFocus(MacroTabFocusList& list)
 {
+    if (MacroTabData* t = m_showsDesign ? tab() : nullptr)
+        list.save(t->moduleName, this, m_design, m_grid);
 }
 
-void DlgMacroPage::restoreFocus(MacroTabFocusList&)
+void DlgMacroPage::restoreFocus(MacroTabFocusList& list)
 {
-    SetFocus();
+    if (!m_showsDesign) {
+        SetFocus();
+        return;
+    }
+    MacroTabData* t = tab();
+    if (t && !list.restore(t->moduleName, this, m_design, m_grid))
+        setInitialFocus();
 }
 
 void DlgMacroPage::refreshPage()
@@ -81,6 +111,8 @@ void DlgMacroPage::storePage()
 
 BOOL DlgMacroPage::PreTranslateMessage(MSG* msg)
 {
+    if (msg->message == WM_KEYDOWN && m_showsDesign && onKeyDown(msg))
+        return TRUE;
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) {
         closeOwnerDialog(this);  // this page may be gone soon: nothing after it
         return TRUE;
@@ -88,19 +120,19 @@ BOOL DlgMacroPage::PreTranslateMessage(MSG* msg)
     return CDialog::PreTranslateMessage(msg);
 }
 
-bool DlgMacroPage::focusArea(int area, bool first, Trx_DlgDesignerData& design, Trx_Spread& grid, const int* rowIds,
-                             int rowCount)
+bool DlgMacroPage::focusArea(int area, bool first)
 {
+    const int rowCount = static_cast<int>(m_rowIds.size());
     switch (area) {
         case 1:
-            return design.setFocusToCtrl(first);
+            return m_design.setFocusToCtrl(first);
         case 2:
-            return grid.focusUnlockedCell(first);
+            return m_grid.focusUnlockedCell(first);
         default: {
-            CWnd* firstOfRow = rowCount > 0 ? GetDlgItem(rowIds[0]) : nullptr;
+            CWnd* firstOfRow = rowCount > 0 ? GetDlgItem(m_rowIds[0]) : nullptr;
             if (!firstOfRow || !firstOfRow->IsWindowVisible())
                 return false;
-            CWnd* target = GetDlgItem(rowIds[first ? 0 : rowCount - 1]);
+            CWnd* target = GetDlgItem(m_rowIds[first ? 0 : rowCount - 1]);
             if (!target)
                 return false;
             target->SetFocus();
@@ -109,31 +141,32 @@ bool DlgMacroPage::focusArea(int area, bool first, Trx_DlgDesignerData& design, 
     }
 }
 
-bool DlgMacroPage::tabOverAreas(Trx_DlgDesignerData& design, Trx_Spread& grid, const int* rowIds, int rowCount)
+bool DlgMacroPage::tabOverAreas()
 {
+    const int rowCount = static_cast<int>(m_rowIds.size());
     bool backward = ::GetKeyState(VK_SHIFT) < 0;
     int left = 3;
     Trx_TabMsgHandle designResult = Trx_TabNotHandled;
     int gridAction = 1;
-    if (design.handleTabKey(VK_TAB, designResult)) {
+    if (m_design.handleTabKey(VK_TAB, designResult)) {
         if (designResult == Trx_TabFocusMoved)
             return true;
         left = 1;
-    } else if (grid.handleTabKey(VK_TAB, gridAction) && gridAction != 1) {
+    } else if (m_grid.handleTabKey(VK_TAB, gridAction) && gridAction != 1) {
         if (gridAction == 0)
             return false;
         left = 2;
     } else {
         int focused = 0, pos = -1;
-        CWnd* firstOfRow = rowCount > 0 ? GetDlgItem(rowIds[0]) : nullptr;
+        CWnd* firstOfRow = rowCount > 0 ? GetDlgItem(m_rowIds[0]) : nullptr;
         if (firstOfRow && firstOfRow->IsWindowVisible() && focusedControlId(focused))
             for (int i = 0; i < rowCount; ++i)
-                if (rowIds[i] == focused)
+                if (m_rowIds[i] == focused)
                     pos = i;
         if (pos < 0) {
             backward = false;  // from outside every area the cycle starts anew
         } else if (!(backward ? pos == 0 : pos == rowCount - 1)) {
-            if (CWnd* next = GetDlgItem(rowIds[backward ? pos - 1 : pos + 1])) {
+            if (CWnd* next = GetDlgItem(m_rowIds[backward ? pos - 1 : pos + 1])) {
                 next->SetFocus();
                 if (GetWndClassName(next->GetSafeHwnd()).equal("Edit", false))
                     next->SendMessage(EM_SETSEL, 0, -1);
@@ -144,18 +177,18 @@ bool DlgMacroPage::tabOverAreas(Trx_DlgDesignerData& design, Trx_Spread& grid, c
     int area = left;
     for (int tries = 0; tries < 4; ++tries) {
         area = backward ? (area == 1 ? 3 : area - 1) : (area == 3 ? 1 : area + 1);
-        if (focusArea(area, !backward, design, grid, rowIds, rowCount))
+        if (focusArea(area, !backward))
             break;
     }
     return true;
 }
 
-bool DlgMacroPage::onKeyDown(MSG* msg, const int* rowIds, int rowCount)
+bool DlgMacroPage::onKeyDown(MSG* msg)
 {
     MacroTabData* t = tab();
     switch (msg->wParam) {
         case VK_TAB:
-            return t && tabOverAreas(m_design, m_grid, rowIds, rowCount);
+            return t && tabOverAreas();
         case VK_RETURN: {
             CDialog::PreTranslateMessage(msg);
             if (!t || !live)

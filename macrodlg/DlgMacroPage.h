@@ -6,6 +6,9 @@
 #include <afxwin.h>
 #include <dbid.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "designer/Trx_DlgDesignerData.h"
 #include "spreadsheet/Trx_Spread.h"
 
@@ -13,23 +16,35 @@ class MacroTabFocusList;
 class MacroTabData;
 
 /// A child dialog inside the macro dialog's tab control, showing tab
-/// tabIndex of the owner's data. The pages of each tab kind derive from it;
-/// on its own it shows the tab's caption.
+/// tabIndex of the owner's data. The pages of each tab kind derive from it
+/// and show the tab's design, its grid and a fixed row of their own; on its
+/// own it shows the tab's caption.
 class DlgMacroPage : public CDialog {
 public:
+    /// A page that shows only the tab's caption.
     DlgMacroPage(int tabIndex, int kind, UINT templateId);
+    /// A page that shows the tab's design and grid, with its fixed row:
+    /// rowIds in Tab order.
+    DlgMacroPage(int tabIndex, int kind, UINT templateId, std::initializer_list<int> rowIds);
 
     [[nodiscard]] int tabIndex() const { return m_tabIndex; }
     [[nodiscard]] int kind() const { return m_kind; }
     /// Creates the hidden page inside the tab control.
     bool createPage(CWnd* tabCtrl);
 
-    /// The size the page needs to show its tab.
-    virtual void getRequiredSize(int& width, int& height);
-    /// Puts the focus where a page starts.
-    virtual void setInitialFocus();
-    virtual void saveFocus(MacroTabFocusList& list);
-    virtual void restoreFocus(MacroTabFocusList& list);
+    // A page without a tab keeps its window's size and takes no focus; a
+    // caption-only page keeps its window's size, takes the focus itself and
+    // remembers none.
+
+    /// The size the page needs to show its tab's design and grid.
+    void getRequiredSize(int& width, int& height);
+    /// Puts the focus where a page starts: the first designed control, else
+    /// the grid's first unlocked cell, else the first control of the row.
+    void setInitialFocus();
+    /// Remembers the focus under the tab's name.
+    void saveFocus(MacroTabFocusList& list);
+    /// Puts back the focus remembered for the tab, or the initial focus.
+    void restoreFocus(MacroTabFocusList& list);
     /// Shows the tab's data anew.
     virtual void refreshPage();
     /// Reads the controls back into the tab.
@@ -50,26 +65,12 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    /// The keys of onKeyDown on a page that shows a design; Escape alone on
+    /// any other.
     BOOL PreTranslateMessage(MSG* msg) override;
     // Enter and Escape in a child dialog never end it.
     void OnOK() override {}
     void OnCancel() override {}
-
-    /// Tab and Shift+Tab over a page's three areas: 1 the designed controls,
-    /// 2 the grid, 3 the fixed row (ids in Tab order, the area there only
-    /// while its first control is visible). False when the grid moves the
-    /// focus itself; true, the key consumed, otherwise.
-    bool tabOverAreas(Trx_DlgDesignerData& design, Trx_Spread& grid, const int* rowIds, int rowCount);
-    /// Focuses the first (or last) control of an area; false when it cannot
-    /// take the focus.
-    bool focusArea(int area, bool first, Trx_DlgDesignerData& design, Trx_Spread& grid, const int* rowIds,
-                   int rowCount);
-
-    /// A key the page's own areas share: Tab and Shift+Tab over the areas
-    /// (rowIds as for tabOverAreas), Enter applies the page or ends the
-    /// grid's edit, Escape closes the dialog, F12 opens the tab's design in
-    /// the designer. True when the key is consumed.
-    bool onKeyDown(MSG* msg, const int* rowIds, int rowCount);
 
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
@@ -84,9 +85,25 @@ protected:
     CResizer m_resizer;
 
 private:
+    /// Tab and Shift+Tab over the page's three areas: 1 the designed
+    /// controls, 2 the grid, 3 the fixed row (there only while its first
+    /// control is visible). False when the grid moves the focus itself;
+    /// true, the key consumed, otherwise.
+    bool tabOverAreas();
+    /// Focuses the first (or last) control of an area; false when it cannot
+    /// take the focus.
+    bool focusArea(int area, bool first);
+    /// A key the designed pages share: Tab and Shift+Tab over the areas,
+    /// Enter applies the page or ends the grid's edit, Escape closes the
+    /// dialog, F12 opens the tab's design in the designer. True when the key
+    /// is consumed.
+    bool onKeyDown(MSG* msg);
+
     UINT m_templateId;
     int m_tabIndex;
     int m_kind;
+    bool m_showsDesign = false;
+    std::vector<int> m_rowIds;
 };
 
 /// Helpers through which a page reaches its macro dialog; each answers

@@ -11,15 +11,12 @@
 #include <aced.h>
 #include <fpspread.h>
 
-#include "designer/DesignerFolders.h"
-#include "designer/DlgDesigner.h"
 #include "frame/VlTempResourceGuard.h"
 #include "library/SectionHelpers.h"
 #include "macrodlg/DlgMacro.h"
 #include "macrodlg/DlgMacroProfAdvanced.h"
 #include "macrodlg/DlgMacroProfSegmented.h"
 #include "macrodlg/MacroTabBinding.h"
-#include "macrodlg/MacroTabFocusList.h"
 #include "macrodlg/MacroTabGrid.h"
 #include "macrodlg/MacroTabTransfer.h"
 #include "resources/DlgMacroProfTab_ids.h"
@@ -97,11 +94,9 @@ Trx_String itemText(CComboBox* combo, int index)
 }  // namespace
 
 DlgMacroProfTab::DlgMacroProfTab(int tabIndex)
-    : DlgMacroPage(tabIndex, MacroTabData::kProfTab, IDD), m_rowIds{IDC_PTAB_GROUP,      IDC_PTAB_PROFILE,
-                                                                    IDC_PTAB_SECTION,    IDC_PTAB_PICK_PROFILE,
-                                                                    IDC_PTAB_OFFSET,     IDC_PTAB_ADVANCED,
-                                                                    IDC_PTAB_ROTATION,   IDC_PTAB_PLANE,
-                                                                    IDC_PTAB_PICK_PLANE, IDC_PTAB_SEGMENTED}
+    : DlgMacroPage(tabIndex, MacroTabData::kProfTab, IDD,
+                   {IDC_PTAB_GROUP, IDC_PTAB_PROFILE, IDC_PTAB_SECTION, IDC_PTAB_PICK_PROFILE, IDC_PTAB_OFFSET,
+                    IDC_PTAB_ADVANCED, IDC_PTAB_ROTATION, IDC_PTAB_PLANE, IDC_PTAB_PICK_PLANE, IDC_PTAB_SEGMENTED})
 {
 }
 
@@ -320,38 +315,6 @@ void DlgMacroProfTab::storePage()
         setCurrentProfData(props);
     if ((t = tab()))
         readProfileControls(*t, m_design);
-}
-
-void DlgMacroProfTab::saveFocus(MacroTabFocusList& list)
-{
-    if (MacroTabData* t = tab())
-        list.save(t->moduleName, this, m_design, m_grid);
-}
-
-void DlgMacroProfTab::restoreFocus(MacroTabFocusList& list)
-{
-    MacroTabData* t = tab();
-    if (t && !list.restore(t->moduleName, this, m_design, m_grid))
-        setInitialFocus();
-}
-
-void DlgMacroProfTab::setInitialFocus()
-{
-    if (!tab())
-        return;
-    for (int area = 1; area <= 3; ++area)
-        if (focusArea(area, true, m_design, m_grid, m_rowIds, 10))
-            return;
-}
-
-void DlgMacroProfTab::getRequiredSize(int& width, int& height)
-{
-    MacroTabData* t = tab();
-    if (!t) {
-        DlgMacroPage::getRequiredSize(width, height);
-        return;
-    }
-    tabPageRequiredSize(*t, m_design, m_grid.isVisible(), width, height);
 }
 
 BOOL DlgMacroProfTab::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -603,13 +566,6 @@ void DlgMacroProfTab::onGridButton()
             runArrayButton(this, *t, i);
             return;
         }
-}
-
-BOOL DlgMacroProfTab::PreTranslateMessage(MSG* msg)
-{
-    if (msg->message == WM_KEYDOWN && onKeyDown(msg, m_rowIds, static_cast<int>(std::size(m_rowIds))))
-        return TRUE;
-    return CDialog::PreTranslateMessage(msg);
 }
 
 bool profTabCallback(VlMACallBackType type, const VlMACallBackData& data, MacroProfData& props)

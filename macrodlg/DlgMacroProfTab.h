@@ -33,10 +33,6 @@ public:
     void layoutPage();
     void refreshPage() override;
     void storePage() override;
-    void saveFocus(MacroTabFocusList& list) override;
-    void restoreFocus(MacroTabFocusList& list) override;
-    void setInitialFocus() override;
-    void getRequiredSize(int& width, int& height) override;
     /// Advanced (1114): the profile-advanced dialog on the current group or
     /// profile, or on the group the macro data asks to open at once.
     void openProfAdvanced() override;
@@ -55,7 +51,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -77,7 +72,6 @@ private:
 
     Trx_StringArray m_sectionNames;
     AcArray<AcDbObjectId> m_groupProfileIds{0, 8};
-    int m_rowIds[10];
     // The single profile is erased once, however often Advanced is pressed.
     bool m_singleProfileErased = false;
 };

@@ -9,12 +9,9 @@
 #include <aced.h>
 #include <fpspread.h>
 
-#include "designer/DesignerFolders.h"
-#include "designer/DlgDesigner.h"
 #include "frame/VlTempResourceGuard.h"
 #include "macrodlg/DlgMacroBoltAdvanced.h"
 #include "macrodlg/DlgMacroPatternProps.h"
-#include "macrodlg/MacroTabFocusList.h"
 #include "macrodlg/MacroTabGrid.h"
 #include "macrodlg/MacroTabTransfer.h"
 #include "resources/DlgMacroTab_ids.h"
@@ -76,7 +73,7 @@ int indexOf(const Trx_Array<T>& list, const T* item)
 }  // namespace
 
 DlgMacroTab::DlgMacroTab(int tabIndex, int kind)
-    : DlgMacroPage(tabIndex, kind, IDD), m_rowIds{IDC_MTAB_COMPOSITION, IDC_MTAB_DIAMETER, IDC_MTAB_ADVANCED}
+    : DlgMacroPage(tabIndex, kind, IDD, {IDC_MTAB_COMPOSITION, IDC_MTAB_DIAMETER, IDC_MTAB_ADVANCED})
 {
 }
 
@@ -172,38 +169,6 @@ void DlgMacroTab::compositionChanged()
     // A diameter the new composition lacks stays shown, so that the next
     // apply does not empty it.
     selectOrAppend(diameter, shown);
-}
-
-void DlgMacroTab::saveFocus(MacroTabFocusList& list)
-{
-    if (MacroTabData* t = tab())
-        list.save(t->moduleName, this, m_design, m_grid);
-}
-
-void DlgMacroTab::restoreFocus(MacroTabFocusList& list)
-{
-    MacroTabData* t = tab();
-    if (t && !list.restore(t->moduleName, this, m_design, m_grid))
-        setInitialFocus();
-}
-
-void DlgMacroTab::setInitialFocus()
-{
-    if (!tab())
-        return;
-    for (int area = 1; area <= 3; ++area)
-        if (focusArea(area, true, m_design, m_grid, m_rowIds, 3))
-            return;
-}
-
-void DlgMacroTab::getRequiredSize(int& width, int& height)
-{
-    MacroTabData* t = tab();
-    if (!t) {
-        DlgMacroPage::getRequiredSize(width, height);
-        return;
-    }
-    tabPageRequiredSize(*t, m_design, m_grid.isVisible(), width, height);
 }
 
 void DlgMacroTab::applyBoltData(MacroBoltData& data)
@@ -354,8 +319,6 @@ void DlgMacroTab::onGridButton()
 
 BOOL DlgMacroTab::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message == WM_KEYDOWN && onKeyDown(msg, m_rowIds, static_cast<int>(std::size(m_rowIds))))
-        return TRUE;
     if (msg->message == WM_KEYUP && msg->wParam == VK_SPACE && live && tab()) {
         const BOOL handled = CDialog::PreTranslateMessage(msg);
         int id = 0;
@@ -365,5 +328,5 @@ BOOL DlgMacroTab::PreTranslateMessage(MSG* msg)
             applyPage(this);
         return handled;
     }
-    return CDialog::PreTranslateMessage(msg);
+    return DlgMacroPage::PreTranslateMessage(msg);
 }

@@ -26,10 +26,6 @@ public:
     void layoutPage();
     void refreshPage() override;
     void storePage() override;
-    void saveFocus(MacroTabFocusList& list) override;
-    void restoreFocus(MacroTabFocusList& list) override;
-    void setInitialFocus() override;
-    void getRequiredSize(int& width, int& height) override;
 
     // ---- what the sub-dialogs call back with their changes
     /// Sets the tab's bolt data, applies the difference, and gives the caller
@@ -46,6 +42,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    /// The page's keys and, on releasing the space key over a bolt count,
+    /// an apply.
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -56,6 +54,4 @@ private:
     void compositionChanged();
     bool onDesignedCommand(int id, int code);
     void onGridButton();
-
-    int m_rowIds[3];
 };
