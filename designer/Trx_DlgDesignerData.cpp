@@ -78,6 +78,10 @@ bool Trx_DlgDesignerData::readFromFile(const Trx_String& path, bool withPicture)
         return false;
     int n = 0;
     list.getProperty("nrOfControls", n);
+    // A saved design holds keys for each of its controls; a count beyond the
+    // file's entries describes controls that are not there.
+    if (n < 0 || n > list.count())
+        return false;
     m_designName = name;
     m_controls.setLogicalLength(0);
     for (int i = 0; i < n; ++i) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Trx_String.h"
@@ -34,9 +35,16 @@ public:
     void setProperty(const Trx_String& key, double value);
 
     [[nodiscard]] int count() const { return static_cast<int>(entries_.size()); }
-    void clear() { entries_.clear(); }
+    void clear()
+    {
+        entries_.clear();
+        index_.clear();
+    }
 
 private:
     [[nodiscard]] const std::string* find(const Trx_String& key) const;
     std::vector<std::pair<std::string, std::string>> entries_;
+    // Position in entries_ by the case-folded key; positions, not pointers, so
+    // the implicit copy and move stay right.
+    std::unordered_map<std::string, size_t> index_;
 };

@@ -9,14 +9,12 @@
 
 namespace {
 
-bool sameKey(const std::string& a, const std::string& b)
+std::string foldedKey(const std::string& key)
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (trxFoldCase(a[i]) != trxFoldCase(b[i]))
-            return false;
-    return true;
+    std::string folded(key);
+    for (char& c : folded)
+        c = trxFoldCase(c);
+    return folded;
 }
 
 }  // namespace
@@ -27,6 +25,7 @@ bool Trx_PropertiesList::readFromFile(const Trx_String& path)
     if (!ObjectExportReadFile(path, lines))
         return false;
     std::vector<std::pair<std::string, std::string>> read;
+    std::unordered_map<std::string, size_t> index;
     for (int i = 0; i < lines.logicalLength; ++i) {
         const std::string& line = lines[i].str();
         if (line.empty() || line[0] == ';')
@@ -35,12 +34,12 @@ bool Trx_PropertiesList::readFromFile(const Trx_String& path)
         if (eq == std::string::npos || eq == 0)
             return false;
         std::string key = line.substr(0, eq);
-        for (const auto& entry : read)
-            if (sameKey(entry.first, key))
-                return false;
+        if (!index.emplace(foldedKey(key), read.size()).second)
+            return false;
         read.emplace_back(std::move(key), line.substr(eq + 1));
     }
     entries_ = std::move(read);
+    index_ = std::move(index);
     return true;
 }
 
@@ -57,10 +56,8 @@ bool Trx_PropertiesList::writeToFile(const Trx_String& path) const
 
 const std::string* Trx_PropertiesList::find(const Trx_String& key) const
 {
-    for (const auto& entry : entries_)
-        if (sameKey(entry.first, key.str()))
-            return &entry.second;
-    return nullptr;
+    auto it = index_.find(foldedKey(key.str()));
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
 }
 
 bool Trx_PropertiesList::getProperty(const Trx_String& key, Trx_String& value) const
@@ -101,12 +98,11 @@ bool Trx_PropertiesList::getProperty(const Trx_String& key, double& value) const
 
 void Trx_PropertiesList::setProperty(const Trx_String& key, const Trx_String& value)
 {
-    for (auto& entry : entries_)
-        if (sameKey(entry.first, key.str())) {
-            entry.second = value.str();
-            return;
-        }
-    entries_.emplace_back(key.str(), value.str());
+    auto [it, added] = index_.emplace(foldedKey(key.str()), entries_.size());
+    if (added)
+        entries_.emplace_back(key.str(), value.str());
+    else
+        entries_[it->second].second = value.str();
 }
 
 void Trx_PropertiesList::setProperty(const Trx_String& key, int value)

@@ -90,6 +90,55 @@ TEST_F(PropertiesListTest, AValueWithALineBreakIsNotWritten)
     EXPECT_EQ(root.read("keep.txt"), "old=1\r\n");
 }
 
+// Keys are looked up through an index: every way of changing the list must
+// keep it in step with the entries.
+TEST_F(PropertiesListTest, ManyKeysAreFoundReplacedAndKeptInOrder)
+{
+    const int n = 3000;
+    Trx_PropertiesList list;
+    list.setProperty("stale", 1);
+    list.clear();
+    for (int i = 0; i < n; ++i)
+        list.setProperty(Trx_String("Key") + Trx_String(i), i);
+    for (int i = 0; i < n; i += 3)  // replaced under another spelling
+        list.setProperty(Trx_String("KEY") + Trx_String(i), -i);
+    ASSERT_EQ(list.count(), n);
+
+    Trx_PropertiesList copy = list;
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
+    int value = 0;
+    EXPECT_FALSE(list.getProperty("key1", value));
+    list.setProperty("key1", 5);
+    EXPECT_EQ(list.count(), 1);
+    ASSERT_TRUE(copy.writeToFile("C:\\many.txt"));
+
+    std::string want;
+    for (int i = 0; i < n; ++i)
+        want += "Key" + std::to_string(i) + "=" + std::to_string(i % 3 ? i : -i) + "\r\n";
+    EXPECT_EQ(root.read("many.txt"), want);
+
+    Trx_PropertiesList read;
+    read.setProperty("stale", 1);
+    ASSERT_TRUE(read.readFromFile("C:\\many.txt"));
+    EXPECT_FALSE(read.getProperty("stale", value));
+    const struct {
+        const char* key;
+        bool found;
+        int value;
+    } cases[] = {{"key0", true, 0},     {"KEY1", true, 1}, {"kEy2997", true, -2997}, {"KEY2999", true, 2999},
+                 {"Key3000", false, 0}, {"Key", false, 0}, {"Key01", false, 0}};
+    for (const auto& c : cases) {
+        int got = 0;
+        EXPECT_EQ(read.getProperty(c.key, got), c.found) << c.key;
+        EXPECT_EQ(got, c.value) << c.key;
+    }
+    read.setProperty("key2999", 7);
+    EXPECT_EQ(read.count(), n);
+    EXPECT_TRUE(read.getProperty("Key2999", value));
+    EXPECT_EQ(value, 7);
+}
+
 TEST(SiblingHelpers, SortArrayIgnoresCaseAndKeepsEqualsInOrder)
 {
     Trx_StringArray texts;
