@@ -120,6 +120,84 @@ BOOL DlgMacroPage::PreTranslateMessage(MSG* msg)
     return CDialog::PreTranslateMessage(msg);
 }
 
+BOOL DlgMacroPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    if (!m_showsDesign || !live || !tab())
+        return CDialog::OnCommand(wParam, lParam);
+    if (m_grid.isCreated() && id == m_grid.GetDlgCtrlID() && code == SSN_BUTTONUP) {
+        SS_COORD col = 0, row = 0;
+        if (SSGetCellSendingMsg(m_grid.GetSafeHwnd(), &col, &row))
+            onGridButton(static_cast<int>(row));
+        return TRUE;
+    }
+    if (m_design.isADynControl(id) ? onDesignedCommand(id, code) : onFixedCommand(id, code))
+        return TRUE;
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+bool DlgMacroPage::onDesignedCommand(int id, int code)
+{
+    MacroTabData* t = tab();
+    Trx_ControlType type = Trx_CtrlLabel;
+    if (!t || !m_design.getDynControlType(id, type))
+        return false;
+    if (code == CBN_SELCHANGE || code == EN_KILLFOCUS) {
+        if (code == CBN_SELCHANGE && type == Trx_CtrlBlockSwap)
+            swapTabBlock(this, *t, m_design, id);
+        applyPage(this);
+        return true;
+    }
+    if (code != BN_CLICKED)
+        return false;
+    switch (type) {
+        case Trx_CtrlArrayButton: {
+            const DynArrayData* array = t->findArrayWithBtnId(id);
+            int index = -1;
+            for (int i = 0; array && i < t->arrays.logicalLength; ++i)
+                if (&t->arrays[i] == array)
+                    index = i;
+            runArrayButton(this, *t, index);
+            return true;
+        }
+        case Trx_CtrlValueButton:
+        case Trx_CtrlValueButton2:
+            runValueButton(this, *t, m_design, id);
+            applyPage(this);
+            return true;
+        case Trx_CtrlCellCheck:
+            applyPage(this);
+            return true;
+        case Trx_CtrlFlexFix:
+            toggleFlexFixButton(this, *t, m_design, id);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool DlgMacroPage::onGridButton(int row)
+{
+    MacroTabData* t = tab();
+    for (int i = 0; t && i < t->arrays.logicalLength; ++i)
+        if (t->arrays[i].buttonRef == -row) {
+            runArrayButton(this, *t, i);
+            return true;
+        }
+    return false;
+}
+
+Trx_String DlgMacroPage::controlText(int id)
+{
+    CWnd* wnd = GetDlgItem(id);
+    if (!wnd)
+        return Trx_String();
+    CString text;
+    wnd->GetWindowText(text);
+    return Trx_String(static_cast<const char*>(text));
+}
+
 bool DlgMacroPage::focusArea(int area, bool first)
 {
     const int rowCount = static_cast<int>(m_rowIds.size());

@@ -72,6 +72,23 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
 
+    /// On a page that shows a design, while it is live and has its tab: a
+    /// push-button cell of the grid goes to onGridButton, a command from a
+    /// designed control to onDesignedCommand, any other to onFixedCommand.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    /// A command from a designed control: a changed field or choice applies
+    /// the page (a block-swap combo swaps its block first); array, value,
+    /// cell-check and flexible/fixed buttons act alike on every page. True
+    /// when handled.
+    virtual bool onDesignedCommand(int id, int code);
+    /// A command from the page's fixed controls; true when handled.
+    virtual bool onFixedCommand(int, int) { return false; }
+    /// A push-button cell of the grid in row: runs the array whose button
+    /// reference is minus the row; false when there is none.
+    virtual bool onGridButton(int row);
+    /// The text of control id; empty without one.
+    [[nodiscard]] Trx_String controlText(int id);
+
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
     afx_msg void OnSize(UINT type, int cx, int cy);

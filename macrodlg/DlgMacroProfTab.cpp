@@ -67,15 +67,6 @@ constexpr int kProfileControls[] = {
     IDC_PTAB_GROUP,       IDC_PTAB_PROFILE,       IDC_PTAB_SECTION,      IDC_PTAB_OFFSET,         IDC_PTAB_ROTATION,
     IDC_PTAB_PLANE,       IDC_PTAB_PICK_PROFILE,  IDC_PTAB_ADVANCED,     IDC_PTAB_PICK_PLANE};
 
-Trx_String windowText(CWnd* wnd)
-{
-    if (!wnd)
-        return Trx_String();
-    CString text;
-    wnd->GetWindowText(text);
-    return Trx_String(static_cast<const char*>(text));
-}
-
 Trx_String variesText()
 {
     return Trx_String(dialString(kVariesText));
@@ -176,7 +167,7 @@ void DlgMacroProfTab::fillGroupCombos()
     auto* profileCombo = static_cast<CComboBox*>(GetDlgItem(IDC_PTAB_PROFILE));
     if (!t || !groupCombo || !profileCombo)
         return;
-    const Trx_String shown = windowText(groupCombo);
+    const Trx_String shown = controlText(IDC_PTAB_GROUP);
     const Trx_StringArray groups = t->getProfGroups();
     FillCombo(*groupCombo, groups);
     int selected = 0;
@@ -292,12 +283,12 @@ bool DlgMacroProfTab::storeFixedControls(MacroProfData& props)
             changed = true;
         }
     }
-    const Trx_String rotation = windowText(GetDlgItem(IDC_PTAB_ROTATION));
+    const Trx_String rotation = controlText(IDC_PTAB_ROTATION);
     if (!(rotation == varies) && !(rotation == props.rotation) && !rotation.isEmpty()) {
         props.rotation = rotation;
         changed = true;
     }
-    if (windowText(GetDlgItem(IDC_PTAB_PLANE)) == Trx_String(dialString(kNoPlaneText)) && !props.planeName.isEmpty()) {
+    if (controlText(IDC_PTAB_PLANE) == Trx_String(dialString(kNoPlaneText)) && !props.planeName.isEmpty()) {
         props.planeName = "";
         changed = true;
     }
@@ -315,25 +306,6 @@ void DlgMacroProfTab::storePage()
         setCurrentProfData(props);
     if ((t = tab()))
         readProfileControls(*t, m_design);
-}
-
-BOOL DlgMacroProfTab::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    const int id = LOWORD(wParam);
-    const int code = HIWORD(wParam);
-    if (!live || !tab())
-        return DlgMacroPage::OnCommand(wParam, lParam);
-    if (id == IDC_PTAB_GRID && code == SSN_BUTTONUP) {
-        onGridButton();
-        return TRUE;
-    }
-    if (m_design.isADynControl(id)) {
-        if (onDesignedCommand(id, code))
-            return TRUE;
-    } else if (onFixedCommand(id, code)) {
-        return TRUE;
-    }
-    return DlgMacroPage::OnCommand(wParam, lParam);
 }
 
 bool DlgMacroProfTab::onFixedCommand(int id, int code)
@@ -390,46 +362,18 @@ bool DlgMacroProfTab::onFixedCommand(int id, int code)
 
 bool DlgMacroProfTab::onDesignedCommand(int id, int code)
 {
-    MacroTabData* t = tab();
     Trx_ControlType type = Trx_CtrlLabel;
-    if (!t || !m_design.getDynControlType(id, type))
-        return false;
-    if (code == CBN_SELCHANGE || code == EN_KILLFOCUS) {
-        if (code == CBN_SELCHANGE && type == Trx_CtrlBlockSwap)
-            swapTabBlock(this, *t, m_design, id);
-        applyPage(this);
-        return true;
-    }
-    if (code != BN_CLICKED)
-        return false;
-    switch (type) {
-        case Trx_CtrlProfSelect:
+    if (tab() && code == BN_CLICKED && m_design.getDynControlType(id, type)) {
+        if (type == Trx_CtrlProfSelect) {
             pickGroupProfile(id);
             return true;
-        case Trx_CtrlProfGroupAdvanced:
+        }
+        if (type == Trx_CtrlProfGroupAdvanced) {
             openGroupAdvanced(id);
             return true;
-        case Trx_CtrlArrayButton: {
-            DynArrayData* array = t->findArrayWithBtnId(id);
-            for (int i = 0; array && i < t->arrays.logicalLength; ++i)
-                if (&t->arrays[i] == array)
-                    runArrayButton(this, *t, i);
-            return true;
         }
-        case Trx_CtrlValueButton:
-        case Trx_CtrlValueButton2:
-            runValueButton(this, *t, m_design, id);
-            applyPage(this);
-            return true;
-        case Trx_CtrlCellCheck:
-            applyPage(this);
-            return true;
-        case Trx_CtrlFlexFix:
-            toggleFlexFixButton(this, *t, m_design, id);
-            return true;
-        default:
-            return false;
     }
+    return DlgMacroPage::onDesignedCommand(id, code);
 }
 
 void DlgMacroProfTab::pickPlane()
@@ -553,19 +497,6 @@ void DlgMacroProfTab::openSegmented()
     for (int i = 0; i < dialog.segments.logicalLength; ++i)
         t->segmentedProfs[i] = dialog.segments[i];
     applyTabEdit(this, t->moduleName, before, *t);
-}
-
-void DlgMacroProfTab::onGridButton()
-{
-    MacroTabData* t = tab();
-    SS_COORD col = 0, row = 0;
-    if (!t || !SSGetCellSendingMsg(m_grid.GetSafeHwnd(), &col, &row))
-        return;
-    for (int i = 0; i < t->arrays.logicalLength; ++i)
-        if (t->arrays[i].buttonRef == -row) {
-            runArrayButton(this, *t, i);
-            return;
-        }
 }
 
 bool profTabCallback(VlMACallBackType type, const VlMACallBackData& data, MacroProfData& props)

@@ -51,7 +51,11 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    /// The profile-select and group-advanced buttons act on their group.
+    bool onDesignedCommand(int id, int code) override;
+    /// The group and profile choices show their data, the other fixed
+    /// controls apply or pick.
+    bool onFixedCommand(int id, int code) override;
 
 private:
     [[nodiscard]] Trx_String currentGroup();
@@ -59,8 +63,6 @@ private:
     void fillGroupCombos();
     void fillFixedControls();
     bool storeFixedControls(MacroProfData& props);
-    bool onFixedCommand(int id, int code);
-    bool onDesignedCommand(int id, int code);
     void pickPlane();
     void pickFixedProfile();
     void pickGroupProfile(int id);
@@ -68,7 +70,6 @@ private:
     void openSegmented();
     /// Runs the dialog with the module's resources current.
     void runAdvanced(DlgMacroProfAdvanced& dialog);
-    void onGridButton();
 
     Trx_StringArray m_sectionNames;
     AcArray<AcDbObjectId> m_groupProfileIds{0, 8};

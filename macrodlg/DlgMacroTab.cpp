@@ -36,15 +36,6 @@ const R::CBorderInfo kBoltRow[] = {
 const int kBoltRowIds[] = {IDC_MTAB_COMPOSITION_LABEL, IDC_MTAB_DIAMETER_LABEL, IDC_MTAB_COMPOSITION, IDC_MTAB_DIAMETER,
                            IDC_MTAB_ADVANCED};
 
-Trx_String windowText(CWnd* wnd)
-{
-    if (!wnd)
-        return Trx_String();
-    CString text;
-    wnd->GetWindowText(text);
-    return Trx_String(static_cast<const char*>(text));
-}
-
 // Selects text in the combo, adding it at the end when the list lacks it;
 // an empty text selects nothing.
 void selectOrAppend(CComboBox* combo, const Trx_String& text)
@@ -129,8 +120,8 @@ void DlgMacroTab::storePage()
 
 void DlgMacroTab::storeBoltRow(MacroTabData& t)
 {
-    t.boltData.composition = windowText(GetDlgItem(IDC_MTAB_COMPOSITION));
-    t.boltData.diameter = windowText(GetDlgItem(IDC_MTAB_DIAMETER));
+    t.boltData.composition = controlText(IDC_MTAB_COMPOSITION);
+    t.boltData.diameter = controlText(IDC_MTAB_DIAMETER);
 }
 
 void DlgMacroTab::fillBoltRow()
@@ -159,10 +150,10 @@ void DlgMacroTab::fillBoltRow()
 void DlgMacroTab::compositionChanged()
 {
     auto* diameter = static_cast<CComboBox*>(GetDlgItem(IDC_MTAB_DIAMETER));
-    const Trx_String composition = windowText(GetDlgItem(IDC_MTAB_COMPOSITION));
+    const Trx_String composition = controlText(IDC_MTAB_COMPOSITION);
     if (!diameter || composition.equal(dialString(695), false))
         return;
-    const Trx_String shown = windowText(diameter);
+    const Trx_String shown = controlText(IDC_MTAB_DIAMETER);
     Trx_StringArray list;
     GetDiameters(composition, list);
     FillCombo(*diameter, list);
@@ -234,87 +225,45 @@ void DlgMacroTab::openPatternDialog(int index)
         gTempResourceOverride.RestoreOriginalResource();
 }
 
-BOOL DlgMacroTab::OnCommand(WPARAM wParam, LPARAM lParam)
+bool DlgMacroTab::onFixedCommand(int id, int code)
 {
-    const int id = LOWORD(wParam);
-    const int code = HIWORD(wParam);
-    if (!live || !tab())
-        return DlgMacroPage::OnCommand(wParam, lParam);
-    if (id == IDC_MTAB_GRID && code == SSN_BUTTONUP) {
-        onGridButton();
-        return TRUE;
+    if (!isBoltTab() || (id != IDC_MTAB_COMPOSITION && id != IDC_MTAB_DIAMETER && id != IDC_MTAB_ADVANCED))
+        return false;
+    if (code == CBN_SELCHANGE || code == EN_KILLFOCUS) {
+        applyPage(this);
+        if (id == IDC_MTAB_COMPOSITION && code == CBN_SELCHANGE)
+            compositionChanged();
+        return true;
     }
-    if (m_design.isADynControl(id)) {
-        if (onDesignedCommand(id, code))
-            return TRUE;
-    } else if (isBoltTab() && (id == IDC_MTAB_COMPOSITION || id == IDC_MTAB_DIAMETER || id == IDC_MTAB_ADVANCED)) {
-        if (code == CBN_SELCHANGE || code == EN_KILLFOCUS) {
-            applyPage(this);
-            if (id == IDC_MTAB_COMPOSITION && code == CBN_SELCHANGE)
-                compositionChanged();
-            return TRUE;
-        }
-        if (id == IDC_MTAB_ADVANCED && code == BN_CLICKED) {
-            openBoltAdvanced();
-            return TRUE;
-        }
+    if (id == IDC_MTAB_ADVANCED && code == BN_CLICKED) {
+        openBoltAdvanced();
+        return true;
     }
-    return DlgMacroPage::OnCommand(wParam, lParam);
+    return false;
 }
 
 bool DlgMacroTab::onDesignedCommand(int id, int code)
 {
     MacroTabData* t = tab();
     Trx_ControlType type = Trx_CtrlLabel;
-    if (!t || !m_design.getDynControlType(id, type))
-        return false;
-    if (code == CBN_SELCHANGE || code == EN_KILLFOCUS) {
-        if (code == CBN_SELCHANGE && type == Trx_CtrlBlockSwap)
-            swapTabBlock(this, *t, m_design, id);
-        applyPage(this);
+    if (t && code == BN_CLICKED && m_design.getDynControlType(id, type) && type == Trx_CtrlPatternButton) {
+        openPatternDialog(indexOf(t->patterns, t->findPatternWithBtnId(id)));
         return true;
     }
-    if (code != BN_CLICKED)
-        return false;
-    switch (type) {
-        case Trx_CtrlPatternButton:
-            openPatternDialog(indexOf(t->patterns, t->findPatternWithBtnId(id)));
-            return true;
-        case Trx_CtrlArrayButton:
-            runArrayButton(this, *t, indexOf(t->arrays, t->findArrayWithBtnId(id)));
-            return true;
-        case Trx_CtrlValueButton:
-        case Trx_CtrlValueButton2:
-            runValueButton(this, *t, m_design, id);
-            applyPage(this);
-            return true;
-        case Trx_CtrlCellCheck:
-            applyPage(this);
-            return true;
-        case Trx_CtrlFlexFix:
-            toggleFlexFixButton(this, *t, m_design, id);
-            return true;
-        default:
-            return false;
-    }
+    return DlgMacroPage::onDesignedCommand(id, code);
 }
 
-void DlgMacroTab::onGridButton()
+bool DlgMacroTab::onGridButton(int row)
 {
+    if (DlgMacroPage::onGridButton(row))
+        return true;
     MacroTabData* t = tab();
-    SS_COORD col = 0, row = 0;
-    if (!t || !SSGetCellSendingMsg(m_grid.GetSafeHwnd(), &col, &row))
-        return;
-    for (int i = 0; i < t->arrays.logicalLength; ++i)
-        if (t->arrays[i].buttonRef == -row) {
-            runArrayButton(this, *t, i);
-            return;
-        }
-    for (int i = 0; i < t->patterns.logicalLength; ++i)
+    for (int i = 0; t && i < t->patterns.logicalLength; ++i)
         if (t->patterns[i].buttonRef == -row) {
             openPatternDialog(i);
-            return;
+            return true;
         }
+    return false;
 }
 
 BOOL DlgMacroTab::PreTranslateMessage(MSG* msg)

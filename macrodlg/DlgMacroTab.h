@@ -45,13 +45,17 @@ protected:
     /// The page's keys and, on releasing the space key over a bolt count,
     /// an apply.
     BOOL PreTranslateMessage(MSG* msg) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    /// A pattern button opens its pattern dialog.
+    bool onDesignedCommand(int id, int code) override;
+    /// The bolt row: a change applies, a new composition refills the
+    /// diameters, Advanced opens the bolt-advanced dialog.
+    bool onFixedCommand(int id, int code) override;
+    /// A row that runs no array opens the pattern with that button reference.
+    bool onGridButton(int row) override;
 
 private:
     [[nodiscard]] bool isBoltTab() const { return kind() == MacroTabData::kBoltTab; }
     void fillBoltRow();
     void storeBoltRow(MacroTabData& tab);
     void compositionChanged();
-    bool onDesignedCommand(int id, int code);
-    void onGridButton();
 };
