@@ -32,9 +32,9 @@ public:
     /// Creates the hidden page inside the tab control.
     bool createPage(CWnd* tabCtrl);
 
-    // A page without a tab keeps its window's size and takes no focus; a
-    // caption-only page keeps its window's size, takes the focus itself and
-    // remembers none.
+    // A page without a tab, like one that shows only its caption, keeps its
+    // window's size and remembers no focus; only the caption page takes the
+    // focus itself.
 
     /// The size the page needs to show its tab's design and grid.
     void getRequiredSize(int& width, int& height);
