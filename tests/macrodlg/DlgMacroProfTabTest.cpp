@@ -4,6 +4,7 @@
 #include <aced.h>
 #include <gmock/gmock.h>
 #include <testkit.h>
+#include <testkit/SpreadSteps.h>
 #include <trx_win_loader.h>
 #include <trx_win_registry.h>
 #include <trx_win_user.h>
@@ -392,6 +393,29 @@ TEST_F(ProfTabTest, DesignedButtonsPickAndOpenTheirOwnGroup)
     EXPECT_EQ(drawn(1).offsetType, 9);
     EXPECT_THAT(trx::host::postedCommands(),
                 ElementsAre("CANCELCMD", trx::host::kPromptEntry, "CANCELCMD", trx::host::kPromptEntry));
+}
+
+TEST_F(ProfTabTest, AGridButtonCellOpensItsArray)
+{
+    const char* lines =
+        "macro Frame\n"
+        "  module Beams type=1\n"
+        "    tab Beams kind=2\n"
+        "    cell gap kind=1 label=Gap value=10\n"
+        "    array Holes label=Hole_rows entries=50\n"
+        "    prpl Left section=IPE-200 offset=3 rotation=0 group=Beams\n";
+    ASSERT_NO_FATAL_FAILURE(readLines(lines, "Frame"));
+    open();
+    const int row = -dlg->data.tabs[0].arrays[0].buttonRef;
+    ASSERT_GT(row, 0);
+    testkit::Script user;
+    testkit::spread::pressButton(user, IDC_PTAB_GRID, 2, row);
+    play(user);
+    EXPECT_THAT(trx::host::postedCommands(), ElementsAre("CANCELCMD"));
+    Names shownDialogs;
+    for (const trxwin::DialogRecord& d : testkit::dialogsShown())
+        shownDialogs.push_back(d.caption);
+    EXPECT_THAT(shownDialogs, ElementsAre("Array entries (Holes)"));
 }
 
 TEST_F(ProfTabTest, TabMovesBetweenTheGridAndTheFixedControls)
