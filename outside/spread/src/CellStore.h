@@ -61,8 +61,9 @@ struct CellLooks {
 /// What only some cells hold: a formula with its result and recalculation
 /// marks, and the looks.
 struct CellExtra final {
-    std::shared_ptr<const ssformula::Formula> formula;
-    ssformula::Value result;  // of the formula
+    std::shared_ptr<const ssformula::Formula> formula;  // shared by cells that read alike
+    ssformula::CellAddr anchor;  // where the formula was set: it runs and prints from there, also once the cell moved
+    ssformula::Value result;     // of the formula
     // Recalculation marks, valid for the pass numbered calcPass only.
     uint32_t calcPass = 0;
     uint8_t calcState = 0;
@@ -71,6 +72,7 @@ struct CellExtra final {
     CellExtra() = default;
     CellExtra(const CellExtra& o)
         : formula(o.formula),
+          anchor(o.anchor),
           result(o.result),
           calcPass(o.calcPass),
           calcState(o.calcState),

@@ -280,6 +280,7 @@ void Sheet::setFormulaOf(Cell& c, Key k, std::shared_ptr<const ssformula::Formul
         return;
     CellExtra& e = c.extraToEdit();
     e.formula = std::move(f);
+    e.anchor = {colOf(k), rowOf(k)};
     e.result = Value();
     // A cell that only held a formula is its data alone again.
     if (!e.formula && !e.looks)
@@ -450,7 +451,7 @@ bool Sheet::setFormula(SS_COORD col, SS_COORD row, std::string_view text)
     }
     std::shared_ptr<const ssformula::Formula> f;
     try {
-        f = ssformula::parseFormula(text, origin, resolver());
+        f = forms_.compile(text, origin, resolver());
     } catch (const ssformula::FormulaError&) {
         return false;
     }
@@ -461,9 +462,9 @@ bool Sheet::setFormula(SS_COORD col, SS_COORD row, std::string_view text)
     // Computed at once from the values the cells hold now; only a formula
     // that reads its own cell is a cycle here, longer ones show at recalculation.
     bool self = false;
-    for (const RangeAddr& r : f->precedents)
-        if (origin.col >= r.first.col && origin.col <= r.last.col && origin.row >= r.first.row &&
-            origin.row <= r.last.row)
+    for (const ssformula::RefRange& form : f->precedents)
+        if (const RangeAddr r = form.at(origin); origin.col >= r.first.col && origin.col <= r.last.col &&
+                                                 origin.row >= r.first.row && origin.row <= r.last.row)
             self = true;
     Value result;
     if (self) {
@@ -473,7 +474,7 @@ bool Sheet::setFormula(SS_COORD col, SS_COORD row, std::string_view text)
         BlockCache* outer = blockCache_;
         blockCache_ = nullptr;
         ssformula::Interpreter interp(*this, std::move(setStack_));
-        result = interp.run(*f);
+        result = interp.run(*f, origin);
         setStack_ = interp.takeStack();
         blockCache_ = outer;
         --calcDepth_;
@@ -490,8 +491,8 @@ std::string Sheet::formulaText(SS_COORD col, SS_COORD row) const
     const Cell* c = find(col, row);
     if (!c || !c->formula())
         return "";
-    return ssformula::printFormula(*c->formula(), {static_cast<int32_t>(norm(col)), static_cast<int32_t>(norm(row))},
-                                   resolver());
+    return ssformula::printFormula(*c->formula(), c->extra->anchor,
+                                   {static_cast<int32_t>(norm(col)), static_cast<int32_t>(norm(row))}, resolver());
 }
 
 void Sheet::recalcAll()
@@ -565,7 +566,8 @@ bool Sheet::replayOrder(uint32_t pass)
             if (n <= 8)
                 for (const ssformula::FormulaOp& op : f->code)
                     if (op.code == ssformula::OpCode::PushCell || op.code == ssformula::OpCode::PushCellNumber) {
-                        const Key k = keyOf(op.cell.col, op.cell.row);
+                        const CellAddr at = op.cellAt(c->extra->anchor);
+                        const Key k = keyOf(at.col, at.row);
                         order_.addInput(k, lookup(k));
                     }
             order_.endStepInputs(i, begin);
@@ -578,7 +580,7 @@ bool Sheet::replayOrder(uint32_t pass)
             stepInputsEnd_ = order_.inputsEnd(steps[i]);
             stepInputsLayout_ = layout;
         }
-        Value r = steps[i].cyclic ? Value::error_(ssformula::ErrorCode::Cycle) : interp.run(*f);
+        Value r = steps[i].cyclic ? Value::error_(ssformula::ErrorCode::Cycle) : interp.run(*f, c->extra->anchor);
         stepInputsBegin_ = outerBegin;
         stepInputsEnd_ = outerEnd;
         stepInputsLayout_ = outerLayout;
@@ -711,7 +713,9 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots, uint32_t pass, RecalcOrd
         c.extra->calcState = kOpen;
         const size_t begin = children.size();
         const size_t blockBegin = blocks.size();
-        for (const RangeAddr& r : c.formula()->precedents) {
+        const CellAddr anchor = c.extra->anchor;
+        for (const ssformula::RefRange& form : c.formula()->precedents) {
+            const RangeAddr r = form.at(anchor);
             if (r.first == r.last) {
                 collectFormulaCells(r, children);
                 continue;
@@ -723,8 +727,8 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots, uint32_t pass, RecalcOrd
         const size_t soft = children.size();
         // A reference handed to a function may be its value or just its
         // address: computed first when it can be, never a cycle.
-        for (const RangeAddr& r : c.formula()->referenced)
-            collectFormulaCells(r, children);
+        for (const ssformula::RefRange& r : c.formula()->referenced)
+            collectFormulaCells(r.at(anchor), children);
         stack.push_back({&c, begin, soft, begin, blockBegin, blocks.size(), false});
     };
     for (size_t i = 0; i < roots.size(); ++i) {
@@ -775,7 +779,7 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots, uint32_t pass, RecalcOrd
                                  d_.cells.size(), generation_};
                 BlockCache* outer = blockCache_;
                 blockCache_ = &cache;
-                r = interp.run(*f);
+                r = interp.run(*f, c->extra->anchor);
                 blockCache_ = outer;
             }
             children.resize(done.childBegin);

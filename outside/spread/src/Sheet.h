@@ -15,6 +15,7 @@
 #include "CellStore.h"
 #include "RecalcOrder.h"
 #include "formula/formula_name_resolver.h"
+#include "formula/formula_parser.h"
 #include "formula/formula_tokens.h"
 #include "formula/model_context.h"
 
@@ -260,6 +261,7 @@ private:
 
     HWND owner_;
     SheetData d_;
+    ssformula::FormTable forms_;  // the formulas set on this sheet, shared by cells that read alike
     std::unordered_map<std::string, CustomFunction> customs_;
     std::vector<HFONT> ownedFonts_;
     std::vector<intptr_t> ownedPictures_;

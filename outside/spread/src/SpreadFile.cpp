@@ -290,7 +290,7 @@ std::string serialise(const trxspread::Sheet& sheet)
             .n(l.borderColor)
             .t(c.data)
             .t(l.tag)
-            .t(c.formula() ? ssformula::printFormula(*c.formula(), {col, row}, a1) : std::string())
+            .t(c.formula() ? ssformula::printFormula(*c.formula(), c.extra->anchor, {col, row}, a1) : std::string())
             .t(resultKind(c.result()))
             .d(c.result().number)
             .t(c.result().text)
@@ -437,6 +437,7 @@ bool readResult(const LineReader& r, size_t at, ssformula::Value& v)
 
 bool parse(const std::string& bytes, SheetData& d)
 {
+    ssformula::FormTable forms;  // cells filled down share their formula
     size_t pos = 0;
     long long cellLines = 0;
     bool sized = false, ended = false, first = true;
@@ -561,9 +562,10 @@ bool parse(const std::string& bytes, SheetData& d)
                 if (col < 1 || row < 1)
                     return false;
                 try {
+                    const ssformula::CellAddr at{static_cast<int32_t>(col), static_cast<int32_t>(row)};
                     c.extraToEdit().formula =
-                        ssformula::parseFormula(formula, {static_cast<int32_t>(col), static_cast<int32_t>(row)},
-                                                ssformula::resolverFor(ssformula::RefStyle::A1));
+                        forms.compile(formula, at, ssformula::resolverFor(ssformula::RefStyle::A1));
+                    c.extraToEdit().anchor = at;
                 } catch (const ssformula::FormulaError&) {
                     return false;
                 }

@@ -271,7 +271,7 @@ void Interpreter::callNamed(const Formula& f, const FormulaOp& op)
     stack_.push_back(std::move(result));
 }
 
-Value Interpreter::run(const Formula& f)
+Value Interpreter::run(const Formula& f, CellAddr anchor)
 {
     // The stack may hold values of an outer run when a function re-enters;
     // this run works above them.
@@ -293,24 +293,25 @@ Value Interpreter::run(const Formula& f)
                 stack_.push_back(Value::bool_(op.index != 0));
                 break;
             case OpCode::PushRef:
-                stack_.push_back(Value::ref_(op.cell));
+                stack_.push_back(Value::ref_(op.cellAt(anchor)));
                 break;
             case OpCode::PushCell:
-                stack_.emplace_back(model_.cellValue(op.cell));
+                stack_.emplace_back(model_.cellValue(op.cellAt(anchor)));
                 break;
             case OpCode::PushCellNumber: {
                 double d;
-                if (model_.cellNumber(op.cell, d)) {
+                const CellAddr cell = op.cellAt(anchor);
+                if (model_.cellNumber(cell, d)) {
                     Value& v = stack_.emplace_back();
                     v.kind = ValueKind::Number;
                     v.number = d;
                 } else {
-                    stack_.emplace_back(model_.cellValue(op.cell));
+                    stack_.emplace_back(model_.cellValue(cell));
                 }
                 break;
             }
             case OpCode::PushRange:
-                stack_.push_back(Value::range_(f.ranges[op.index]));
+                stack_.push_back(Value::range_(f.ranges[op.index].at(anchor)));
                 break;
             case OpCode::PushError:
                 stack_.push_back(Value::error_(static_cast<ErrorCode>(op.index)));

@@ -28,9 +28,9 @@ public:
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;
 
-    /// The formula's result: never a Ref or Range (a bare reference gives the
-    /// cell's value, a bare block an error).
-    Value run(const Formula& f);
+    /// The formula's result, anchored at anchor (see RefSpec): never a Ref
+    /// or Range (a bare reference gives the cell's value, a bare block an error).
+    Value run(const Formula& f, CellAddr anchor);
 
 private:
     Value pop();

@@ -1,7 +1,10 @@
 // formula_parser.cpp - parses a formula's text once into a Formula
 #include "formula_parser.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -309,16 +312,16 @@ private:
                 if (peek().op != LexOp::Name || !resolver_.resolve(peek().text, origin_, b))
                     fail("expected a reference after ':'");
                 take();
-                range(a, b);
+                range(a.relativeTo(origin_), b.relativeTo(origin_));
                 operand();
                 return true;
             }
             PrintToken p;
             p.kind = PrintToken::Kind::Ref;
-            p.first = a;
+            p.first = a.relativeTo(origin_);
             f_->print.push_back(p);
             emit(OpCode::PushCell);
-            f_->code.back().cell = a.addr;
+            f_->code.back().setRef(p.first);
             operand(static_cast<int64_t>(f_->code.size() - 1));
             return true;
         }
@@ -334,6 +337,7 @@ private:
         return true;
     }
 
+    // Corners in the form of a Formula; they are put in order when it runs.
     void range(RefSpec a, RefSpec b)
     {
         PrintToken p;
@@ -341,9 +345,7 @@ private:
         p.first = a;
         p.last = b;
         f_->print.push_back(p);
-        RangeAddr r{{std::min(a.addr.col, b.addr.col), std::min(a.addr.row, b.addr.row)},
-                    {std::max(a.addr.col, b.addr.col), std::max(a.addr.row, b.addr.row)}};
-        f_->ranges.push_back(r);
+        f_->ranges.push_back({a, b});
         emit(OpCode::PushRange, static_cast<uint32_t>(f_->ranges.size() - 1));
     }
 
@@ -382,7 +384,7 @@ private:
             if (!c.fn)
                 code.back().code = OpCode::PushRef;
             else if (c.fn->cellsAsBlocks) {
-                f_->ranges.push_back({code.back().cell, code.back().cell});
+                f_->ranges.push_back({code.back().ref(), code.back().ref()});
                 code.back().code = OpCode::PushRange;
                 code.back().index = static_cast<uint32_t>(f_->ranges.size() - 1);
             }
@@ -431,10 +433,10 @@ private:
 
     // Each block once: recalculation walks them for every formula.
     template <class List>
-    static bool contains(const List& list, const RangeAddr& r)
+    static bool contains(const List& list, const RefRange& r)
     {
-        for (const RangeAddr& p : list)
-            if (p.first == r.first && p.last == r.last)
+        for (const RefRange& p : list)
+            if (p == r)
                 return true;
         return false;
     }
@@ -445,7 +447,7 @@ private:
     {
         for (const FormulaOp& op : f_->code) {
             if (op.code == OpCode::PushCell || op.code == OpCode::PushCellNumber || op.code == OpCode::PushRange) {
-                const RangeAddr r = op.code == OpCode::PushRange ? f_->ranges[op.index] : RangeAddr{op.cell, op.cell};
+                const RefRange r = op.code == OpCode::PushRange ? f_->ranges[op.index] : RefRange{op.ref(), op.ref()};
                 if (!contains(f_->precedents, r))
                     f_->precedents.push_back(r);
             }
@@ -453,7 +455,7 @@ private:
         for (const FormulaOp& op : f_->code) {
             if (op.code != OpCode::PushRef)
                 continue;
-            const RangeAddr r{op.cell, op.cell};
+            const RefRange r{op.ref(), op.ref()};
             if (!contains(f_->precedents, r) && !contains(f_->referenced, r))
                 f_->referenced.push_back(r);
         }
@@ -471,24 +473,146 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const Formula> parseFormula(std::string_view text, CellAddr origin, const NameResolver& resolver)
+namespace {
+
+Parser::Scratch& parseScratch()
 {
     static thread_local Parser::Scratch scratch;
-    // A very long formula does not keep its room for good.
-    struct Trim {
-        ~Trim()
-        {
-            if (scratch.tokens.capacity() > 4096)
-                scratch = Parser::Scratch();
+    return scratch;
+}
+
+// A very long formula does not keep its room for good.
+struct TrimScratch {
+    ~TrimScratch()
+    {
+        if (parseScratch().tokens.capacity() > 4096)
+            parseScratch() = Parser::Scratch();
+    }
+};
+
+void appendText(std::string& key, const std::string& text)
+{
+    const auto n = static_cast<uint32_t>(text.size());
+    key.append(reinterpret_cast<const char*>(&n), sizeof n);
+    key += text;
+}
+
+// What decides a parse, relative to its origin: each token's kind and text,
+// but for a reference the reference in the form of a Formula instead of its
+// text. Names before "(" are functions (LOG10 reads as a cell too) and keep
+// their text. Two texts with one key parse to equal Formulas.
+void formKey(const std::vector<LexToken>& tokens, CellAddr origin, const NameResolver& resolver, std::string& key)
+{
+    key.clear();
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const LexToken& t = tokens[i];
+        key += static_cast<char>(t.op);
+        RefSpec ref;
+        switch (t.op) {
+            case LexOp::Number:
+            case LexOp::String:
+                appendText(key, t.text);
+                break;
+            case LexOp::Name:
+                if (i + 1 < tokens.size() && tokens[i + 1].op == LexOp::Open) {
+                    key += 'f';
+                    appendText(key, t.text);
+                } else if (resolver.resolve(t.text, origin, ref)) {
+                    ref = ref.relativeTo(origin);
+                    key += static_cast<char>('0' + (ref.colAbs ? 1 : 0) + (ref.rowAbs ? 2 : 0));
+                    key.append(reinterpret_cast<const char*>(&ref.addr.col), sizeof ref.addr.col);
+                    key.append(reinterpret_cast<const char*>(&ref.addr.row), sizeof ref.addr.row);
+                } else {
+                    key += 'n';
+                    appendText(key, t.text);
+                }
+                break;
+            default:
+                break;
         }
-    } trim;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const Formula> parseFormula(std::string_view text, CellAddr origin, const NameResolver& resolver)
+{
+    Parser::Scratch& scratch = parseScratch();
+    TrimScratch trim;
     tokenize(text, scratch.tokens);
     Parser p(scratch, origin, resolver);
     return p.run();
 }
 
+std::shared_ptr<const Formula> FormTable::compile(std::string_view text, CellAddr origin, const NameResolver& resolver)
+{
+    Parser::Scratch& scratch = parseScratch();
+    TrimScratch trim;
+    tokenize(text, scratch.tokens);
+    formKey(scratch.tokens, origin, resolver, key_);
+    const uint64_t hash = std::hash<std::string_view>()(key_);
+    if (!slots_.empty())
+        if (const Entry& e = slots_[slotOf(key_, hash)]; e.form)
+            return e.form;
+    Parser p(scratch, origin, resolver);
+    std::shared_ptr<const Formula> f = p.run();
+    if (count_ >= sweepAt_) {
+        rebuild(slots_.size(), true);
+        sweepAt_ = std::max<size_t>(kFirstSweep, 2 * count_);
+    }
+    add(key_, hash, f);
+    return f;
+}
+
+size_t FormTable::slotOf(std::string_view key, uint64_t hash) const
+{
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
+        const Entry& e = slots_[i];
+        if (!e.form || (e.hash == hash && keyOf(e) == key))
+            return i;
+    }
+}
+
+void FormTable::add(std::string_view key, uint64_t hash, std::shared_ptr<const Formula> f)
+{
+    // At most half full, so every probe ends on a free slot soon.
+    if (2 * (count_ + 1) > slots_.size())
+        rebuild(std::max<size_t>(64, 2 * slots_.size()), false);
+    Entry& e = slots_[slotOf(key, hash)];
+    e.hash = hash;
+    e.keyAt = static_cast<uint32_t>(keys_.size());
+    e.keyLength = static_cast<uint32_t>(key.size());
+    e.form = std::move(f);
+    keys_ += key;
+    ++count_;
+}
+
+void FormTable::rebuild(size_t slots, bool dropUnheld)
+{
+    std::vector<Entry> old = std::move(slots_);
+    const std::string oldKeys = std::move(keys_);
+    slots_.assign(slots, Entry());
+    keys_.clear();
+    count_ = 0;
+    for (Entry& e : old)
+        if (e.form && !(dropUnheld && e.form.use_count() == 1)) {
+            const std::string_view key = std::string_view(oldKeys).substr(e.keyAt, e.keyLength);
+            Entry& to = slots_[slotOf(key, e.hash)];
+            to = {e.hash, static_cast<uint32_t>(keys_.size()), e.keyLength, std::move(e.form)};
+            keys_ += key;
+            ++count_;
+        }
+}
+
 std::string printFormula(const Formula& f, CellAddr origin, const NameResolver& resolver)
 {
+    return printFormula(f, origin, origin, resolver);
+}
+
+std::string printFormula(const Formula& f, CellAddr anchor, CellAddr at, const NameResolver& resolver)
+{
+    auto ref = [&](const RefSpec& r) { return resolver.print({r.at(anchor), r.colAbs, r.rowAbs}, at); };
     std::string s;
     for (const PrintToken& t : f.print) {
         switch (t.kind) {
@@ -496,12 +620,12 @@ std::string printFormula(const Formula& f, CellAddr origin, const NameResolver& 
                 s += t.text;
                 break;
             case PrintToken::Kind::Ref:
-                s += resolver.print(t.first, origin);
+                s += ref(t.first);
                 break;
             case PrintToken::Kind::Range:
-                s += resolver.print(t.first, origin);
+                s += ref(t.first);
                 s += ':';
-                s += resolver.print(t.last, origin);
+                s += ref(t.last);
                 break;
         }
     }

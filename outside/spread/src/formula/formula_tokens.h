@@ -1,6 +1,7 @@
 // formula_tokens.h - a parsed formula: code for the interpreter, tokens for printing
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -12,10 +13,42 @@ namespace ssformula {
 
 /// A reference as written: where it points and which parts are absolute
 /// ($ in A1, plain numbers in R1C1), so it prints back in either style.
+/// Inside a Formula the relative parts of addr are offsets from the cell
+/// the formula is anchored to, so cells filled down one column share one
+/// Formula; at() gives the address for an anchor.
 struct RefSpec {
     CellAddr addr;
     bool colAbs = false;
     bool rowAbs = false;
+
+    CellAddr at(CellAddr anchor) const
+    {
+        return {colAbs ? addr.col : anchor.col + addr.col, rowAbs ? addr.row : anchor.row + addr.row};
+    }
+    /// The form of an address read at origin.
+    RefSpec relativeTo(CellAddr origin) const
+    {
+        RefSpec r = *this;
+        if (!colAbs)
+            r.addr.col -= origin.col;
+        if (!rowAbs)
+            r.addr.row -= origin.row;
+        return r;
+    }
+    friend bool operator==(const RefSpec&, const RefSpec&) = default;
+};
+
+/// A block as written, corners in the form of RefSpec; at() puts the
+/// corners in order for an anchor.
+struct RefRange {
+    RefSpec first, last;
+
+    RangeAddr at(CellAddr anchor) const
+    {
+        const CellAddr a = first.at(anchor), b = last.at(anchor);
+        return {{std::min(a.col, b.col), std::min(a.row, b.row)}, {std::max(a.col, b.col), std::max(a.row, b.row)}};
+    }
+    friend bool operator==(const RefRange&, const RefRange&) = default;
 };
 
 enum class OpCode : uint8_t {
@@ -51,6 +84,7 @@ enum class OpCode : uint8_t {
 // contiguous block.
 struct FormulaOp {
     OpCode code;
+    uint8_t cellAbs = 0;  // cell ops: 1 the column is absolute, 2 the row
     uint16_t argc = 0;
     uint32_t index = 0;
     union {
@@ -58,6 +92,15 @@ struct FormulaOp {
         CellAddr cell;
     };
     FormulaOp(OpCode c, uint16_t a = 0, uint32_t i = 0) : code(c), argc(a), index(i), number(0) {}
+
+    RefSpec ref() const { return {cell, (cellAbs & 1) != 0, (cellAbs & 2) != 0}; }
+    void setRef(const RefSpec& r)
+    {
+        cell = r.addr;
+        cellAbs = static_cast<uint8_t>((r.colAbs ? 1 : 0) | (r.rowAbs ? 2 : 0));
+    }
+    /// The op's cell for a formula anchored at anchor.
+    CellAddr cellAt(CellAddr anchor) const { return ref().at(anchor); }
 };
 
 /// One piece of the formula's text for printing it back.
@@ -70,7 +113,7 @@ struct PrintToken {
 /// A short list of blocks kept inside its owner; longer ones spill to the heap.
 class RangeList {
 public:
-    void push_back(const RangeAddr& r)
+    void push_back(const RefRange& r)
     {
         if (!more_.empty() || n_ == kInline) {
             if (more_.empty())
@@ -80,25 +123,28 @@ public:
         }
         inline_[n_++] = r;
     }
-    const RangeAddr* begin() const { return more_.empty() ? inline_ : more_.data(); }
-    const RangeAddr* end() const { return more_.empty() ? inline_ + n_ : more_.data() + more_.size(); }
+    const RefRange* begin() const { return more_.empty() ? inline_ : more_.data(); }
+    const RefRange* end() const { return more_.empty() ? inline_ + n_ : more_.data() + more_.size(); }
     size_t size() const { return more_.empty() ? n_ : more_.size(); }
 
 private:
     static constexpr size_t kInline = 3;
-    RangeAddr inline_[kInline];
+    RefRange inline_[kInline];
     size_t n_ = 0;
-    std::vector<RangeAddr> more_;
+    std::vector<RefRange> more_;
 };
 
 /// A formula parsed once: postfix code with jumps (IF runs one branch), the
 /// constants it uses, the cells and blocks it reads, and its printable form.
+/// Immutable once made, and anchored to no cell: every address in it is in
+/// the form of RefSpec, so one Formula serves every cell whose formula reads
+/// the same way relative to itself.
 struct Formula {
     std::vector<FormulaOp> code;
-    RangeList precedents;               // every block whose values it reads, once; a cell as a 1x1 block
-    std::vector<RangeAddr> referenced;  // cells passed bare to functions found when they run, not read above
+    RangeList precedents;              // every block whose values it reads, once; a cell as a 1x1 block
+    std::vector<RefRange> referenced;  // cells passed bare to functions found when they run, not read above
     std::vector<std::string> strings;
-    std::vector<RangeAddr> ranges;
+    std::vector<RefRange> ranges;
     std::vector<PrintToken> print;
     bool callsOut = false;  // calls a function that is not built in
 };
