@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formula_error.h"
+#include "formula_value.h"
 
 namespace ssformula {
 
@@ -118,17 +119,17 @@ size_t lexNumber(std::string_view text, size_t i, std::vector<LexToken>& out)
                 ++j;
         }
     }
-    // strtod needs a terminated buffer; a number is short.
-    std::string num(text.substr(i, j - i));
-    char* end = nullptr;
-    LexToken t;
+    LexToken& t = out.emplace_back();
     t.op = LexOp::Number;
-    t.number = std::strtod(num.c_str(), &end);
     t.pos = i;
-    t.text = num;
-    if (end != num.c_str() + num.size())
-        throw LexerError("bad number at " + std::to_string(i));
-    out.push_back(std::move(t));
+    t.text = text.substr(i, j - i);
+    if (!readPlainDecimal(t.text, t.number)) {
+        // strtod needs a terminated buffer: the token's text is one.
+        char* end = nullptr;
+        t.number = std::strtod(t.text.c_str(), &end);
+        if (end != t.text.c_str() + t.text.size())
+            throw LexerError("bad number at " + std::to_string(i));
+    }
     return j;
 }
 

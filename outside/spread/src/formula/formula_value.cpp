@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 
 namespace ssformula {
@@ -18,6 +19,33 @@ std::string formatNumber(double d)
     return buf;
 }
 
+bool readPlainDecimal(std::string_view s, double& out)
+{
+    // Up to 15 digits are exact in a double, and so is 10^k for k <= 22:
+    // the one rounding of the division is the correct rounding of the text.
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    uint64_t m = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (const char c : s) {
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15)
+                return false;
+            m = m * 10 + static_cast<uint64_t>(c - '0');
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    out = static_cast<double>(m) / kTens[decimals];
+    return true;
+}
+
 bool parseNumber(const std::string& s, double& out)
 {
     const char* p = s.c_str();
@@ -25,6 +53,17 @@ bool parseNumber(const std::string& s, double& out)
         ++p;
     if (!*p)
         return false;
+    {
+        const bool negative = *p == '-';
+        std::string_view plain(p + (*p == '-' || *p == '+' ? 1 : 0));
+        while (!plain.empty() && (plain.back() == ' ' || plain.back() == '\t'))
+            plain.remove_suffix(1);
+        double v;
+        if (readPlainDecimal(plain, v)) {
+            out = negative ? -v : v;
+            return true;
+        }
+    }
     // strtod also reads hex, "inf" and "nan": a cell's text is none of those.
     const char* q = p;
     if (*q == '+' || *q == '-')

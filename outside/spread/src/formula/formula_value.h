@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ssformula {
 
@@ -144,5 +145,9 @@ public:
 std::string formatNumber(double d);
 /// Reads a whole text as a number (surrounding blanks allowed).
 bool parseNumber(const std::string& s, double& out);
+/// Reads digits with at most one point and at most 15 digits, the common
+/// number, exactly as strtod would; false for anything else (signs,
+/// exponents, longer numbers), which strtod must read.
+bool readPlainDecimal(std::string_view s, double& out);
 
 }  // namespace ssformula
