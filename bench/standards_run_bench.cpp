@@ -1,10 +1,13 @@
 // standards_run_bench.cpp - whole standards calculations: the example
-// standard on the example drawing (first run and pooled runs) and a
-// synthetic standard of 1,000 Calc cells that calls a child.
+// standard on the example drawing (first run and pooled runs), a synthetic
+// standard of 1,000 Calc cells that calls a child, and one whose Calc cells
+// all hold one formula, set beside that formula's SSSetFormula alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <Drawing.h>
@@ -15,6 +18,7 @@
 #include <trx_win_loader.h>
 
 #include "frame/ModuleFrame.h"
+#include "frame/StandardsTimers.h"
 #include "standards/StartDlgStandardsSS.h"
 #include "standards/VlDlgStandardsData.h"
 #include "standards/VlSSDlgsMgr.h"
@@ -167,5 +171,99 @@ void BM_Synthetic1000CellsWithChild(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kLocals);
 }
 BENCHMARK(BM_Synthetic1000CellsWithChild)->Unit(benchmark::kMillisecond);
+
+// Inputs a (A2) and b (A3), output y, locals v1 .. v1000; every Calc cell
+// gives one local the same expression of a and b, the last one y.
+void writeUniformStandard(const std::string& windowsPath, const std::string& expression)
+{
+    std::vector<Cell> cells = {{1, 1, "Input"},  {1, 2, "Double a"}, {1, 3, "Double b"},
+                               {1, 4, "Output"}, {1, 5, "Double y"}, {1, 6, "Local"}};
+    const int localRows = kLocals / kColumns;
+    for (int i = 0; i < kLocals; ++i)
+        cells.push_back({1 + i % kColumns, 7 + i / kColumns, "Double v" + std::to_string(i + 1)});
+    const int calcMarker = 7 + localRows;
+    cells.push_back({1, calcMarker, "Calc"});
+    for (int i = 0; i < kLocals; ++i)
+        cells.push_back(
+            {1 + i % kColumns, calcMarker + 1 + i / kColumns, "v" + std::to_string(i + 1) + "=" + expression});
+    const int lastRow = calcMarker + 1 + localRows;
+    cells.push_back({1, lastRow, "y=" + expression});
+    if (!saveStandard(windowsPath, cells, kColumns, lastRow))
+        std::abort();
+}
+
+// One standard run of the uniform standard against the same Calc cells
+// given their substituted formula by SSSetFormula alone, alternately in each
+// iteration so that the load of the machine weighs on both alike. The
+// counters are microseconds: a Calc cell's share of the whole run and of the
+// Calc pass, one SSSetFormula, and the run's share over SSSetFormula.
+void BM_CalcCellVersusSetFormula(benchmark::State& state, const char* expression, const char* substituted,
+                                 double expected)
+{
+    using Clock = std::chrono::steady_clock;
+    setUpModule();
+    writeSyntheticStandards();  // sets the drive the standard goes to
+    const std::string path =
+        std::string("T:\\Uniform_") + std::to_string(std::hash<std::string>{}(expression)) + ".vls";
+    writeUniformStandard(path, expression);
+    const int calcMarker = 7 + kLocals / kColumns;
+    const int cells = kLocals + 1;
+
+    double runSeconds = 0, passSeconds = 0, setSeconds = 0;
+    for (auto _ : state) {
+        VlDlgStandardsData data;
+        data.mode = VlRunChild;
+        data.standardName = path.c_str();
+        VlVarCell a, b, y;
+        a.name = "a";
+        a.value = "2.5";
+        a.valueType = 1;
+        b.name = "b";
+        b.value = "4";
+        b.valueType = 1;
+        y.name = "y";
+        y.cellType = VlOutputCell;
+        y.valueType = 1;
+        data.varCells.append(a);
+        data.varCells.append(b);
+        data.varCells.append(y);
+        const double passBefore = gCalcCells.seconds();
+        const Clock::time_point runStart = Clock::now();
+        const bool ran = StartDlgStandardsSS(data);
+        runSeconds += std::chrono::duration<double>(Clock::now() - runStart).count();
+        passSeconds += gCalcCells.seconds() - passBefore;
+        if (!ran || std::atof(data.varCells[2].value.c_str()) != expected) {
+            state.SkipWithError("the run failed or gave a wrong result");
+            break;
+        }
+
+        state.PauseTiming();
+        HWND sheet = CreateWindowEx(0, SS_CLASSNAME, "", 0, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
+        SSSetMaxCols(sheet, kColumns);
+        SSSetMaxRows(sheet, calcMarker + 1 + kLocals / kColumns);
+        SSSetBool(sheet, SSB_AUTOCALC, FALSE);
+        SSSetValue(sheet, 1, 2, "2.5");
+        SSSetValue(sheet, 1, 3, "4");
+        state.ResumeTiming();
+        const Clock::time_point setStart = Clock::now();
+        for (int i = 0; i < cells; ++i)
+            SSSetFormula(sheet, 1 + i % kColumns, calcMarker + 1 + i / kColumns, substituted, TRUE);
+        setSeconds += std::chrono::duration<double>(Clock::now() - setStart).count();
+        state.PauseTiming();
+        DestroyWindow(sheet);
+        state.ResumeTiming();
+    }
+    const double perRun = static_cast<double>(state.iterations()) * cells / 1e6;
+    if (perRun > 0 && setSeconds > 0) {
+        state.counters["per_calc_cell_us"] = runSeconds / perRun;
+        state.counters["per_calc_cell_in_pass_us"] = passSeconds / perRun;
+        state.counters["per_SSSetFormula_us"] = setSeconds / perRun;
+        state.counters["ratio"] = runSeconds / setSeconds;
+    }
+}
+BENCHMARK_CAPTURE(BM_CalcCellVersusSetFormula, a_times_2_plus_b_minus_1, "a*2+b-1", "A2*2+A3-1", 8.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CalcCellVersusSetFormula, rounded_sum, "ROUND(a+b*a-b/2,2)", "ROUND(A2+A3*A2-A3/2,2)", 10.5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
