@@ -9,6 +9,7 @@
 #include "frame/StandardsTimers.h"
 #include "common/Trx_FileHelpers.h"
 #include "standards/StandardsHelpers.h"
+#include "standards/VlCellValueReader.h"
 #include "standards/VlDlgStandardsData.h"
 #include "standards/WholeWordReplacer.h"
 
@@ -54,11 +55,39 @@ Acad::ErrorStatus VlStandardsSS::loadFile(const Trx_String& name)
 
 Acad::ErrorStatus VlStandardsSS::findMarkerRow(const Trx_String& text, int& row)
 {
-    int foundCol = 0, foundRow = 0;
-    if (!findExactText(text, 1, 1, foundCol, foundRow))
+    int found = -1;
+    if (!isCreated() || text.isEmpty())
         return Acad::eNotApplicable;
-    row = foundRow + 1;
+    VlCellValueReader reader(*this);
+    findMarkers(getStoredCells(true), reader, &text, &found, 1);
+    if (found < 0)
+        return Acad::eNotApplicable;
+    row = found + 1;
     return Acad::eOk;
+}
+
+void VlStandardsSS::findMarkers(const StoredCells& cells, VlCellValueReader& reader, const Trx_String* texts, int* rows,
+                                int count)
+{
+    // One walk for all of them, each marker taking the first cell row by
+    // row whose whole value it is; the walk ends once every one is found.
+    for (int i = 0; i < count; ++i)
+        rows[i] = -1;
+    int missing = count;
+    Trx_String value;
+    for (const auto& [col, row] : cells) {
+        if (missing == 0)
+            break;
+        if (row < 1 || col < 1)
+            continue;
+        reader.read(col, row, value);
+        for (int i = 0; i < count; ++i) {
+            if (rows[i] < 0 && value.equal(texts[i], false)) {
+                rows[i] = row;
+                --missing;
+            }
+        }
+    }
 }
 
 Acad::ErrorStatus VlStandardsSS::findInputRow(int& row)
@@ -88,11 +117,26 @@ Acad::ErrorStatus VlStandardsSS::findCalcRow(int& row)
 Acad::ErrorStatus VlStandardsSS::getSectionRows(int& inFirst, int& inLast, int& outFirst, int& outLast, int& localFirst,
                                                 int& localLast, int& calcFirst, int& calcLast)
 {
-    findInputRow(inFirst);
-    findOutputRow(outFirst);
-    findLocalRow(localFirst);
-    findCalcRow(calcFirst);
-    const int firsts[4] = {inFirst, outFirst, localFirst, calcFirst};
+    VlCellValueReader reader(*this);
+    getSectionRows(getStoredCells(true), reader, inFirst, inLast, outFirst, outLast, localFirst, localLast, calcFirst,
+                   calcLast);
+    return Acad::eOk;
+}
+
+void VlStandardsSS::getSectionRows(const StoredCells& cells, VlCellValueReader& reader, int& inFirst, int& inLast,
+                                   int& outFirst, int& outLast, int& localFirst, int& localLast, int& calcFirst,
+                                   int& calcLast)
+{
+    const Trx_String markers[4] = {"Input", "Output", "Local", "Calc"};
+    int found[4] = {-1, -1, -1, -1};
+    if (isCreated())
+        findMarkers(cells, reader, markers, found, 4);
+    const int firsts[4] = {found[0] < 0 ? -1 : found[0] + 1, found[1] < 0 ? -1 : found[1] + 1,
+                           found[2] < 0 ? -1 : found[2] + 1, found[3] < 0 ? -1 : found[3] + 1};
+    inFirst = firsts[0];
+    outFirst = firsts[1];
+    localFirst = firsts[2];
+    calcFirst = firsts[3];
     int* lasts[4] = {&inLast, &outLast, &localLast, &calcLast};
     const int maxRows = getMaxRows();
     for (int i = 0; i < 4; ++i) {
@@ -103,20 +147,23 @@ Acad::ErrorStatus VlStandardsSS::getSectionRows(int& inFirst, int& inLast, int& 
         }
         *lasts[i] = next < 0 ? maxRows : next - 1;
     }
-    return Acad::eOk;
 }
 
 Acad::ErrorStatus VlStandardsSS::initVarCells()
 {
     m_varCells.resetVarCells();
     m_boundPositions.clear();
+    // Collecting writes nothing, so one list of the stored cells serves the
+    // markers and all three sections.
+    const StoredCells cells = getStoredCells(true);
+    VlCellValueReader reader(*this);
     int inFirst, inLast, outFirst, outLast, localFirst, localLast, calcFirst, calcLast;
-    getSectionRows(inFirst, inLast, outFirst, outLast, localFirst, localLast, calcFirst, calcLast);
-    if (addVarCellsOfSection(inFirst, inLast, VlInputCell) != Acad::eOk)
+    getSectionRows(cells, reader, inFirst, inLast, outFirst, outLast, localFirst, localLast, calcFirst, calcLast);
+    if (addVarCellsOfSection(cells, reader, inFirst, inLast, VlInputCell) != Acad::eOk)
         return Acad::eNotApplicable;
-    if (addVarCellsOfSection(outFirst, outLast, VlOutputCell) != Acad::eOk)
+    if (addVarCellsOfSection(cells, reader, outFirst, outLast, VlOutputCell) != Acad::eOk)
         return Acad::eNotApplicable;
-    addVarCellsOfSection(localFirst, localLast, VlLocalCell);
+    addVarCellsOfSection(cells, reader, localFirst, localLast, VlLocalCell);
     return Acad::eOk;
 }
 
@@ -124,14 +171,26 @@ Acad::ErrorStatus VlStandardsSS::addVarCellsOfSection(int first, int last, VlCel
 {
     if (first < 0)
         return Acad::eNotApplicable;
+    VlCellValueReader reader(*this);
+    return addVarCellsOfSection(getStoredCells(true), reader, first, last, cellType);
+}
+
+Acad::ErrorStatus VlStandardsSS::addVarCellsOfSection(const StoredCells& cells, VlCellValueReader& reader, int first,
+                                                      int last, VlCellType cellType)
+{
+    if (first < 0)
+        return Acad::eNotApplicable;
     // A section without a next marker runs to the sheet's end: only the
     // cells that exist can declare anything, row by row.
     const int lastRow = std::min(last, getMaxRows());
-    for (const auto& [col, row] : getStoredCells(true)) {
+    Trx_String text;
+    for (const auto& [col, row] : cells) {
         if (row < first || row > lastRow || col < 1)
             continue;
         VlVarCell cell;
-        if (cell.initialize(*this, col, row, cellType) == Acad::eOk)
+        if (!reader.read(col, row, text))
+            continue;
+        if (cell.initialize(text, col, row, cellType) == Acad::eOk)
             m_varCells.append(cell);
     }
     return Acad::eOk;
@@ -225,9 +284,7 @@ Acad::ErrorStatus VlStandardsSS::inputFromVars(VlDlgStandardsData& data)
     for (int i = 0; i < m_varCells.length(); ++i) {
         VlVarCell& cell = m_varCells[i];
         if (cell.isLocal()) {
-            VlVarCell empty = cell;
-            empty.value = "";
-            if (cell.setValueFromOther(*this, empty) != Acad::eOk)
+            if (cell.setNewValue(*this, Trx_String()) != Acad::eOk)
                 return Acad::eNotApplicable;
             m_boundPositions.push_back(-1);
             continue;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "Trx_String.h"
 #include "Trx_StringArray.h"
@@ -13,6 +15,7 @@
 #include "standards/VlVarCells.h"
 #include "standards/WholeWordReplacer.h"
 
+class VlCellValueReader;
 class VlDlgStandardsData;
 
 /// A standards spreadsheet (".vls"): four marker cells "Input", "Output",
@@ -104,9 +107,20 @@ public:
     static constexpr int kMaxChildDepth = 16;
 
 private:
+    using StoredCells = std::vector<std::pair<int, int>>;
+    /// Each text's marker row (its cell's row, -1 when none) among the cells.
+    void findMarkers(const StoredCells& cells, VlCellValueReader& reader, const Trx_String* texts, int* rows,
+                     int count);
+    void getSectionRows(const StoredCells& cells, VlCellValueReader& reader, int& inFirst, int& inLast, int& outFirst,
+                        int& outLast, int& localFirst, int& localLast, int& calcFirst, int& calcLast);
+    Acad::ErrorStatus addVarCellsOfSection(const StoredCells& cells, VlCellValueReader& reader, int first, int last,
+                                           VlCellType cellType);
+    Acad::ErrorStatus calcCell(int column, int row, VlCellValueReader& reader);
     void reportEquationFailed(int row, const Trx_String& name, const Trx_String& expression) const;
     /// As m_varCells.findVarCell; while a Calc pass runs, from an index of the names.
     bool findVariable(const Trx_String& name, int& index);
+    /// Lists the first variable of each folded name, once for a Calc pass.
+    void indexNames();
     void reportDuplicates(const Trx_StringArray& duplicates);
     HWND sheetWindow() const { return m_hWnd; }
 

@@ -13,6 +13,7 @@
 #include "standards/SSCustomFunctions.h"
 #include "standards/WholeWordReplacer.h"
 #include "standards/StandardsHelpers.h"
+#include "standards/VlCellValueReader.h"
 #include "standards/StandardsMessages.h"
 #include "standards/StartDlgStandardsSS.h"
 #include "standards/VlDlgStandardsData.h"
@@ -149,28 +150,44 @@ Acad::ErrorStatus VlStandardsSS::calculate()
     }
     {
         Trx_FunctionTimer timer(gFindDuplicates);
-        Trx_StringArray duplicates;
-        if (findDuplicates(duplicates))
+        // The duplicates are found once for the message and the removal.
+        Trx_StringArray all;
+        getVarNames(all);
+        const std::vector<int> indices = vlstd::getDuplicates(all);
+        if (!indices.empty()) {
+            Trx_StringArray duplicates;
+            vlstd::hasDuplicates(all, duplicates);
             reportDuplicates(duplicates);
-        removeDuplicates();
+            for (auto it = indices.rbegin(); it != indices.rend(); ++it)
+                removeVarCell(*it);
+        }
     }
 
-    int calcRow = -1;
-    if (findCalcRow(calcRow) != Acad::eOk)
+    // Finding the marker writes nothing, so one list of the stored cells
+    // serves it and the pass.
+    const StoredCells cells = getStoredCells(true);
+    VlCellValueReader reader(*this);
+    int calcMarker = -1;
+    if (isCreated()) {
+        const Trx_String marker = "Calc";
+        findMarkers(cells, reader, &marker, &calcMarker, 1);
+    }
+    if (calcMarker < 0)
         return Acad::eNotApplicable;
+    const int calcRow = calcMarker + 1;
 
     Trx_FunctionTimer timer(gCalcCells);
     RunningStandard running(m_path);
     // Row by row over the cells that exist: a sheet may declare millions. A
     // pass writes only into cells that hold a declaration or an equation, so
-    // the cells listed before it are the ones it meets.
-    const std::vector<std::pair<int, int>> cells = getStoredCells(true);
+    // the cells listed before it are the ones it meets; nor does it change
+    // the sheet's shape, so one reader serves all its cells.
     m_inCalcPass = true;
     m_addressesKnown = false;
     m_namesIndexed = false;
     for (const auto& [col, row] : cells)
         if (row >= calcRow && col >= 1)
-            calcCell(col, row);
+            calcCell(col, row, reader);
     m_inCalcPass = false;
     m_addressesKnown = false;
     m_namesIndexed = false;
@@ -178,18 +195,23 @@ Acad::ErrorStatus VlStandardsSS::calculate()
     return Acad::eOk;
 }
 
+void VlStandardsSS::indexNames()
+{
+    if (m_namesIndexed)
+        return;
+    m_firstOfName.clear();
+    m_firstOfName.reserve(static_cast<size_t>(m_varCells.length()));
+    for (int i = 0; i < m_varCells.length(); ++i)
+        m_firstOfName.emplace(foldedName(m_varCells[i].name), i);
+    m_namesIndexed = true;
+}
+
 bool VlStandardsSS::findVariable(const Trx_String& name, int& index)
 {
     if (!m_inCalcPass)
         return m_varCells.findVarCell(name, index) == Acad::eOk;
     // The variables stay as they are while the pass runs.
-    if (!m_namesIndexed) {
-        m_firstOfName.clear();
-        m_firstOfName.reserve(static_cast<size_t>(m_varCells.length()));
-        for (int i = 0; i < m_varCells.length(); ++i)
-            m_firstOfName.emplace(foldedName(m_varCells[i].name), i);
-        m_namesIndexed = true;
-    }
+    indexNames();
     const auto it = m_firstOfName.find(foldedName(name));
     if (it == m_firstOfName.end())
         return false;
@@ -199,8 +221,14 @@ bool VlStandardsSS::findVariable(const Trx_String& name, int& index)
 
 Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row)
 {
+    VlCellValueReader reader(*this);
+    return calcCell(column, row, reader);
+}
+
+Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row, VlCellValueReader& reader)
+{
     Trx_String text;
-    if (!getCellText(column, row, text, 3) || text.isEmpty())
+    if (!reader.read(column, row, text) || text.isEmpty())
         return Acad::eNotApplicable;
 
     Trx_String name, expression;
@@ -224,7 +252,8 @@ Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row)
     bool native = false;
     {
         Trx_FunctionTimer timer(gCalcCellFindFunctions);
-        native = vlstd::hasASubstr(expression, getNativeFunctions(), nativeName);
+        static const Trx_StringArray natives = getNativeFunctions();
+        native = vlstd::hasASubstr(expression, natives, nativeName);
     }
     if (native) {
         Acad::ErrorStatus es = Acad::eOk;
@@ -261,14 +290,12 @@ Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row)
         }
         // The control accepts a formula that names an unknown variable and
         // shows its error value; that value must not reach the variable.
-        if (!getCellText(column, row, value, 3) || value == SS_ERROR_TEXT) {
+        if (!reader.read(column, row, value) || value == SS_ERROR_TEXT) {
             reportEquationFailed(row, name, expression);
             return Acad::eNotApplicable;
         }
     }
-    VlVarCell result = variable;
-    result.value = value;
-    return variable.setValueFromOther(*this, result) == Acad::eOk ? Acad::eOk : Acad::eNotApplicable;
+    return variable.setNewValue(*this, value) == Acad::eOk ? Acad::eOk : Acad::eNotApplicable;
 }
 
 Acad::ErrorStatus VlStandardsSS::replaceVariables(Trx_String& expression)
@@ -281,19 +308,26 @@ Acad::ErrorStatus VlStandardsSS::replaceVariables(Trx_String& expression)
         }
 
         // Each name's address is that of the first variable of the name, as
-        // getVarCoordName gives it; one pass over the list finds them all.
+        // getVarCoordName gives it; one pass over the list finds them all,
+        // the index of the Calc pass when one runs.
         Trx_FunctionTimer coordsTimer(gCalcCellGetVarCoords);
-        std::unordered_map<std::string, int> firstOfName;
-        firstOfName.reserve(static_cast<size_t>(names.logicalLength));
-        for (int i = 0; i < names.logicalLength; ++i)
-            firstOfName.emplace(foldedName(names[i]), i);
+        std::unordered_map<std::string, int> ownIndex;
+        const std::unordered_map<std::string, int>* firstOfName = &m_firstOfName;
+        if (m_inCalcPass) {
+            indexNames();
+        } else {
+            ownIndex.reserve(static_cast<size_t>(names.logicalLength));
+            for (int i = 0; i < names.logicalLength; ++i)
+                ownIndex.emplace(foldedName(names[i]), i);
+            firstOfName = &ownIndex;
+        }
         m_addressNames.setLogicalLength(0);
         m_addresses.setLogicalLength(0);
         m_addressNames.setPhysicalLength(names.logicalLength);
         m_addresses.setPhysicalLength(names.logicalLength);
         for (int i = 0; i < names.logicalLength; ++i) {
             Trx_FunctionTimer timer(gCalcCellGetVarCoordName);
-            const VlVarCell& cell = m_varCells[firstOfName[foldedName(names[i])]];
+            const VlVarCell& cell = m_varCells[firstOfName->at(foldedName(names[i]))];
             m_addressNames.append(names[i]);
             m_addresses.append(vlstd::getAlfabet(cell.column) + Trx_String(cell.row));
         }

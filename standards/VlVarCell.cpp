@@ -19,6 +19,11 @@ Acad::ErrorStatus VlVarCell::initialize(Trx_Spread& sheet, const int& col, const
     Trx_String text;
     if (!sheet.getCellText(col, r, text, kValueKind))
         return Acad::eNotApplicable;
+    return initialize(text, col, r, type);
+}
+
+Acad::ErrorStatus VlVarCell::initialize(const Trx_String& text, int col, int r, VlCellType type)
+{
     int declared = VlStringType;
     if (valueTypeFromDecl(text, declared) != Acad::eOk) {
         name = text;

@@ -38,6 +38,8 @@ public:
     /// Reads the declaration in the cell; 3 when it cannot be read or is
     /// no declaration (the name may then hold the cell's text).
     Acad::ErrorStatus initialize(Trx_Spread& sheet, const int& column, const int& row, const VlCellType& cellType);
+    /// The same, with the cell's value text already read.
+    Acad::ErrorStatus initialize(const Trx_String& text, int column, int row, VlCellType cellType);
     /// The value from the macro through the mapping.
     Acad::ErrorStatus setValueFromMacro(VlSSMapping& mapping, VlDlgStandardsData& data);
     /// The value into the macro through the mapping.
@@ -51,6 +53,7 @@ public:
 
 private:
     friend class VlVarCells;
+    friend class VlStandardsSS;
 
     Acad::ErrorStatus setNewValue(const Trx_String& text);
     Acad::ErrorStatus setNewValue(Trx_Spread& sheet, const Trx_String& text);
