@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 namespace {
 
@@ -63,6 +62,10 @@ WholeWordReplacer::WholeWordReplacer(const Trx_StringArray& names, const Trx_Str
     const int count = std::min(names.logicalLength, values.logicalLength);
     names_.reserve(static_cast<size_t>(count));
     values_.reserve(static_cast<size_t>(count));
+    wordNames_.reserve(static_cast<size_t>(count));
+    nextOfWord_.assign(static_cast<size_t>(count), -1);
+    std::vector<int> lastOfWord;  // per first place: the last one so far
+    lastOfWord.assign(static_cast<size_t>(count), -1);
     for (int i = 0; i < count; ++i) {
         names_.push_back(names[i]);
         Trx_String value = values[i];
@@ -73,44 +76,66 @@ WholeWordReplacer::WholeWordReplacer(const Trx_StringArray& names, const Trx_Str
         // at every blank between two operators.
         if (isBlankName(names[i]))
             continue;
-        if (isWord(names[i].str()))
-            wordNames_[folded(names[i].str())].push_back(i);
-        else
+        if (isWord(names[i].str())) {
+            const auto [it, first] = wordNames_.emplace(folded(names[i].str()), i);
+            if (!first)
+                nextOfWord_[static_cast<size_t>(lastOfWord[static_cast<size_t>(it->second)])] = i;
+            lastOfWord[static_cast<size_t>(it->second)] = i;
+        } else {
             otherNames_.push_back(i);
+        }
+    }
+    valueNames_.resize(values_.size());
+    for (size_t i = 0; i < values_.size(); ++i)
+        addWordNames(values_[i].str(), -1, valueNames_[i]);
+}
+
+void WholeWordReplacer::addWordNames(const std::string& s, int after, std::vector<int>& due) const
+{
+    std::string word;
+    for (size_t i = 0; i < s.size();) {
+        if (!isWordChar(s[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < s.size() && isWordChar(s[end]))
+            ++end;
+        word.assign(s, i, end - i);
+        for (char& c : word)
+            c = trxFoldCase(c);
+        if (auto it = wordNames_.find(word); it != wordNames_.end()) {
+            for (int index = it->second; index >= 0; index = nextOfWord_[static_cast<size_t>(index)]) {
+                if (index <= after)
+                    continue;
+                auto at = std::lower_bound(due.begin(), due.end(), index);
+                if (at == due.end() || *at != index)
+                    due.insert(at, index);
+            }
+        }
+        i = end;
     }
 }
 
 bool WholeWordReplacer::replace(Trx_String& text) const
 {
-    // The names still to search for, taken in list order. Whenever a value
-    // goes in, the words of the text as it is then add the later names that
-    // now stand in it.
-    std::set<int> due(otherNames_.begin(), otherNames_.end());
-    auto addWordsAfter = [&](int after) {
-        const std::string& s = text.str();
-        for (size_t i = 0; i < s.size();) {
-            if (!isWordChar(s[i])) {
-                ++i;
-                continue;
-            }
-            size_t end = i;
-            while (end < s.size() && isWordChar(s[end]))
-                ++end;
-            if (auto it = wordNames_.find(folded(s.substr(i, end - i))); it != wordNames_.end())
-                for (int index : it->second)
-                    if (index > after)
-                        due.insert(index);
-            i = end;
-        }
-    };
-    addWordsAfter(-1);
+    // The names still to search for, in list order: those of other
+    // characters and those of the text's words, and whenever a value goes
+    // in, the later names of the value's words.
+    std::vector<int> due = otherNames_;
+    addWordNames(text.str(), -1, due);
     bool replaced = false;
-    while (!due.empty()) {
-        const int index = *due.begin();
-        due.erase(due.begin());
-        if (replaceName(text, index)) {
-            replaced = true;
-            addWordsAfter(index);
+    for (size_t next = 0; next < due.size(); ++next) {
+        const int index = due[next];
+        if (!replaceName(text, index))
+            continue;
+        replaced = true;
+        for (int later : valueNames_[static_cast<size_t>(index)]) {
+            if (later <= index)
+                continue;
+            auto at = std::lower_bound(due.begin() + static_cast<std::ptrdiff_t>(next) + 1, due.end(), later);
+            if (at == due.end() || *at != later)
+                due.insert(at, later);
         }
     }
     return replaced;

@@ -13,7 +13,10 @@
 /// values put in by earlier ones. The text is searched only for the names
 /// that can stand in it: a name of word characters alone stands only as one
 /// of the text's words, found through an index of the folded names; any
-/// other name is searched for as it is. Blank names are skipped.
+/// other name is searched for as it is. Blank names are skipped. A value
+/// goes in only between characters that are no word characters, so the
+/// words it brings are its own: the later names they call for are listed
+/// with the value, and the text is not searched again for them.
 class WholeWordReplacer {
 public:
     /// With quote, values that are no number go in between double quotes.
@@ -24,9 +27,14 @@ public:
 
 private:
     bool replaceName(Trx_String& text, int index) const;
+    /// Adds to due, kept sorted and without repeats, every name index after
+    /// `after` of every word of s.
+    void addWordNames(const std::string& s, int after, std::vector<int>& due) const;
 
     std::vector<Trx_String> names_;
     std::vector<Trx_String> values_;
-    std::unordered_map<std::string, std::vector<int>> wordNames_;  // folded name: its places in the list
-    std::vector<int> otherNames_;                                  // names with other characters, in list order
+    std::unordered_map<std::string, int> wordNames_;  // folded name: its first place in the list
+    std::vector<int> nextOfWord_;                     // per place: the next one of the same folded name, or -1
+    std::vector<int> otherNames_;                     // names with other characters, in list order
+    std::vector<std::vector<int>> valueNames_;        // per value: the names of its words, sorted
 };
