@@ -67,6 +67,35 @@ TEST_F(StandardsRunTest, CalcCellsInOrderSeeEarlierResults)
     EXPECT_TRUE(messageTexts().empty());
 }
 
+TEST_F(StandardsRunTest, LongTextsAndResultsAreReadWhole)
+{
+    // A long text before the markers, a long equation and a long result.
+    std::string sum = "sum=a";
+    for (int i = 0; i < 150; ++i)
+        sum += "+0";
+    sum += "+1";
+    const std::string label(300, 'x');
+    const std::string labelCalc = "label=\"" + label + "\"";
+    const std::string note(300, '-');
+    writeStandard("Long.vls", {{1, 1, note.c_str()},
+                               {1, 2, "Input"},
+                               {1, 3, "Double a"},
+                               {1, 4, "Output"},
+                               {1, 5, "Double sum"},
+                               {2, 5, "String label"},
+                               {1, 6, "Calc"},
+                               {1, 7, sum.c_str()},
+                               {2, 7, labelCalc.c_str()}});
+    VlDlgStandardsData data = childRun(
+        "Long", {var("x", "2", VlInputCell), var("s", "", VlOutputCell), var("l", "", VlOutputCell, VlStringType)});
+    ASSERT_TRUE(StartDlgStandardsSS(data));
+    EXPECT_DOUBLE_EQ(valueOf(data.varCells, "s"), 3.0);
+    int index = -1;
+    ASSERT_EQ(data.varCells.findVarCell("l", index), Acad::eOk);
+    EXPECT_EQ(data.varCells[index].value.str(), label);
+    EXPECT_TRUE(messageTexts().empty());
+}
+
 TEST_F(StandardsRunTest, UndeclaredNameFailsWithMessageOnlyWhenEnabled)
 {
     writeStandard("Bad.vls", {{1, 1, "Input"},

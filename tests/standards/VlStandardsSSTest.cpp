@@ -112,6 +112,8 @@ const ReplaceCase kReplaceCases[] = {
     {"EarlierNameNotSoughtInLaterValue", "a", {"b", "a"}, {"X", "b"}, false, "b"},
     {"ValueWithOperatorsGivesLaterNamesTheirWords", "a", {"a", "b", "c"}, {"b*c", "B2", "C3"}, false, "B2*C3"},
     {"FirstOfTwoEqualNamesWins", "a+A", {"a", "A"}, {"1", "2"}, false, "1+1"},
+    {"ValueCallsOnlyLaterOfEqualNames", "a", {"b", "a", "B"}, {"1", "b", "2"}, false, "2"},
+    {"ValueCallsLaterNameAlsoInText", "a+c", {"a", "b", "c"}, {"b", "X", "Y"}, false, "X+Y"},
     {"NameWithBlankInsideFoundAsWritten", "My Var+my var2", {"my var"}, {"C3"}, false, "C3+my var2"},
 };
 
