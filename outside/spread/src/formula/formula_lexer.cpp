@@ -100,10 +100,10 @@ bool isNumberStart(std::string_view text, size_t i)
     return isDigit(c) || (c == '.' && i + 1 < text.size() && isDigit(static_cast<unsigned char>(text[i + 1])));
 }
 
-// Each lexer of one kind of token reads it from text at i, appends it to out
-// and returns the position after it.
+// Each lexer of one kind of token reads it from text at i, hands it to the
+// sink and returns the position after it.
 
-size_t lexNumber(std::string_view text, size_t i, std::vector<LexToken>& out)
+size_t lexNumber(std::string_view text, size_t i, LexSink& sink)
 {
     const size_t n = text.size();
     size_t j = i;
@@ -119,21 +119,11 @@ size_t lexNumber(std::string_view text, size_t i, std::vector<LexToken>& out)
                 ++j;
         }
     }
-    LexToken& t = out.emplace_back();
-    t.op = LexOp::Number;
-    t.pos = i;
-    t.text = text.substr(i, j - i);
-    if (!readPlainDecimal(t.text, t.number)) {
-        // strtod needs a terminated buffer: the token's text is one.
-        char* end = nullptr;
-        t.number = std::strtod(t.text.c_str(), &end);
-        if (end != t.text.c_str() + t.text.size())
-            throw LexerError("bad number at " + std::to_string(i));
-    }
+    sink.token(LexOp::Number, text.substr(i, j - i), i);
     return j;
 }
 
-size_t lexName(std::string_view text, size_t i, std::vector<LexToken>& out)
+size_t lexName(std::string_view text, size_t i, LexSink& sink)
 {
     size_t j = i;
     while (j < text.size()) {
@@ -149,25 +139,20 @@ size_t lexName(std::string_view text, size_t i, std::vector<LexToken>& out)
             break;
         }
     }
-    LexToken t;
-    t.op = LexOp::Name;
-    t.text = std::string(text.substr(i, j - i));
-    t.pos = i;
-    out.push_back(std::move(t));
+    sink.token(LexOp::Name, text.substr(i, j - i), i);
     return j;
 }
 
-// A quoted string; "" inside it stands for one quote.
-size_t lexString(std::string_view text, size_t i, std::vector<LexToken>& out)
+// A quoted string; "" inside it stands for one quote. The sink gets it
+// between its quotes, doubled quotes as written.
+size_t lexString(std::string_view text, size_t i, LexSink& sink)
 {
-    std::string s;
     size_t j = i + 1;
     for (;;) {
         if (j >= text.size())
             throw LexerError("unterminated string at " + std::to_string(i));
         if (text[j] == '"') {
             if (j + 1 < text.size() && text[j + 1] == '"') {
-                s += '"';
                 j += 2;
                 continue;
             }
@@ -176,18 +161,14 @@ size_t lexString(std::string_view text, size_t i, std::vector<LexToken>& out)
         // A NUL would cut the text wherever it passes as a C string.
         if (text[j] == '\0')
             throw LexerError("NUL in the string at " + std::to_string(i));
-        s += text[j++];
+        ++j;
     }
-    LexToken t;
-    t.op = LexOp::String;
-    t.text = std::move(s);
-    t.pos = i;
-    out.push_back(std::move(t));
+    sink.token(LexOp::String, text.substr(i + 1, j - i - 1), i);
     return j + 1;
 }
 
 // An operator or separator of one or two characters.
-size_t lexOperator(std::string_view text, size_t i, std::vector<LexToken>& out)
+size_t lexOperator(std::string_view text, size_t i, LexSink& sink)
 {
     const char next = i + 1 < text.size() ? text[i + 1] : '\0';
     LexOp op;
@@ -241,12 +222,40 @@ size_t lexOperator(std::string_view text, size_t i, std::vector<LexToken>& out)
         default:
             throw LexerError(std::string("unexpected character '") + text[i] + "' at " + std::to_string(i));
     }
-    LexToken t;
-    t.op = op;
-    t.pos = i;
-    out.push_back(std::move(t));
+    sink.token(op, std::string_view(), i);
     return i + len;
 }
+
+// Makes the tokens the parser reads: numbers read, strings unquoted.
+class TokenList final : public LexSink {
+public:
+    explicit TokenList(std::vector<LexToken>& out) : out_(out) {}
+    void token(LexOp op, std::string_view text, size_t pos) override
+    {
+        LexToken& t = out_.emplace_back();
+        t.op = op;
+        t.pos = pos;
+        if (op == LexOp::String) {
+            for (size_t i = 0; i < text.size(); ++i) {
+                t.text += text[i];
+                if (text[i] == '"')
+                    ++i;  // the second of a doubled quote
+            }
+        } else {
+            t.text = text;
+        }
+        if (op == LexOp::Number && !readPlainDecimal(text, t.number)) {
+            // strtod needs a terminated buffer: the token's text is one.
+            char* end = nullptr;
+            t.number = std::strtod(t.text.c_str(), &end);
+            if (end != t.text.c_str() + t.text.size())
+                throw LexerError("bad number at " + std::to_string(pos));
+        }
+    }
+
+private:
+    std::vector<LexToken>& out_;
+};
 
 }  // namespace
 
@@ -261,24 +270,27 @@ void tokenize(std::string_view text, std::vector<LexToken>& out)
 {
     out.clear();
     out.reserve(text.size() / 2 + 2);
+    TokenList list(out);
+    scanTokens(text, list);
+}
+
+void scanTokens(std::string_view text, LexSink& sink)
+{
     size_t i = 0;
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
             ++i;
         else if (isNumberStart(text, i))
-            i = lexNumber(text, i, out);
+            i = lexNumber(text, i, sink);
         else if (isNameStart(c))
-            i = lexName(text, i, out);
+            i = lexName(text, i, sink);
         else if (c == '"')
-            i = lexString(text, i, out);
+            i = lexString(text, i, sink);
         else
-            i = lexOperator(text, i, out);
+            i = lexOperator(text, i, sink);
     }
-    LexToken end;
-    end.op = LexOp::End;
-    end.pos = text.size();
-    out.push_back(std::move(end));
+    sink.token(LexOp::End, std::string_view(), text.size());
 }
 
 }  // namespace ssformula

@@ -483,62 +483,75 @@ Parser::Scratch& parseScratch()
 
 // A very long formula does not keep its room for good.
 struct TrimScratch {
+    Parser::Scratch& scratch;
     ~TrimScratch()
     {
-        if (parseScratch().tokens.capacity() > 4096)
-            parseScratch() = Parser::Scratch();
+        if (scratch.tokens.capacity() > 4096)
+            scratch = Parser::Scratch();
     }
 };
-
-void appendText(std::string& key, const std::string& text)
-{
-    const auto n = static_cast<uint32_t>(text.size());
-    key.append(reinterpret_cast<const char*>(&n), sizeof n);
-    key += text;
-}
 
 // What decides a parse, relative to its origin: each token's kind and text,
 // but for a reference the reference in the form of a Formula instead of its
 // text. Names before "(" are functions (LOG10 reads as a cell too) and keep
-// their text. Two texts with one key parse to equal Formulas.
-void formKey(const std::vector<LexToken>& tokens, CellAddr origin, const NameResolver& resolver, std::string& key)
-{
-    key.clear();
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        const LexToken& t = tokens[i];
-        key += static_cast<char>(t.op);
-        RefSpec ref;
-        switch (t.op) {
-            case LexOp::Number:
-            case LexOp::String:
-                appendText(key, t.text);
-                break;
-            case LexOp::Name:
-                if (i + 1 < tokens.size() && tokens[i + 1].op == LexOp::Open) {
-                    key += 'f';
-                    appendText(key, t.text);
-                } else if (resolver.resolve(t.text, origin, ref)) {
-                    ref = ref.relativeTo(origin);
-                    key += static_cast<char>('0' + (ref.colAbs ? 1 : 0) + (ref.rowAbs ? 2 : 0));
-                    key.append(reinterpret_cast<const char*>(&ref.addr.col), sizeof ref.addr.col);
-                    key.append(reinterpret_cast<const char*>(&ref.addr.row), sizeof ref.addr.row);
-                } else {
-                    key += 'n';
-                    appendText(key, t.text);
-                }
-                break;
-            default:
-                break;
-        }
+// their text. Two texts with one key parse to equal Formulas. Made straight
+// from the text, so a formula seen before costs no tokens.
+class FormKey final : public LexSink {
+public:
+    FormKey(std::string& key, CellAddr origin, const NameResolver& resolver)
+        : key_(key), origin_(origin), resolver_(resolver)
+    {
+        key_.clear();
     }
-}
+    void token(LexOp op, std::string_view text, size_t) override
+    {
+        // A name is known for what it is once the next token shows.
+        if (!name_.empty()) {
+            key_ += static_cast<char>(LexOp::Name);
+            RefSpec ref;
+            if (op == LexOp::Open) {
+                key_ += 'f';
+                appendText(name_);
+            } else if (resolver_.resolve(name_, origin_, ref)) {
+                ref = ref.relativeTo(origin_);
+                key_ += static_cast<char>('0' + (ref.colAbs ? 1 : 0) + (ref.rowAbs ? 2 : 0));
+                key_.append(reinterpret_cast<const char*>(&ref.addr.col), sizeof ref.addr.col);
+                key_.append(reinterpret_cast<const char*>(&ref.addr.row), sizeof ref.addr.row);
+            } else {
+                key_ += 'n';
+                appendText(name_);
+            }
+            name_ = std::string_view();
+        }
+        if (op == LexOp::Name) {
+            name_ = text;  // never empty
+            return;
+        }
+        key_ += static_cast<char>(op);
+        if (op == LexOp::Number || op == LexOp::String)
+            appendText(text);
+    }
+
+private:
+    void appendText(std::string_view text)
+    {
+        const auto n = static_cast<uint32_t>(text.size());
+        key_.append(reinterpret_cast<const char*>(&n), sizeof n);
+        key_ += text;
+    }
+
+    std::string& key_;
+    CellAddr origin_;
+    const NameResolver& resolver_;
+    std::string_view name_;
+};
 
 }  // namespace
 
 std::shared_ptr<const Formula> parseFormula(std::string_view text, CellAddr origin, const NameResolver& resolver)
 {
     Parser::Scratch& scratch = parseScratch();
-    TrimScratch trim;
+    TrimScratch trim{scratch};
     tokenize(text, scratch.tokens);
     Parser p(scratch, origin, resolver);
     return p.run();
@@ -546,14 +559,15 @@ std::shared_ptr<const Formula> parseFormula(std::string_view text, CellAddr orig
 
 std::shared_ptr<const Formula> FormTable::compile(std::string_view text, CellAddr origin, const NameResolver& resolver)
 {
-    Parser::Scratch& scratch = parseScratch();
-    TrimScratch trim;
-    tokenize(text, scratch.tokens);
-    formKey(scratch.tokens, origin, resolver, key_);
+    FormKey key(key_, origin, resolver);
+    scanTokens(text, key);
     const uint64_t hash = std::hash<std::string_view>()(key_);
     if (!slots_.empty())
         if (const Entry& e = slots_[slotOf(key_, hash)]; e.form)
             return e.form;
+    Parser::Scratch& scratch = parseScratch();
+    TrimScratch trim{scratch};
+    tokenize(text, scratch.tokens);
     Parser p(scratch, origin, resolver);
     std::shared_ptr<const Formula> f = p.run();
     if (count_ >= sweepAt_) {
