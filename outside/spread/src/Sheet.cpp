@@ -269,12 +269,13 @@ void Sheet::setFormulaOf(Cell& c, Key k, std::shared_ptr<const ssformula::Formul
     if (f || had)
         ++formulaEpoch_;
     if (f) {
-        if (!had)
+        if (!had) {
             rootsDirty_ = true;
-        d_.formulas.insert(k);
+            d_.formulas.add(k);
+        }
     } else if (had) {
         rootsDirty_ = true;
-        d_.formulas.erase(k);
+        d_.formulas.drop();
     }
     if (!f && !c.extra)
         return;
@@ -285,6 +286,9 @@ void Sheet::setFormulaOf(Cell& c, Key k, std::shared_ptr<const ssformula::Formul
     // A cell that only held a formula is its data alone again.
     if (!e.formula && !e.looks)
         c.extra.reset();
+    // Formulas set and taken away again and again leave their keys behind.
+    if (d_.formulas.loose())
+        formulaKeys();
 }
 
 // Checks text against the cell's type; writes the normalised data.
@@ -508,8 +512,7 @@ void Sheet::recalcAll()
     // custom functions in. Kept sorted, with the cells' addresses, until the
     // set of formulas changes (every erase of a formula cell changes it).
     if (rootsDirty_) {
-        std::vector<Key> keys(d_.formulas.begin(), d_.formulas.end());
-        std::sort(keys.begin(), keys.end());
+        const std::vector<Key>& keys = formulaKeys();
         sortedRoots_.clear();
         sortedRoots_.reserve(keys.size());
         for (Key k : keys)
@@ -634,7 +637,7 @@ void Sheet::collectFormulaCells(const RangeAddr& r, std::vector<Cell*>& out)
                 take(keyOf(col, row));
         return;
     }
-    for (Key k : d_.formulas) {
+    for (Key k : formulaKeys()) {
         const int32_t col = colOf(k), row = rowOf(k);
         if (col >= r.first.col && col <= r.last.col && row >= r.first.row && row <= r.last.row)
             take(k);
@@ -812,7 +815,15 @@ void Sheet::rebuildFormulaSet()
     d_.formulas.clear();
     d_.cells.forEach([this](Key k, const Cell& c) {
         if (c.formula())
-            d_.formulas.insert(k);
+            d_.formulas.add(k);
+    });
+}
+
+const std::vector<Key>& Sheet::formulaKeys()
+{
+    return d_.formulas.compact([this](Key k) {
+        const Cell* c = d_.cells.find(k);
+        return c && c->formula();
     });
 }
 

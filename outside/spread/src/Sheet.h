@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CellStore.h"
+#include "FormulaKeys.h"
 #include "RecalcOrder.h"
 #include "formula/formula_name_resolver.h"
 #include "formula/formula_parser.h"
@@ -41,7 +42,7 @@ struct SheetData {
     SS_COORD maxCols = 500;
     SS_COORD maxRows = 500;
     CellStore cells;
-    std::unordered_set<Key, KeyHash> formulas;  // cells with a formula
+    FormulaKeys formulas;  // cells with a formula
     std::vector<SS_CELLTYPE> types;
     std::vector<LOGFONT> fonts;
     std::vector<Span> spans;
@@ -199,6 +200,8 @@ private:
     /// changed on the way, the cells done so far marked done in pass.
     bool replayOrder(uint32_t pass);
     void rebuildFormulaSet();
+    /// The formula cells' keys in order, each once.
+    const std::vector<Key>& formulaKeys();
     void trimToCounts();
     void shift(bool cols, SS_COORD at, int delta);
 

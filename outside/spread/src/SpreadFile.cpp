@@ -569,7 +569,7 @@ bool parse(const std::string& bytes, SheetData& d)
                 } catch (const ssformula::FormulaError&) {
                     return false;
                 }
-                d.formulas.insert(key);
+                d.formulas.add(key);
             }
             if (!d.cells.emplace(key, std::move(c)))
                 return false;  // a cell twice

@@ -44,8 +44,9 @@ public:
         }
         int64_t col = 0;
         size_t letters = 0;
-        while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) {
-            col = col * 26 + (std::toupper(static_cast<unsigned char>(s[i])) - 'A' + 1);
+        // ASCII letters, whatever the locale.
+        while (i < s.size() && ((s[i] >= 'A' && s[i] <= 'Z') || (s[i] >= 'a' && s[i] <= 'z'))) {
+            col = col * 26 + ((s[i] & ~0x20) - 'A' + 1);
             if (col > kMaxIndex)
                 return false;
             ++i;
