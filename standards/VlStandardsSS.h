@@ -136,12 +136,11 @@ private:
     /// changes during the pass, so they are listed once for all its cells.
     bool m_inCalcPass = false;
     bool m_addressesKnown = false;
-    Trx_StringArray m_addressNames;
-    Trx_StringArray m_addresses;
-    std::unique_ptr<WholeWordReplacer> m_addressReplacer;  // of the names above
+    std::unique_ptr<WholeWordReplacer> m_addressReplacer;  // of the names and their addresses
     /// The first variable of each folded name, listed once a pass needs it.
     bool m_namesIndexed = false;
     std::unordered_map<std::string, int> m_firstOfName;
+    std::vector<int> m_firstOfIndex;  // per variable: the first one of its name
 };
 
 /// Removes every variable of that cell type.

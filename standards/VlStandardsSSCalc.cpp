@@ -201,8 +201,9 @@ void VlStandardsSS::indexNames()
         return;
     m_firstOfName.clear();
     m_firstOfName.reserve(static_cast<size_t>(m_varCells.length()));
+    m_firstOfIndex.resize(static_cast<size_t>(m_varCells.length()));
     for (int i = 0; i < m_varCells.length(); ++i)
-        m_firstOfName.emplace(foldedName(m_varCells[i].name), i);
+        m_firstOfIndex[static_cast<size_t>(i)] = m_firstOfName.emplace(foldedName(m_varCells[i].name), i).first->second;
     m_namesIndexed = true;
 }
 
@@ -301,37 +302,30 @@ Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row, VlCellValueReader
 Acad::ErrorStatus VlStandardsSS::replaceVariables(Trx_String& expression)
 {
     if (!m_addressesKnown) {
-        Trx_StringArray names;
+        const int count = m_varCells.length();
+        std::vector<Trx_String> names;
         {
             Trx_FunctionTimer timer(gCalcCellGetVarNames);
-            getVarNames(names);
+            names.reserve(static_cast<size_t>(count));
+            for (int i = 0; i < count; ++i)
+                names.push_back(m_varCells[i].name);
         }
 
         // Each name's address is that of the first variable of the name, as
         // getVarCoordName gives it; one pass over the list finds them all,
         // the index of the Calc pass when one runs.
         Trx_FunctionTimer coordsTimer(gCalcCellGetVarCoords);
-        std::unordered_map<std::string, int> ownIndex;
-        const std::unordered_map<std::string, int>* firstOfName = &m_firstOfName;
-        if (m_inCalcPass) {
-            indexNames();
-        } else {
-            ownIndex.reserve(static_cast<size_t>(names.logicalLength));
-            for (int i = 0; i < names.logicalLength; ++i)
-                ownIndex.emplace(foldedName(names[i]), i);
-            firstOfName = &ownIndex;
-        }
-        m_addressNames.setLogicalLength(0);
-        m_addresses.setLogicalLength(0);
-        m_addressNames.setPhysicalLength(names.logicalLength);
-        m_addresses.setPhysicalLength(names.logicalLength);
-        for (int i = 0; i < names.logicalLength; ++i) {
+        if (!m_inCalcPass)
+            m_namesIndexed = false;  // the variables may have changed since
+        indexNames();
+        std::vector<Trx_String> addresses;
+        addresses.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
             Trx_FunctionTimer timer(gCalcCellGetVarCoordName);
-            const VlVarCell& cell = m_varCells[firstOfName->at(foldedName(names[i]))];
-            m_addressNames.append(names[i]);
-            m_addresses.append(vlstd::getAlfabet(cell.column) + Trx_String(cell.row));
+            const VlVarCell& cell = m_varCells[m_firstOfIndex[static_cast<size_t>(i)]];
+            addresses.push_back(vlstd::getAlfabet(cell.column) + Trx_String(cell.row));
         }
-        m_addressReplacer = std::make_unique<WholeWordReplacer>(m_addressNames, m_addresses, false);
+        m_addressReplacer = std::make_unique<WholeWordReplacer>(std::move(names), std::move(addresses), false);
     }
     {
         Trx_FunctionTimer timer(gCalcCellReplaceVariables);

@@ -57,36 +57,54 @@ int findIgnoringCase(const std::string& text, const std::string& name, int start
 
 }  // namespace
 
-WholeWordReplacer::WholeWordReplacer(const Trx_StringArray& names, const Trx_StringArray& values, bool quote)
+namespace {
+
+std::vector<Trx_String> listOf(const Trx_StringArray& array, int count)
 {
-    const int count = std::min(names.logicalLength, values.logicalLength);
-    names_.reserve(static_cast<size_t>(count));
-    values_.reserve(static_cast<size_t>(count));
-    wordNames_.reserve(static_cast<size_t>(count));
-    nextOfWord_.assign(static_cast<size_t>(count), -1);
-    std::vector<int> lastOfWord;  // per first place: the last one so far
-    lastOfWord.assign(static_cast<size_t>(count), -1);
-    for (int i = 0; i < count; ++i) {
-        names_.push_back(names[i]);
-        Trx_String value = values[i];
-        if (quote && !isNumber(value))
-            value = Trx_String("\"") + value + "\"";
-        values_.push_back(value);
+    std::vector<Trx_String> list;
+    list.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        list.push_back(array[i]);
+    return list;
+}
+
+}  // namespace
+
+WholeWordReplacer::WholeWordReplacer(const Trx_StringArray& names, const Trx_StringArray& values, bool quote)
+    : WholeWordReplacer(listOf(names, std::min(names.logicalLength, values.logicalLength)),
+                        listOf(values, std::min(names.logicalLength, values.logicalLength)), quote)
+{
+}
+
+WholeWordReplacer::WholeWordReplacer(std::vector<Trx_String> names, std::vector<Trx_String> values, bool quote)
+    : names_(std::move(names)), values_(std::move(values))
+{
+    const size_t count = std::min(names_.size(), values_.size());
+    names_.resize(count);
+    values_.resize(count);
+    wordNames_.reserve(count);
+    nextOfWord_.assign(count, -1);
+    std::vector<int> lastOfWord(count, -1);  // per first place: the last one so far
+    for (size_t i = 0; i < count; ++i) {
+        const int place = static_cast<int>(i);
+        if (quote && !isNumber(values_[i]))
+            values_[i] = Trx_String("\"") + values_[i] + "\"";
         // An empty name would match between any two characters, a blank one
         // at every blank between two operators.
-        if (isBlankName(names[i]))
+        const Trx_String& name = names_[i];
+        if (isBlankName(name))
             continue;
-        if (isWord(names[i].str())) {
-            const auto [it, first] = wordNames_.emplace(folded(names[i].str()), i);
+        if (isWord(name.str())) {
+            const auto [it, first] = wordNames_.emplace(folded(name.str()), place);
             if (!first)
-                nextOfWord_[static_cast<size_t>(lastOfWord[static_cast<size_t>(it->second)])] = i;
-            lastOfWord[static_cast<size_t>(it->second)] = i;
+                nextOfWord_[static_cast<size_t>(lastOfWord[static_cast<size_t>(it->second)])] = place;
+            lastOfWord[static_cast<size_t>(it->second)] = place;
         } else {
-            otherNames_.push_back(i);
+            otherNames_.push_back(place);
         }
     }
-    valueNames_.resize(values_.size());
-    for (size_t i = 0; i < values_.size(); ++i)
+    valueNames_.resize(count);
+    for (size_t i = 0; i < count; ++i)
         addWordNames(values_[i].str(), -1, valueNames_[i]);
 }
 

@@ -21,6 +21,7 @@ class WholeWordReplacer {
 public:
     /// With quote, values that are no number go in between double quotes.
     WholeWordReplacer(const Trx_StringArray& names, const Trx_StringArray& values, bool quote);
+    WholeWordReplacer(std::vector<Trx_String> names, std::vector<Trx_String> values, bool quote);
 
     /// True when anything was replaced.
     bool replace(Trx_String& text) const;
