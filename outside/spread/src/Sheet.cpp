@@ -1080,9 +1080,14 @@ bool Sheet::walkRange(const RangeAddr& r, Take take)
     // or erased since.
     if (blockListsEpoch_ == layoutEpoch_) {
         if (auto it = blockLists_.find(BlockKey{r}); it != blockLists_.end()) {
-            for (Cell* c : it->second)
-                if (!take(*c))
+            // The cells lie apart from the list: fetched ahead.
+            const std::vector<Cell*>& cells = it->second;
+            for (size_t i = 0; i < cells.size(); ++i) {
+                if (i + 8 < cells.size())
+                    __builtin_prefetch(cells[i + 8]);
+                if (!take(*cells[i]))
                     return true;
+            }
             return true;
         }
     }

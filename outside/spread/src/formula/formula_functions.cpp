@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ssformula {
@@ -45,6 +46,26 @@ bool collectNumbers(Args args, ModelContext& model, std::vector<double>& out, Va
     }
     return true;
 }
+
+// The numbers of a call, in room kept from one call to the next (a sum of a
+// block would otherwise grow a new list each time); a call inside a call,
+// should there be one, finds the room taken and makes its own.
+struct NumberScratch {
+    std::vector<double> v;
+    NumberScratch() : v(std::move(kept())) { v.clear(); }
+    ~NumberScratch()
+    {
+        if (v.capacity() <= 65536) {
+            v.clear();
+            kept() = std::move(v);
+        }
+    }
+    static std::vector<double>& kept()
+    {
+        static thread_local std::vector<double> room;
+        return room;
+    }
+};
 
 bool number(const Value& v, double& d, Value& failure)
 {
@@ -230,7 +251,8 @@ Value fnAtan2(Args a, ModelContext&)
 
 Value fnSum(Args a, ModelContext& m)
 {
-    std::vector<double> v;
+    NumberScratch scratch;
+    std::vector<double>& v = scratch.v;
     Value f;
     if (!collectNumbers(a, m, v, f))
         return f;
@@ -241,7 +263,8 @@ Value fnSum(Args a, ModelContext& m)
 }
 Value fnAverage(Args a, ModelContext& m)
 {
-    std::vector<double> v;
+    NumberScratch scratch;
+    std::vector<double>& v = scratch.v;
     Value f;
     if (!collectNumbers(a, m, v, f))
         return f;
@@ -254,7 +277,8 @@ Value fnAverage(Args a, ModelContext& m)
 }
 Value fnMin(Args a, ModelContext& m)
 {
-    std::vector<double> v;
+    NumberScratch scratch;
+    std::vector<double>& v = scratch.v;
     Value f;
     if (!collectNumbers(a, m, v, f))
         return f;
@@ -262,7 +286,8 @@ Value fnMin(Args a, ModelContext& m)
 }
 Value fnMax(Args a, ModelContext& m)
 {
-    std::vector<double> v;
+    NumberScratch scratch;
+    std::vector<double>& v = scratch.v;
     Value f;
     if (!collectNumbers(a, m, v, f))
         return f;
@@ -270,7 +295,8 @@ Value fnMax(Args a, ModelContext& m)
 }
 Value fnCount(Args a, ModelContext& m)
 {
-    std::vector<double> v;
+    NumberScratch scratch;
+    std::vector<double>& v = scratch.v;
     Value f;
     if (!collectNumbers(a, m, v, f))
         return f;
