@@ -1083,8 +1083,8 @@ bool Sheet::walkRange(const RangeAddr& r, Take take)
             // The cells lie apart from the list: fetched ahead.
             const std::vector<Cell*>& cells = it->second;
             for (size_t i = 0; i < cells.size(); ++i) {
-                if (i + 8 < cells.size())
-                    __builtin_prefetch(cells[i + 8]);
+                if (i + 16 < cells.size())
+                    __builtin_prefetch(cells[i + 16]);
                 if (!take(*cells[i]))
                     return true;
             }
