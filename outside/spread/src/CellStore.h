@@ -315,24 +315,27 @@ private:
                                                      static_cast<uint32_t>(slot)));
     }
 
-    // The block found last: walks down a column find it again without hashing.
+    // The block found last in each of a few columns: walks down a column,
+    // also side by side with others (a formula reading its neighbours),
+    // find it again without hashing.
     Run* runOf(Key k) const
     {
         const Key rk = runKey(k);
-        if (last_ && lastKey_ == rk)
-            return last_;
+        const LastRun& last = last_[lastSlot(rk)];
+        if (last.run && last.key == rk)
+            return last.run;
         auto it = runs_.find(rk);
         if (it == runs_.end())
             return nullptr;
         remember(rk, it->second.get());
-        return last_;
+        return it->second.get();
     }
-    void remember(Key rk, Run* run) const
+    void remember(Key rk, Run* run) const { last_[lastSlot(rk)] = {rk, run}; }
+    void forgetLast() const
     {
-        lastKey_ = rk;
-        last_ = run;
+        for (LastRun& last : last_)
+            last = LastRun();
     }
-    void forgetLast() const { last_ = nullptr; }
     void clearMoved()
     {
         runs_.clear();
@@ -346,8 +349,13 @@ private:
 
     std::unordered_map<Key, std::unique_ptr<Run>, KeyHash> runs_;
     size_t size_ = 0;
-    mutable Key lastKey_ = 0;
-    mutable Run* last_ = nullptr;
+    struct LastRun {
+        Key key = 0;
+        Run* run = nullptr;
+    };
+    static constexpr size_t kLastRuns = 4;
+    static size_t lastSlot(Key rk) { return static_cast<uint32_t>(colOf(rk)) & (kLastRuns - 1); }
+    mutable LastRun last_[kLastRuns];
 };
 
 }  // namespace trxspread

@@ -10,6 +10,12 @@ namespace trxspread {
 
 namespace {
 
+// The windows live on one thread.
+struct LastState {
+    HWND hwnd = nullptr;
+    SpreadState* state = nullptr;
+} lastStateOf;
+
 LRESULT onNcCreate(HWND hwnd)
 {
     SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new SpreadState(hwnd)));
@@ -20,6 +26,8 @@ void onNcDestroy(HWND hwnd)
 {
     auto* s = reinterpret_cast<SpreadState*>(GetWindowLongPtr(hwnd, 0));
     SetWindowLongPtr(hwnd, 0, 0);
+    if (lastStateOf.state == s)
+        lastStateOf = {};
     delete s;
 }
 
@@ -90,12 +98,20 @@ LRESULT CALLBACK spreadProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 SpreadState* stateOf(HWND hwnd)
 {
+    // The window asked for last, known to be a spread: a call after call on
+    // one sheet checks only that it still holds that state.
+    if (hwnd && hwnd == lastStateOf.hwnd &&
+        reinterpret_cast<SpreadState*>(GetWindowLongPtr(hwnd, 0)) == lastStateOf.state)
+        return lastStateOf.state;
     if (!hwnd || !IsWindow(hwnd))
         return nullptr;
     char cls[32] = {};
     if (GetClassName(hwnd, cls, sizeof cls) <= 0 || std::strcmp(cls, SS_CLASSNAME) != 0)
         return nullptr;
-    return reinterpret_cast<SpreadState*>(GetWindowLongPtr(hwnd, 0));
+    auto* s = reinterpret_cast<SpreadState*>(GetWindowLongPtr(hwnd, 0));
+    if (s)
+        lastStateOf = {hwnd, s};
+    return s;
 }
 
 LRESULT notifyParent(SpreadState& s, UINT msg, LPARAM lParam)
