@@ -288,6 +288,39 @@ public:
             }
     }
 
+    /// Calls f(cell) for each cell of column col from row first to last, in
+    /// row order, until it answers false: a block at a time, each block's
+    /// cells read side by side, the next block found and fetched ahead.
+    template <class F>
+    void forEachDown(int32_t col, int32_t first, int32_t last, F f)
+    {
+        const auto runAt = [&](int64_t base) {
+            Run* run = base <= last ? runOf(keyOf(col, static_cast<int32_t>(base))) : nullptr;
+            if (run)
+                for (int line = 0; line < 4; ++line)
+                    __builtin_prefetch(run->cells + 64 * line);
+            return run;
+        };
+        int64_t base = first & ~int64_t{kRun - 1};
+        for (Run* run = runAt(base); base <= last; base += kRun) {
+            Run* next = runAt(base + kRun);
+            if (run) {
+                const int lo = base < first ? static_cast<int>(first - base) : 0;
+                const int hi = base + kRun - 1 > last ? static_cast<int>(last - base) : kRun - 1;
+                uint32_t bits = run->present & (~0u << lo);
+                if (hi < kRun - 1)
+                    bits &= (1u << (hi + 1)) - 1;
+                for (; bits; bits &= bits - 1) {
+                    Cell* c = run->cell(std::countr_zero(bits));
+                    __builtin_prefetch(reinterpret_cast<const std::byte*>(c) + 256);
+                    if (!f(*c))
+                        return;
+                }
+            }
+            run = next;
+        }
+    }
+
 private:
     static constexpr int kRunBits = 5;
     static constexpr int kRun = 1 << kRunBits;  // rows per block

@@ -1076,6 +1076,12 @@ bool Sheet::walkRange(const RangeAddr& r, Take take)
             return true;
         }
     }
+    // A column's cells lie side by side in the store: read there, without
+    // a list or a look-up per cell.
+    if (r.first.col == r.last.col && area <= static_cast<int64_t>(d_.cells.size())) {
+        d_.cells.forEachDown(r.first.col, r.first.row, r.last.row, take);
+        return true;
+    }
     // The block's cells as a pass collected them, while no cell was added
     // or erased since.
     if (blockListsEpoch_ == layoutEpoch_) {
