@@ -3,7 +3,9 @@
 #include <fpspread.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "SpreadFixture.h"
 
@@ -88,6 +90,46 @@ TEST_F(CellStoreTest, RowsMovedAcrossBlocksTakeDataLooksAndFormulasAlong)
         EXPECT_EQ(formula(2, r.at), *r.data ? "A" + std::string(r.data) + "*2" : "") << r.at;
     }
     EXPECT_EQ(back(1, 70), SS_COLOR_DEFAULT) << "row 70's colour went with it";
+}
+
+// Sums down a column whose cells lie in blocks of rows with gaps: a block
+// starting or ending inside a block of rows, on its edge, or covering only
+// empty rows takes exactly the cells it spans, when set and on recalculation.
+TEST_F(CellStoreTest, ColumnSumsTakeExactlyTheCellsTheirBlockSpans)
+{
+    SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+    auto filled = [](int r) { return r % 7 != 0 && (r < 33 || r > 63); };
+    for (int r = 1; r <= 200; ++r) {
+        if (filled(r)) {
+            ASSERT_TRUE(SSSetData(sheet_, 1, r, std::to_string(r).c_str())) << r;
+        }
+    }
+    ASSERT_TRUE(SSSetData(sheet_, 1, 96, "text"));  // skipped by SUM
+    const std::pair<int, int> blocks[] = {{1, 100}, {31, 32}, {32, 33}, {33, 64}, {2, 31},  {64, 64},
+                                          {65, 96}, {34, 63}, {32, 65}, {1, 32},  {95, 160}};
+    auto expected = [&](int first, int last) {
+        long sum = 0;
+        for (int r = first; r <= last; ++r)
+            sum += filled(r) && r != 96 ? r : 0;
+        return std::to_string(sum);
+    };
+    for (size_t i = 0; i < std::size(blocks); ++i) {
+        const auto [first, last] = blocks[i];
+        const std::string f = "SUM(A" + std::to_string(first) + ":A" + std::to_string(last) + ")";
+        ASSERT_TRUE(SSSetFormula(sheet_, 3, static_cast<SS_COORD>(i + 1), f.c_str(), TRUE));
+        EXPECT_EQ(value(3, static_cast<SS_COORD>(i + 1)), expected(first, last)) << f;
+    }
+    ASSERT_TRUE(SSSetData(sheet_, 1, 64, "1000"));
+    ASSERT_TRUE(SSSetData(sheet_, 1, 31, ""));
+    for (int pass = 0; pass < 2; ++pass) {
+        SSReCalc(sheet_);
+        for (size_t i = 0; i < std::size(blocks); ++i) {
+            const auto [first, last] = blocks[i];
+            long sum = std::stol(expected(first, last)) + (first <= 64 && 64 <= last ? 1000 - 64 : 0) -
+                       (first <= 31 && 31 <= last ? 31 : 0);
+            EXPECT_EQ(value(3, static_cast<SS_COORD>(i + 1)), std::to_string(sum)) << i << " pass " << pass;
+        }
+    }
 }
 
 }  // namespace
