@@ -28,6 +28,17 @@ namespace {
 constexpr int kLocals = 1000;
 constexpr int kColumns = 10;
 
+// A number variable handed to a child run.
+VlVarCell var(const char* name, const char* value, VlCellType type)
+{
+    VlVarCell cell;
+    cell.name = name;
+    cell.value = value;
+    cell.cellType = type;
+    cell.valueType = VlDoubleType;
+    return cell;
+}
+
 void setUpModule()
 {
     static bool done = false;
@@ -153,15 +164,8 @@ void BM_Synthetic1000CellsWithChild(benchmark::State& state)
         VlDlgStandardsData data;
         data.mode = VlRunChild;
         data.standardName = "T:\\Synth.vls";
-        VlVarCell x, y;
-        x.name = "x";
-        x.value = "1";
-        x.valueType = 1;
-        y.name = "y";
-        y.cellType = VlOutputCell;
-        y.valueType = 1;
-        data.varCells.append(x);
-        data.varCells.append(y);
+        data.varCells.append(var("x", "1", VlInputCell));
+        data.varCells.append(var("y", "", VlOutputCell));
         state.ResumeTiming();
         if (!StartDlgStandardsSS(data))
             state.SkipWithError("the run failed");
@@ -214,19 +218,9 @@ void BM_CalcCellVersusSetFormula(benchmark::State& state, const char* expression
         VlDlgStandardsData data;
         data.mode = VlRunChild;
         data.standardName = path.c_str();
-        VlVarCell a, b, y;
-        a.name = "a";
-        a.value = "2.5";
-        a.valueType = 1;
-        b.name = "b";
-        b.value = "4";
-        b.valueType = 1;
-        y.name = "y";
-        y.cellType = VlOutputCell;
-        y.valueType = 1;
-        data.varCells.append(a);
-        data.varCells.append(b);
-        data.varCells.append(y);
+        data.varCells.append(var("a", "2.5", VlInputCell));
+        data.varCells.append(var("b", "4", VlInputCell));
+        data.varCells.append(var("y", "", VlOutputCell));
         const double passBefore = gCalcCells.seconds();
         const Clock::time_point runStart = Clock::now();
         const bool ran = StartDlgStandardsSS(data);

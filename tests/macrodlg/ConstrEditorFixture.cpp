@@ -1,5 +1,6 @@
 // ConstrEditorFixture.cpp - the constraint drawing and library of the editor's tests.
 #include "ConstrEditorFixture.h"
+#include "MacroDlgFixture.h"
 
 #include <Trx_Settings.h>
 #include <Trx_Texts.h>
@@ -14,12 +15,6 @@
 #include "trx_host_record.h"
 
 namespace {
-
-HINSTANCE moduleResources()
-{
-    static HINSTANCE instance = trxwin::loadModule("traxonss", TRX_SOURCE_DIR "/resources");
-    return instance;
-}
 
 // Every text kept, empty ones too.
 Trx_StringArray texts(std::initializer_list<const char*> list)
@@ -51,14 +46,7 @@ AcArray<int> ints(std::initializer_list<int> values)
 
 void ConstrEditorFixture::SetUp()
 {
-    gSettings.setLibraryFolder(TRX_SOURCE_DIR "/examples/library");
-    gSettings.language = "EN";
-    reloadTexts();
-    gTempResourceOverride.SaveDefaultResource(moduleResources());
-    AfxSetResourceHandle(moduleResources());
-    trxwin::clearRegistry();
-    trxwin::clearRecords();
-    trx::host::clearRecords();
+    MacroDlgFixture::prepareModule();
 
     ConstrDrawing& drawing = ConstrDrawing::current();
     drawing.clear();

@@ -20,15 +20,12 @@
 #include "trx_host_record.h"
 
 class MacroDlgFixture : public testing::Test {
-protected:
+public:
     static HINSTANCE moduleResources()
     {
         static HINSTANCE instance = trxwin::loadModule("traxonss", TRX_SOURCE_DIR "/resources");
         return instance;
     }
-
-    void SetUp() override { prepareModule(); }
-    void TearDown() override { DestroyAllMacroDlgs(); }
 
     /// The example library in English with its texts, the module's resources
     /// saved as the default and current, the registry and all records empty.
@@ -44,6 +41,10 @@ protected:
         trx::host::clearRecords();
         clearDrawingRecords();
     }
+
+protected:
+    void SetUp() override { prepareModule(); }
+    void TearDown() override { DestroyAllMacroDlgs(); }
 
     /// The example drawing current, its macro of that name in `data`.
     void readExample(const char* macro = "EndPlate1")
