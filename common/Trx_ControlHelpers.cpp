@@ -53,3 +53,10 @@ bool enableDlgItem(CWnd* dialog, const int& id, const int& enable)
     control->EnableWindow(enable);
     return true;
 }
+
+Trx_String dlgItemText(const CWnd& dialog, int id)
+{
+    CString text;
+    dialog.GetDlgItemText(id, text);
+    return Trx_String(static_cast<const char*>(text));
+}

@@ -1,7 +1,9 @@
-// Trx_ControlHelpers.h - icon and picture buttons, enabling dialog controls
+// Trx_ControlHelpers.h - icon and picture buttons, enabling dialog controls, reading their texts
 #pragma once
 
 #include <afxwin.h>
+
+#include <Trx_String.h>
 
 class CButtonST;
 
@@ -19,3 +21,6 @@ void setupBitmapButton(CWnd* dialog, CButtonST* button, int id, const CString& f
 
 /// Enables or disables the dialog's control `id`; false without a dialog or control.
 bool enableDlgItem(CWnd* dialog, const int& id, const int& enable);
+
+/// The window text of the dialog's control `id`; empty when there is none.
+Trx_String dlgItemText(const CWnd& dialog, int id);

@@ -7,6 +7,7 @@
 #include <FillCombo.h>
 #include <Trx_Texts.h>
 
+#include "common/Trx_ControlHelpers.h"
 #include "designer/DesignerFolders.h"
 #include "frame/VlTempResourceGuard.h"
 #include "resources/DlgArrayEntries_ids.h"
@@ -185,27 +186,20 @@ void DlgArrayEntries::refillDimCombo(int id, int which, const Trx_String& curren
 
 // ---- Reading back ---------------------------------------------------------------------------
 
-Trx_String DlgArrayEntries::itemText(int id) const
-{
-    CString text;
-    GetDlgItemText(id, text);
-    return Trx_String(static_cast<const char*>(text));
-}
-
 void DlgArrayEntries::storeArrayDlg()
 {
     const int selection = static_cast<CComboBox*>(GetDlgItem(IDC_ARRAY_TYPE))->GetCurSel();
     arrayData.arrayType = selection >= 0 && selection < kVariesItem ? selection : -1;
     if (arrayData.arrayType == 1)
-        arrayData.type1Text = itemText(IDC_ARRAY_TYPE1_TEXT);
-    arrayData.designName = itemText(IDC_ARRAY_DESIGN);
-    arrayData.firstDimName = itemText(IDC_ARRAY_DIM1);
-    arrayData.secondDimName = itemText(IDC_ARRAY_DIM2);
-    arrayData.thirdDimName = itemText(IDC_ARRAY_DIM3);
+        arrayData.type1Text = dlgItemText(*this, IDC_ARRAY_TYPE1_TEXT);
+    arrayData.designName = dlgItemText(*this, IDC_ARRAY_DESIGN);
+    arrayData.firstDimName = dlgItemText(*this, IDC_ARRAY_DIM1);
+    arrayData.secondDimName = dlgItemText(*this, IDC_ARRAY_DIM2);
+    arrayData.thirdDimName = dlgItemText(*this, IDC_ARRAY_DIM3);
     const int textIds[5] = {IDC_ARRAY_TEXT1, IDC_ARRAY_TEXT2, IDC_ARRAY_TEXT3, IDC_ARRAY_TEXT4, IDC_ARRAY_TEXT5};
     for (int t = 0; t < 5; ++t)
-        arrayData.texts[t] = itemText(textIds[t]);
-    arrayData.entriesToSkip = itemText(IDC_ARRAY_SKIP);
+        arrayData.texts[t] = dlgItemText(*this, textIds[t]);
+    arrayData.entriesToSkip = dlgItemText(*this, IDC_ARRAY_SKIP);
     arrayData.firstFlag = flagOf(IsDlgButtonChecked(IDC_ARRAY_FIRST_FLAG));
     arrayData.alternating = flagOf(IsDlgButtonChecked(IDC_ARRAY_ALTERNATING));
 

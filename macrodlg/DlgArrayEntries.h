@@ -40,7 +40,6 @@ private:
     void updateTypeControls();
     void refillDimCombo(int id, int which, const Trx_String& current);
     void storeArrayDlg();
-    [[nodiscard]] Trx_String itemText(int id) const;
 
     Trx_Spread m_grid;
 };

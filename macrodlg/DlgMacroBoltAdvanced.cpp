@@ -245,21 +245,14 @@ void DlgMacroBoltAdvanced::enableSlotFields()
 
 // ---- Reading back and applying ------------------------------------------------------------
 
-Trx_String DlgMacroBoltAdvanced::itemText(int id) const
-{
-    CString text;
-    GetDlgItemText(id, text);
-    return Trx_String(static_cast<const char*>(text));
-}
-
 void DlgMacroBoltAdvanced::readBoltData(bool slotOnly, int slot)
 {
     if (!slotOnly) {
-        boltData.composition = itemText(IDC_BOLTADV_COMPOSITION);
-        boltData.diameter = itemText(IDC_BOLTADV_DIAMETER);
-        boltData.penetrationLength = itemText(IDC_BOLTADV_PENETRATION);
-        boltData.addedLength = itemText(IDC_BOLTADV_ADDED);
-        boltData.holeTolerance = itemText(IDC_BOLTADV_HOLE_TOLERANCE);
+        boltData.composition = dlgItemText(*this, IDC_BOLTADV_COMPOSITION);
+        boltData.diameter = dlgItemText(*this, IDC_BOLTADV_DIAMETER);
+        boltData.penetrationLength = dlgItemText(*this, IDC_BOLTADV_PENETRATION);
+        boltData.addedLength = dlgItemText(*this, IDC_BOLTADV_ADDED);
+        boltData.holeTolerance = dlgItemText(*this, IDC_BOLTADV_HOLE_TOLERANCE);
         if (boltData.optionCount > 0)
             boltData.option = IsDlgButtonChecked(IDC_BOLTADV_OPTION) == BST_CHECKED;
         for (const BoltPart& o : kOptions)
@@ -279,10 +272,10 @@ void DlgMacroBoltAdvanced::readBoltData(bool slotOnly, int slot)
         return;
     MacroSlottedHole& s = boltData.slottedHoles[slot];
     s.active = triStateOf(IsDlgButtonChecked(IDC_BOLTADV_SLOT_ACTIVE));
-    s.radius = itemText(IDC_BOLTADV_SLOT_RADIUS);
-    s.length = itemText(IDC_BOLTADV_SLOT_LENGTH);
-    s.angle = itemText(IDC_BOLTADV_SLOT_ANGLE);
-    s.extra = itemText(IDC_BOLTADV_SLOT_EXTRA);
+    s.radius = dlgItemText(*this, IDC_BOLTADV_SLOT_RADIUS);
+    s.length = dlgItemText(*this, IDC_BOLTADV_SLOT_LENGTH);
+    s.angle = dlgItemText(*this, IDC_BOLTADV_SLOT_ANGLE);
+    s.extra = dlgItemText(*this, IDC_BOLTADV_SLOT_EXTRA);
     const int type = m_slotType.GetCurSel();
     s.slotType = type == kLastSlotType ? -1 : type;
 }

@@ -57,7 +57,6 @@ private:
     bool validateSlots();
     bool applyBoltAdvanced();
     [[nodiscard]] bool inSlots(int index) const { return index >= 0 && index < boltData.slottedHoles.logicalLength; }
-    [[nodiscard]] Trx_String itemText(int id) const;
 
     CComboBox m_composition;
     CComboBox m_diameter;

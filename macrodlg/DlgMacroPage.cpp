@@ -7,6 +7,7 @@
 #include <MacroData.h>
 #include <fpspread.h>
 
+#include "common/Trx_ControlHelpers.h"
 #include "designer/DesignerFolders.h"
 #include "designer/DlgDesigner.h"
 #include "macrodlg/DlgMacro.h"
@@ -186,16 +187,6 @@ bool DlgMacroPage::onGridButton(int row)
             return true;
         }
     return false;
-}
-
-Trx_String DlgMacroPage::controlText(int id)
-{
-    CWnd* wnd = GetDlgItem(id);
-    if (!wnd)
-        return Trx_String();
-    CString text;
-    wnd->GetWindowText(text);
-    return Trx_String(static_cast<const char*>(text));
 }
 
 bool DlgMacroPage::focusArea(int area, bool first)

@@ -86,8 +86,6 @@ protected:
     /// A push-button cell of the grid in row: runs the array whose button
     /// reference is minus the row; false when there is none.
     virtual bool onGridButton(int row);
-    /// The text of control id; empty without one.
-    [[nodiscard]] Trx_String controlText(int id);
 
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);

@@ -110,13 +110,6 @@ void checkOneOf(CWnd* dialog, const int (&ids)[N], int checked)
         dialog->CheckDlgButton(id, id == checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
-Trx_String windowText(CWnd* dialog, int id)
-{
-    CString text;
-    dialog->GetDlgItemText(id, text);
-    return Trx_String(static_cast<const char*>(text));
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(DlgMacroProfAdvanced, CAcUiDialog)
@@ -337,7 +330,7 @@ void DlgMacroProfAdvanced::updateOrientationEnabling()
 void DlgMacroProfAdvanced::readIntoProps()
 {
     if (!groupFixed)
-        props.groupName = windowText(this, IDC_PROFADV_GROUP);
+        props.groupName = dlgItemText(*this, IDC_PROFADV_GROUP);
     // Only an entry that names a section gives a name: the varies entry and
     // no selection keep the name the profiles have.
     Trx_String name;
@@ -348,8 +341,8 @@ void DlgMacroProfAdvanced::readIntoProps()
         if (!m_morphPicked && !props.morphProfName.endsWith(".dwg", false) &&
             getComboSelection(m_morphProfile, m_morphNames, name))
             props.morphProfName = name;
-        props.morphParam1 = windowText(this, IDC_PROFADV_PARAM1);
-        props.morphParam2 = windowText(this, IDC_PROFADV_PARAM2);
+        props.morphParam1 = dlgItemText(*this, IDC_PROFADV_PARAM1);
+        props.morphParam2 = dlgItemText(*this, IDC_PROFADV_PARAM2);
     }
     if (m_insertion.GetCurSel() >= 0)
         props.insertionChoice = m_insertion.GetCurSel();
@@ -366,14 +359,14 @@ void DlgMacroProfAdvanced::readIntoProps()
     }
 
     // Shown with 3 decimals: an untouched text keeps the value as it was.
-    const Trx_String x = windowText(this, IDC_PROFADV_DISP_X);
-    const Trx_String y = windowText(this, IDC_PROFADV_DISP_Y);
+    const Trx_String x = dlgItemText(*this, IDC_PROFADV_DISP_X);
+    const Trx_String y = dlgItemText(*this, IDC_PROFADV_DISP_Y);
     if (!(x == m_shownX))
         props.displacementX = std::atof(x.c_str());
     if (!(y == m_shownY))
         props.displacementY = std::atof(y.c_str());
 
-    props.rotation = windowText(this, IDC_PROFADV_ROT_ANGLE);
+    props.rotation = dlgItemText(*this, IDC_PROFADV_ROT_ANGLE);
     for (int i = 0; i < 4; ++i)
         if (IsDlgButtonChecked(kRotationRadios[i]) == BST_CHECKED)
             props.rotation = kFixedAngles[i];
@@ -402,7 +395,7 @@ void DlgMacroProfAdvanced::readIntoProps()
 
     props.sectionPointCheck = static_cast<int>(IsDlgButtonChecked(IDC_PROFADV_SECTION_CHECK));
     props.onSegment = IsDlgButtonChecked(IDC_PROFADV_ON_SEGMENT) == BST_CHECKED;
-    props.segmentNr = std::atoi(windowText(this, IDC_PROFADV_SEGMENT).c_str());
+    props.segmentNr = std::atoi(dlgItemText(*this, IDC_PROFADV_SEGMENT).c_str());
 }
 
 void DlgMacroProfAdvanced::apply()

@@ -11,6 +11,7 @@
 #include <aced.h>
 #include <fpspread.h>
 
+#include "common/Trx_ControlHelpers.h"
 #include "frame/VlTempResourceGuard.h"
 #include "library/SectionHelpers.h"
 #include "macrodlg/DlgMacro.h"
@@ -167,7 +168,7 @@ void DlgMacroProfTab::fillGroupCombos()
     auto* profileCombo = static_cast<CComboBox*>(GetDlgItem(IDC_PTAB_PROFILE));
     if (!t || !groupCombo || !profileCombo)
         return;
-    const Trx_String shown = controlText(IDC_PTAB_GROUP);
+    const Trx_String shown = dlgItemText(*this, IDC_PTAB_GROUP);
     const Trx_StringArray groups = t->getProfGroups();
     FillCombo(*groupCombo, groups);
     int selected = 0;
@@ -283,12 +284,12 @@ bool DlgMacroProfTab::storeFixedControls(MacroProfData& props)
             changed = true;
         }
     }
-    const Trx_String rotation = controlText(IDC_PTAB_ROTATION);
+    const Trx_String rotation = dlgItemText(*this, IDC_PTAB_ROTATION);
     if (!(rotation == varies) && !(rotation == props.rotation) && !rotation.isEmpty()) {
         props.rotation = rotation;
         changed = true;
     }
-    if (controlText(IDC_PTAB_PLANE) == Trx_String(dialString(kNoPlaneText)) && !props.planeName.isEmpty()) {
+    if (dlgItemText(*this, IDC_PTAB_PLANE) == Trx_String(dialString(kNoPlaneText)) && !props.planeName.isEmpty()) {
         props.planeName = "";
         changed = true;
     }

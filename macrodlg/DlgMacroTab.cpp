@@ -9,6 +9,7 @@
 #include <aced.h>
 #include <fpspread.h>
 
+#include "common/Trx_ControlHelpers.h"
 #include "frame/VlTempResourceGuard.h"
 #include "macrodlg/DlgMacroBoltAdvanced.h"
 #include "macrodlg/DlgMacroPatternProps.h"
@@ -120,8 +121,8 @@ void DlgMacroTab::storePage()
 
 void DlgMacroTab::storeBoltRow(MacroTabData& t)
 {
-    t.boltData.composition = controlText(IDC_MTAB_COMPOSITION);
-    t.boltData.diameter = controlText(IDC_MTAB_DIAMETER);
+    t.boltData.composition = dlgItemText(*this, IDC_MTAB_COMPOSITION);
+    t.boltData.diameter = dlgItemText(*this, IDC_MTAB_DIAMETER);
 }
 
 void DlgMacroTab::fillBoltRow()
@@ -150,10 +151,10 @@ void DlgMacroTab::fillBoltRow()
 void DlgMacroTab::compositionChanged()
 {
     auto* diameter = static_cast<CComboBox*>(GetDlgItem(IDC_MTAB_DIAMETER));
-    const Trx_String composition = controlText(IDC_MTAB_COMPOSITION);
+    const Trx_String composition = dlgItemText(*this, IDC_MTAB_COMPOSITION);
     if (!diameter || composition.equal(dialString(695), false))
         return;
-    const Trx_String shown = controlText(IDC_MTAB_DIAMETER);
+    const Trx_String shown = dlgItemText(*this, IDC_MTAB_DIAMETER);
     Trx_StringArray list;
     GetDiameters(composition, list);
     FillCombo(*diameter, list);

@@ -7,7 +7,7 @@
 
 #include "frame/VlTempResourceGuard.h"
 #include "resources/DlgBracing_ids.h"
-#include "settingsdlg/SettingsDlgTexts.h"
+#include "common/Trx_ControlHelpers.h"
 
 namespace {
 

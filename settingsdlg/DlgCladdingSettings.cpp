@@ -9,7 +9,7 @@
 #include "library/SectionHelpers.h"
 #include "resources/DlgCladdingSettings_ids.h"
 #include "settingsdlg/CladConstrainTypes.h"
-#include "settingsdlg/SettingsDlgTexts.h"
+#include "common/Trx_ControlHelpers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "frame/VlTempResourceGuard.h"
 #include "resources/DlgGrid_ids.h"
-#include "settingsdlg/SettingsDlgTexts.h"
+#include "common/Trx_ControlHelpers.h"
 
 DlgGrid::DlgGrid(CWnd* parent) : CDialog(IDD_GRID, parent)
 {

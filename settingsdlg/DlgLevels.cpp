@@ -10,7 +10,6 @@
 #include "common/Trx_ControlHelpers.h"
 #include "frame/VlTempResourceGuard.h"
 #include "resources/DlgLevels_ids.h"
-#include "settingsdlg/SettingsDlgTexts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "frame/VlTempResourceGuard.h"
 #include "resources/DlgLookUp_ids.h"
-#include "settingsdlg/SettingsDlgTexts.h"
+#include "common/Trx_ControlHelpers.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "library/SectionHelpers.h"
 #include "resources/DlgProfFeatures_ids.h"
 #include "settingsdlg/DlgLevels.h"
-#include "settingsdlg/SettingsDlgTexts.h"
+#include "common/Trx_ControlHelpers.h"
 
 namespace {
 
