@@ -259,7 +259,7 @@ Trx_StringArray DlgEditLibSimple::visibleValues()
         CWnd* edit = GetDlgItem(valueId(i));
         if (edit == nullptr || (edit->GetStyle() & WS_VISIBLE) == 0)
             break;
-        values.append(editText(valueId(i)));
+        values.append(dlgItemText(*this, valueId(i)));
     }
     return values;
 }
@@ -299,16 +299,9 @@ void DlgEditLibSimple::OnValueChange(UINT)
     composeName();
 }
 
-Trx_String DlgEditLibSimple::editText(int id)
-{
-    CString text;
-    GetDlgItemText(id, text);
-    return Trx_String(static_cast<const char*>(text));
-}
-
 Trx_String DlgEditLibSimple::newSectionName()
 {
-    return composing() ? joinByNameOrder(visibleValues()) : editText(IDC_EDITLIBSIMPLE_NAME);
+    return composing() ? joinByNameOrder(visibleValues()) : dlgItemText(*this, IDC_EDITLIBSIMPLE_NAME);
 }
 
 int DlgEditLibSimple::insertNewSection(int t)
@@ -325,7 +318,7 @@ int DlgEditLibSimple::insertNewSection(int t)
         row[2 + j] = composing() ? prefixes_[j] + name : name;
     row[0] = name;
     for (int c = prefixes + 2, m = 1; c < row.logicalLength; ++c, ++m)
-        row[c] = m <= kValueEdits ? editText(valueId(m)) : Trx_String();
+        row[c] = m <= kValueEdits ? dlgItemText(*this, valueId(m)) : Trx_String();
 
     Trx_StringArray sysNames;
     for (int r = 0; r < table.rows.logicalLength; ++r)

@@ -63,7 +63,6 @@ private:
     /// Inserts the new section; its row index, or -1 when none was inserted.
     int insertNewSection(int templateRow);
     [[nodiscard]] bool checkNewSection(int row) const;
-    [[nodiscard]] Trx_String editText(int id);
 
     CButtonST picture_;
     Trx_DlgLayout layout_;

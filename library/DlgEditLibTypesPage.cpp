@@ -27,13 +27,6 @@ Trx_String typeName(const SectionType& type)
     return type.names.logicalLength > 0 ? type.names[0] : Trx_String();
 }
 
-Trx_String itemText(CWnd* page, int id)
-{
-    CString text;
-    page->GetDlgItemText(id, text);
-    return Trx_String(static_cast<const char*>(text));
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(DlgEditLibTypesPage, CDialog)
@@ -154,11 +147,11 @@ bool DlgEditLibTypesPage::storeType(int index)
         return false;
     SectionType& type = m_data->sectionTypes[index];
     type.enabled = IsDlgButtonChecked(IDC_EDITLIB_ENABLED) == BST_CHECKED;
-    type.pictureName = itemText(this, IDC_EDITLIB_PICTURE);
+    type.pictureName = dlgItemText(*this, IDC_EDITLIB_PICTURE);
     const auto* groups = static_cast<CComboBox*>(GetDlgItem(IDC_EDITLIB_TYPE_GROUP));
     const int chosen = groups != nullptr ? groups->GetCurSel() : -1;
     type.groupId = chosen >= 0 && chosen < groupIds_.length() ? groupIds_[chosen] : -1;
-    type.tableName = itemText(this, IDC_EDITLIB_TYPE_TABLE);
+    type.tableName = dlgItemText(*this, IDC_EDITLIB_TYPE_TABLE);
     type.names = getLibNames(names_);
     return true;
 }
@@ -184,7 +177,7 @@ void DlgEditLibTypesPage::setTableList(const Trx_StringArray& names)
     auto* tables = static_cast<CComboBox*>(GetDlgItem(IDC_EDITLIB_TYPE_TABLE));
     if (tables == nullptr)
         return;
-    const Trx_String kept = itemText(this, IDC_EDITLIB_TYPE_TABLE);
+    const Trx_String kept = dlgItemText(*this, IDC_EDITLIB_TYPE_TABLE);
     FillCombo(*tables, names);
     tables->SetWindowText(kept.c_str());
 }

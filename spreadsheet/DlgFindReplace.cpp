@@ -5,6 +5,7 @@
 
 #include "DialogSizes.h"
 #include "Trx_Texts.h"
+#include "common/Trx_ControlHelpers.h"
 #include "resources/DlgFindReplace_ids.h"
 #include "spreadsheet/Trx_Spread.h"
 
@@ -39,13 +40,6 @@ Trx_Spread* DlgFindReplace::sheet()
     if (!sheetWindow_ || !::IsWindow(sheetWindow_))
         return nullptr;
     return sheet_;
-}
-
-Trx_String DlgFindReplace::itemText(int id)
-{
-    CString text;
-    GetDlgItemText(id, text);
-    return Trx_String(static_cast<LPCTSTR>(text));
 }
 
 bool DlgFindReplace::refuseEmpty(const Trx_String& text)
@@ -83,7 +77,7 @@ bool DlgFindReplace::findNext(bool ask)
     Trx_Spread* s = sheet();
     if (!s)
         return false;
-    const Trx_String text = itemText(IDC_FIND_TEXT);
+    const Trx_String text = dlgItemText(*this, IDC_FIND_TEXT);
     if (refuseEmpty(text))
         return false;
     s->SetFocus();
@@ -125,8 +119,8 @@ bool DlgFindReplace::replace(bool ask)
     Trx_Spread* s = sheet();
     if (!s)
         return false;
-    const Trx_String text = itemText(IDC_FIND_TEXT);
-    const Trx_String replacement = itemText(IDC_REPLACE_TEXT);
+    const Trx_String text = dlgItemText(*this, IDC_FIND_TEXT);
+    const Trx_String replacement = dlgItemText(*this, IDC_REPLACE_TEXT);
     if (refuseEmpty(text))
         return false;
     s->SetFocus();
@@ -171,8 +165,8 @@ int DlgFindReplace::replaceAll()
     Trx_Spread* s = sheet();
     if (!s)
         return 0;
-    const Trx_String text = itemText(IDC_FIND_TEXT);
-    const Trx_String replacement = itemText(IDC_REPLACE_TEXT);
+    const Trx_String text = dlgItemText(*this, IDC_FIND_TEXT);
+    const Trx_String replacement = dlgItemText(*this, IDC_REPLACE_TEXT);
     if (refuseEmpty(text))
         return 0;
     if (SSGetEditMode(sheetWindow_))

@@ -39,7 +39,6 @@ protected:
 
 private:
     Trx_Spread* sheet();
-    Trx_String itemText(int id);
     bool refuseEmpty(const Trx_String& text);
 
     HWND sheetWindow_ = nullptr;
