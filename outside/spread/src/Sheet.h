@@ -17,6 +17,7 @@
 #include "RecalcOrder.h"
 #include "formula/formula_name_resolver.h"
 #include "formula/formula_parser.h"
+#include "formula/formula_table.h"
 #include "formula/formula_tokens.h"
 #include "formula/model_context.h"
 

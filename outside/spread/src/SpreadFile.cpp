@@ -51,6 +51,7 @@
 #include "SpreadWindow.h"
 #include "formula/formula_error.h"
 #include "formula/formula_parser.h"
+#include "formula/formula_table.h"
 
 using trxspread::Cell;
 using trxspread::SheetData;
