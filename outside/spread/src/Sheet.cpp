@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FixedText.h"
 #include "formula/formula_error.h"
 #include "formula/formula_interpreter.h"
 #include "formula/formula_parser.h"
@@ -58,18 +59,10 @@ int comboIndex(const SS_CELLTYPE& t, const std::string& text)
     return -1;
 }
 
+// "-0.00" reads as zero.
 std::string fixed(double v, int decimals)
 {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", std::clamp(decimals, 0, 15), v);
-    // "-0.00" reads as zero.
-    bool zero = true;
-    for (const char* p = buf; *p; ++p)
-        if (*p >= '1' && *p <= '9')
-            zero = false;
-    if (zero && buf[0] == '-')
-        return buf + 1;
-    return buf;
+    return fixedText(v, decimals);
 }
 
 bool sameType(const SS_CELLTYPE& a, const SS_CELLTYPE& b)

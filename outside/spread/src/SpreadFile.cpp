@@ -90,6 +90,11 @@ void escapeInto(const std::string& s, std::string& out)
 
 bool unescape(std::string_view s, std::string& out)
 {
+    // Most fields hold no escape at all.
+    if (s.find('\\') == std::string_view::npos) {
+        out.assign(s.data(), s.size());
+        return true;
+    }
     out.clear();
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
@@ -303,32 +308,56 @@ std::string serialise(const trxspread::Sheet& sheet)
 
 // ---------------------------------------------------------------------------
 
+// A decimal whole number with an optional "-", nothing else around it, as
+// std::from_chars reads one: short ones (all of a file's but the largest
+// handles) digit by digit, the rest through it for its range check.
+bool wholeNumber(std::string_view s, long long& out)
+{
+    const size_t sign = !s.empty() && s[0] == '-' ? 1 : 0;
+    const size_t digits = s.size() - sign;
+    if (digits == 0 || digits > 18) {
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+    }
+    long long v = 0;
+    for (size_t i = sign; i < s.size(); ++i) {
+        const unsigned d = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
+        if (d > 9)
+            return false;
+        v = v * 10 + d;
+    }
+    out = sign ? -v : v;
+    return true;
+}
+
 // The fields of one line, as views into the file's bytes.
 class LineReader {
 public:
     void reset(std::string_view line)
     {
-        fields_.clear();
+        // One pass over the bytes: fields are short, so a search per field
+        // costs more than it finds.
+        count_ = 0;
+        const char* p = line.data();
+        const size_t n = line.size();
         size_t start = 0;
-        for (;;) {
-            size_t tab = line.find('\t', start);
-            fields_.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-            if (tab == std::string_view::npos)
-                break;
-            start = tab + 1;
-        }
+        for (size_t i = 0; i < n; ++i)
+            if (p[i] == '\t') {
+                keep(std::string_view(p + start, i - start));
+                start = i + 1;
+            }
+        keep(std::string_view(p + start, n - start));
     }
     std::string_view keyword() const { return fields_[0]; }
-    size_t count() const { return fields_.size() - 1; }
+    size_t count() const { return count_ - 1; }
     /// Field i as a whole number within lo..hi.
     bool integer(size_t i, long long lo, long long hi, long long& out) const
     {
-        if (i + 1 >= fields_.size())
+        if (i + 1 >= stored())
             return false;
         std::string_view s = fields_[i + 1];
         long long v = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi)
+        if (!wholeNumber(s, v) || v < lo || v > hi)
             return false;
         out = v;
         return true;
@@ -346,17 +375,32 @@ public:
     /// Field i as a real number.
     bool real(size_t i, double& out) const
     {
-        if (i + 1 >= fields_.size())
+        if (i + 1 >= stored())
             return false;
         std::string_view s = fields_[i + 1];
+        if (s == "0") {  // the most common real by far
+            out = 0;
+            return true;
+        }
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
         return !s.empty() && ec == std::errc() && end == s.data() + s.size();
     }
     /// Field i as text, its escapes undone.
-    bool text(size_t i, std::string& out) const { return i + 1 < fields_.size() && unescape(fields_[i + 1], out); }
+    bool text(size_t i, std::string& out) const { return i + 1 < stored() && unescape(fields_[i + 1], out); }
 
 private:
-    std::vector<std::string_view> fields_;
+    // More fields than any line has are counted, not kept: such a line is
+    // refused by its count.
+    static constexpr size_t kMaxFields = 24;
+    void keep(std::string_view field)
+    {
+        if (count_ < kMaxFields)
+            fields_[count_] = field;
+        ++count_;
+    }
+    size_t stored() const { return std::min(count_, kMaxFields); }
+    std::string_view fields_[kMaxFields];
+    size_t count_ = 0;
 };
 
 constexpr long long kU32 = 0xFFFFFFFFll;
@@ -460,7 +504,45 @@ bool parse(const std::string& bytes, SheetData& d)
             first = false;
             continue;
         }
-        if (k == "SIZE") {
+        if (k == "CELL") {  // nearly every line
+            if (!sized || r.count() != 16)
+                return false;
+            long long col, row;
+            Cell c;
+            trxspread::CellLooks l;
+            ssformula::Value result;
+            std::string formula;
+            if (!r.integer(0, 0, d.maxCols, col) || !r.integer(1, 0, d.maxRows, row) ||
+                !r.integerAs(2, l.type, -1, static_cast<long long>(d.types.size()) - 1) ||
+                !r.integerAs(3, l.lock, 0, 1) || !r.integerAs(4, l.back, 0, kU32) || !r.integerAs(5, l.fore, 0, kU32) ||
+                !r.integerAs(6, l.font, -1, static_cast<long long>(d.fonts.size()) - 1) ||
+                !r.integerAs(7, l.borderType, 0, kWord) || !r.integerAs(8, l.borderStyle, 0, kWord) ||
+                !r.integerAs(9, l.borderColor, 0, kU32) || !r.text(10, c.data) || !r.text(11, l.tag) ||
+                !r.text(12, formula) || !readResult(r, 13, result))
+                return false;
+            if (!l.isDefault())
+                c.looksToEdit() = std::move(l);
+            if (result.kind != ssformula::ValueKind::Empty || result.number != 0 || std::signbit(result.number) ||
+                !result.text.empty())
+                c.extraToEdit().result = std::move(result);
+            const trxspread::Key key = trxspread::keyOf(static_cast<int32_t>(col), static_cast<int32_t>(row));
+            if (!formula.empty()) {
+                if (col < 1 || row < 1)
+                    return false;
+                try {
+                    const ssformula::CellAddr at{static_cast<int32_t>(col), static_cast<int32_t>(row)};
+                    c.extraToEdit().formula =
+                        forms.compile(formula, at, ssformula::resolverFor(ssformula::RefStyle::A1));
+                    c.extraToEdit().anchor = at;
+                } catch (const ssformula::FormulaError&) {
+                    return false;
+                }
+                d.formulas.add(key);
+            }
+            if (!d.cells.emplace(key, std::move(c)))
+                return false;  // a cell twice
+            ++cellLines;
+        } else if (k == "SIZE") {
             if (r.count() != 2 || !r.integerAs(0, d.maxCols, 0, kMaxCount) || !r.integerAs(1, d.maxRows, 0, kMaxCount))
                 return false;
             sized = true;
@@ -537,44 +619,6 @@ bool parse(const std::string& bytes, SheetData& d)
                 !r.integerAs(2, s.numCols, 1, kMaxCount) || !r.integerAs(3, s.numRows, 1, kMaxCount))
                 return false;
             d.spans.push_back(s);
-        } else if (k == "CELL") {
-            if (!sized || r.count() != 16)
-                return false;
-            long long col, row;
-            Cell c;
-            trxspread::CellLooks l;
-            ssformula::Value result;
-            std::string formula;
-            if (!r.integer(0, 0, d.maxCols, col) || !r.integer(1, 0, d.maxRows, row) ||
-                !r.integerAs(2, l.type, -1, static_cast<long long>(d.types.size()) - 1) ||
-                !r.integerAs(3, l.lock, 0, 1) || !r.integerAs(4, l.back, 0, kU32) || !r.integerAs(5, l.fore, 0, kU32) ||
-                !r.integerAs(6, l.font, -1, static_cast<long long>(d.fonts.size()) - 1) ||
-                !r.integerAs(7, l.borderType, 0, kWord) || !r.integerAs(8, l.borderStyle, 0, kWord) ||
-                !r.integerAs(9, l.borderColor, 0, kU32) || !r.text(10, c.data) || !r.text(11, l.tag) ||
-                !r.text(12, formula) || !readResult(r, 13, result))
-                return false;
-            if (!l.isDefault())
-                c.looksToEdit() = std::move(l);
-            if (result.kind != ssformula::ValueKind::Empty || result.number != 0 || std::signbit(result.number) ||
-                !result.text.empty())
-                c.extraToEdit().result = std::move(result);
-            const trxspread::Key key = trxspread::keyOf(static_cast<int32_t>(col), static_cast<int32_t>(row));
-            if (!formula.empty()) {
-                if (col < 1 || row < 1)
-                    return false;
-                try {
-                    const ssformula::CellAddr at{static_cast<int32_t>(col), static_cast<int32_t>(row)};
-                    c.extraToEdit().formula =
-                        forms.compile(formula, at, ssformula::resolverFor(ssformula::RefStyle::A1));
-                    c.extraToEdit().anchor = at;
-                } catch (const ssformula::FormulaError&) {
-                    return false;
-                }
-                d.formulas.add(key);
-            }
-            if (!d.cells.emplace(key, std::move(c)))
-                return false;  // a cell twice
-            ++cellLines;
         } else if (k == "END") {
             long long n;
             if (r.count() != 1 || !r.integer(0, 0, INT64_MAX, n) || n != cellLines)

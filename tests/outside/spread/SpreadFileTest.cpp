@@ -186,6 +186,13 @@ const BadFile kBadFiles[] = {
     {"FormulaDoesNotParse", "E1*2", "E1*"},
     {"TextAfterEnd", "", "TRXSPREAD\t1\nSIZE\t1\t1\nEND\t0\nSIZE\t1\t1\n"},
     {"HugeSheet", "SIZE\t6\t7", "SIZE\t6\t99999999999"},
+    {"NumberBeyondAnyRange", "SIZE\t6\t7", "SIZE\t6\t-99999999999999999999"},
+    {"NumberWithPlus", "SIZE\t6", "SIZE\t+6"},
+    {"NumberWithBlank", "SIZE\t6", "SIZE\t6 "},
+    {"BareMinus", "SIZE\t6", "SIZE\t-"},
+    {"EmptyNumber", "SIZE\t6", "SIZE\t"},
+    {"FarTooManyFields", "SIZE\t",
+     "OPT\t1\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\nSIZE\t"},
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, RefusedFileTest, testing::ValuesIn(kBadFiles),
                          [](const auto& i) { return std::string(i.param.name); });
