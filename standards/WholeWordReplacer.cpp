@@ -96,6 +96,7 @@ WholeWordReplacer::WholeWordReplacer(std::vector<Trx_String> names, std::vector<
             continue;
         if (isWord(name.str())) {
             const auto [it, first] = wordNames_.emplace(folded(name.str()), place);
+            firstOfWordName_[static_cast<unsigned char>(it->first[0])] = true;
             if (!first)
                 nextOfWord_[static_cast<size_t>(lastOfWord[static_cast<size_t>(it->second)])] = place;
             lastOfWord[static_cast<size_t>(it->second)] = place;
@@ -104,8 +105,12 @@ WholeWordReplacer::WholeWordReplacer(std::vector<Trx_String> names, std::vector<
         }
     }
     valueNames_.resize(count);
-    for (size_t i = 0; i < count; ++i)
+    wordByWord_ = otherNames_.empty();
+    for (size_t i = 0; i < count; ++i) {
         addWordNames(values_[i].str(), -1, valueNames_[i]);
+        if (!valueNames_[i].empty() && valueNames_[i].back() > static_cast<int>(i))
+            wordByWord_ = false;
+    }
 }
 
 void WholeWordReplacer::addWordNames(const std::string& s, int after, std::vector<int>& due) const
@@ -135,8 +140,47 @@ void WholeWordReplacer::addWordNames(const std::string& s, int after, std::vecto
     }
 }
 
+bool WholeWordReplacer::replaceWordByWord(Trx_String& text) const
+{
+    const std::string& s = text.str();
+    std::string out;
+    std::string word;
+    bool replaced = false;
+    size_t copied = 0;  // s up to here is in out
+    for (size_t i = 0; i < s.size();) {
+        if (!isWordChar(s[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < s.size() && isWordChar(s[end]))
+            ++end;
+        if (!firstOfWordName_[static_cast<unsigned char>(trxFoldCase(s[i]))]) {
+            i = end;  // no name starts so, such as the numbers of a formula
+            continue;
+        }
+        word.assign(s, i, end - i);
+        for (char& c : word)
+            c = trxFoldCase(c);
+        if (auto it = wordNames_.find(word); it != wordNames_.end()) {
+            out.append(s, copied, i - copied);
+            out += values_[static_cast<size_t>(it->second)].str();
+            copied = end;
+            replaced = true;
+        }
+        i = end;
+    }
+    if (!replaced)
+        return false;
+    out.append(s, copied, std::string::npos);
+    text = Trx_String(out);
+    return true;
+}
+
 bool WholeWordReplacer::replace(Trx_String& text) const
 {
+    if (wordByWord_)
+        return replaceWordByWord(text);
     // The names still to search for, in list order: those of other
     // characters and those of the text's words, and whenever a value goes
     // in, the later names of the value's words.

@@ -38,4 +38,10 @@ private:
     std::vector<int> nextOfWord_;                     // per place: the next one of the same folded name, or -1
     std::vector<int> otherNames_;                     // names with other characters, in list order
     std::vector<std::vector<int>> valueNames_;        // per value: the names of its words, sorted
+    /// Every name is a word and no value holds a word of a later name: each
+    /// word of a text then turns into the value of the first name it is,
+    /// and one walk over the text's words does all the replacing.
+    bool wordByWord_ = false;
+    bool firstOfWordName_[256] = {};  // per byte: some word name starts with it (folded)
+    bool replaceWordByWord(Trx_String& text) const;
 };
