@@ -19,6 +19,10 @@ struct BuiltinFunction {
     int maxArgs;         // -1: any number
     BuiltinImpl impl;    // null for IF, which the parser turns into jumps
     bool cellsAsBlocks;  // a lone cell argument is read as a 1x1 block (its text skipped)
+    // The result depends on the numbers its arguments read as only (each
+    // read as readNumber does), so arguments that are all numbers may be
+    // handed over as plain numbers.
+    bool ofNumbers;
 };
 
 /// The built-in of that name (case ignored), or null.

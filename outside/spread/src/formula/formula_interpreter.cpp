@@ -76,6 +76,25 @@ Side sideOf(const Value& v)
     }
 }
 
+// Whether a comparison holds, from the order of its sides.
+bool holds(OpCode code, int c)
+{
+    switch (code) {
+        case OpCode::Equal:
+            return c == 0;
+        case OpCode::NotEqual:
+            return c != 0;
+        case OpCode::Less:
+            return c < 0;
+        case OpCode::LessEqual:
+            return c <= 0;
+        case OpCode::Greater:
+            return c > 0;
+        default:
+            return c >= 0;
+    }
+}
+
 // An empty cell is 0 against a number and "" against a text.
 bool compare(OpCode code, const Value& a, const Value& b)
 {
@@ -93,23 +112,46 @@ bool compare(OpCode code, const Value& a, const Value& b)
         c = compareText(a.text, b.text);
     else
         c = sa == Side::Number ? -1 : 1;
-    switch (code) {
-        case OpCode::Equal:
-            return c == 0;
-        case OpCode::NotEqual:
-            return c != 0;
-        case OpCode::Less:
-            return c < 0;
-        case OpCode::LessEqual:
-            return c <= 0;
-        case OpCode::Greater:
-            return c > 0;
-        default:
-            return c >= 0;
-    }
+    return holds(code, c);
 }
 
 }  // namespace
+
+bool runsOnNumbers(const Formula& f)
+{
+    for (const FormulaOp& op : f.code) {
+        switch (op.code) {
+            case OpCode::PushNumber:
+            case OpCode::PushBool:
+            case OpCode::PushCell:
+            case OpCode::PushCellNumber:
+            case OpCode::PushEmpty:
+            case OpCode::Negate:
+            case OpCode::Add:
+            case OpCode::Subtract:
+            case OpCode::Multiply:
+            case OpCode::Divide:
+            case OpCode::Power:
+            case OpCode::Equal:
+            case OpCode::NotEqual:
+            case OpCode::Less:
+            case OpCode::LessEqual:
+            case OpCode::Greater:
+            case OpCode::GreaterEqual:
+            case OpCode::JumpIfFalse:
+            case OpCode::Jump:
+                break;
+            case OpCode::CallBuiltin:
+                if (!builtinAt(op.index).ofNumbers)
+                    return false;
+                break;
+            default:
+                return false;
+        }
+    }
+    // A lone cell or left-out argument as the result is a value of its own kind.
+    return !f.code.empty() && f.code.back().code != OpCode::PushCell && f.code.back().code != OpCode::PushEmpty;
+}
 
 Value Interpreter::pop()
 {
@@ -271,8 +313,141 @@ void Interpreter::callNamed(const Formula& f, const FormulaOp& op)
     stack_.push_back(std::move(result));
 }
 
+// The plain-number path. Each entry is a number with what it stands for:
+// a number, a logical value, or a cell's number whose kind (a number, a
+// logical value, an empty cell, a text that reads as a number) is not
+// known. Comparisons and arithmetic treat all three alike (an empty cell is
+// 0 against a number), so only a result or an IF condition needs to know.
+namespace {
+enum class Plain : uint8_t { Number, Bool, Cell };
+constexpr size_t kPlainDepth = 32;
+constexpr size_t kPlainArgs = 2;
+}  // namespace
+
+bool Interpreter::runOnNumbers(const Formula& f, CellAddr anchor, Value& result)
+{
+    double at[kPlainDepth];
+    Plain kind[kPlainDepth];
+    size_t sp = 0;  // entries in use
+    auto push = [&](double d, Plain k) {
+        at[sp] = d;
+        kind[sp++] = k;
+    };
+    const FormulaOp* code = f.code.data();
+    const size_t n = f.code.size();
+    for (size_t pc = 0; pc < n; ++pc) {
+        const FormulaOp& op = code[pc];
+        if (sp == kPlainDepth)
+            return false;
+        switch (op.code) {
+            case OpCode::PushNumber:
+                push(op.number, Plain::Number);
+                break;
+            case OpCode::PushBool:
+                push(op.index != 0 ? 1 : 0, Plain::Bool);
+                break;
+            case OpCode::PushEmpty:
+                push(0, Plain::Cell);
+                break;
+            case OpCode::PushCell:
+            case OpCode::PushCellNumber: {
+                double d;
+                if (!model_.cellNumber(op.cellAt(anchor), d))
+                    return false;
+                push(d, op.code == OpCode::PushCell ? Plain::Cell : Plain::Number);
+                break;
+            }
+            case OpCode::Negate:
+                at[sp - 1] = -at[sp - 1];
+                kind[sp - 1] = Plain::Number;
+                break;
+            case OpCode::Add:
+            case OpCode::Subtract:
+            case OpCode::Multiply:
+            case OpCode::Divide:
+            case OpCode::Power: {
+                const double x = at[sp - 2], y = at[sp - 1];
+                double r;
+                switch (op.code) {
+                    case OpCode::Add:
+                        r = x + y;
+                        break;
+                    case OpCode::Subtract:
+                        r = x - y;
+                        break;
+                    case OpCode::Multiply:
+                        r = x * y;
+                        break;
+                    case OpCode::Divide:
+                        if (y == 0)
+                            return false;
+                        r = x / y;
+                        break;
+                    default:
+                        r = std::pow(x, y);
+                        break;
+                }
+                if (!std::isfinite(r))
+                    return false;
+                --sp;
+                at[sp - 1] = r;
+                kind[sp - 1] = Plain::Number;
+                break;
+            }
+            case OpCode::Equal:
+            case OpCode::NotEqual:
+            case OpCode::Less:
+            case OpCode::LessEqual:
+            case OpCode::Greater:
+            case OpCode::GreaterEqual:
+                --sp;
+                at[sp - 1] = holds(op.code, compareNumbers(at[sp - 1], at[sp])) ? 1 : 0;
+                kind[sp - 1] = Plain::Bool;
+                break;
+            case OpCode::JumpIfFalse:
+                if (kind[sp - 1] == Plain::Cell)
+                    return false;
+                --sp;
+                if (at[sp] == 0)
+                    pc += op.index;
+                break;
+            case OpCode::Jump:
+                pc += op.index;
+                break;
+            case OpCode::CallBuiltin: {
+                const BuiltinFunction& fn = builtinAt(op.index);
+                if (!fn.ofNumbers || op.argc < fn.minArgs || (fn.maxArgs >= 0 && op.argc > fn.maxArgs) ||
+                    op.argc > kPlainArgs)
+                    return false;
+                Value args[kPlainArgs];
+                sp -= op.argc;
+                for (size_t i = 0; i < op.argc; ++i) {
+                    args[i].kind = ValueKind::Number;
+                    args[i].number = at[sp + i];
+                }
+                const Value r = fn.impl(std::span<Value>(args, op.argc), model_);
+                if (r.kind != ValueKind::Number)
+                    return false;
+                push(r.number, Plain::Number);
+                break;
+            }
+            default:
+                return false;
+        }
+    }
+    if (sp == 0 || kind[sp - 1] == Plain::Cell)
+        return false;
+    result = kind[sp - 1] == Plain::Bool ? Value::bool_(at[sp - 1] != 0) : Value::number_(at[sp - 1]);
+    return true;
+}
+
 Value Interpreter::run(const Formula& f, CellAddr anchor)
 {
+    if (f.ofNumbers) {
+        Value r;
+        if (runOnNumbers(f, anchor, r))
+            return r;
+    }
     // The stack may hold values of an outer run when a function re-enters;
     // this run works above them.
     const size_t floor = stack_.size();

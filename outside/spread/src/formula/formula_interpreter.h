@@ -33,6 +33,11 @@ public:
     Value run(const Formula& f, CellAddr anchor);
 
 private:
+    /// The result computed on plain numbers, the cells' numbers read without
+    /// making their values; false, having changed nothing, when an operand
+    /// or a result is other than a number or a logical value, or any step
+    /// fails: the general path then gives the result, error and all.
+    bool runOnNumbers(const Formula& f, CellAddr anchor, Value& result);
     Value pop();
     Value popResolved();  // a Ref as its cell's value
     void binary(OpCode code);
@@ -43,5 +48,9 @@ private:
     ModelContext& model_;
     std::vector<Value> stack_;
 };
+
+/// Whether every op of f is one runOnNumbers can run: numbers, logical
+/// values, cells, arithmetic, comparisons, IF and built-ins of numbers.
+bool runsOnNumbers(const Formula& f);
 
 }  // namespace ssformula

@@ -10,6 +10,7 @@
 
 #include "formula_error.h"
 #include "formula_functions.h"
+#include "formula_interpreter.h"
 #include "formula_lexer.h"
 
 namespace ssformula {
@@ -177,6 +178,7 @@ public:
             }
         }
         collectPrecedents();
+        f_->ofNumbers = runsOnNumbers(*f_);
         return f_;
     }
 

@@ -146,7 +146,8 @@ struct Formula {
     std::vector<std::string> strings;
     std::vector<RefRange> ranges;
     std::vector<PrintToken> print;
-    bool callsOut = false;  // calls a function that is not built in
+    bool callsOut = false;   // calls a function that is not built in
+    bool ofNumbers = false;  // only ops the interpreter can run on plain numbers (see Interpreter)
 };
 
 const char* opCodeName(OpCode code);
