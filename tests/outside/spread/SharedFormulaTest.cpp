@@ -104,5 +104,72 @@ TEST_F(SharedFormulaTest, MovedAndCopiedCellsKeepReadingTheirCells)
     EXPECT_EQ(value(5, 10, other), "19");
 }
 
+// A formula set after one of nearly its shape, relative to its cell, reads
+// and shows its own text: each part that decides a parse tells them apart.
+struct NearShape {
+    std::string name;
+    std::string first;   // set at C1
+    std::string second;  // then at C2, in the style given
+    std::string wantValue;
+    short style = SS_REFSTYLE_A1;
+};
+
+void PrintTo(const NearShape& c, std::ostream* os)
+{
+    *os << c.first << " then " << c.second;
+}
+
+class NearShapeTest : public SpreadFixture, public testing::WithParamInterface<NearShape> {};
+
+TEST_P(NearShapeTest, SecondReadsAndShowsItsOwnText)
+{
+    const NearShape& c = GetParam();
+    // A1 = 1, A2 = 2, B1 = 10, B2 = 20.
+    SSSetData(sheet_, 1, 1, "1");
+    SSSetData(sheet_, 1, 2, "2");
+    SSSetData(sheet_, 2, 1, "10");
+    SSSetData(sheet_, 2, 2, "20");
+    ASSERT_TRUE(SSSetFormula(sheet_, 3, 1, c.first.c_str(), TRUE));
+    const std::string firstValue = value(3, 1);
+    SSSetRefStyle(sheet_, c.style);
+    ASSERT_TRUE(SSSetFormula(sheet_, 3, 2, c.second.c_str(), TRUE));
+    EXPECT_EQ(formula(3, 2), c.second);
+    EXPECT_EQ(value(3, 2), c.wantValue);
+    SSReCalc(sheet_);
+    EXPECT_EQ(value(3, 2), c.wantValue);
+    EXPECT_EQ(value(3, 1), firstValue);
+}
+
+std::string lenOf(size_t n)
+{
+    return "LEN(\"" + std::string(n, 'x') + "\")";
+}
+
+const NearShape kNearShapes[] = {
+    {"SameShapeOneRowDown", "A1*2+B1-1", "A2*2+B2-1", "23"},
+    {"SpacesLeftOut", "A1 * 2", "A2*2", "4"},
+    {"SameTextReadsAnotherCell", "A1*2", "A1*2", "2"},
+    {"OtherNumber", "A1+2", "A2+3", "5"},
+    {"NumberAsWritten", "A1*2", "A2*2.0", "4"},
+    {"AbsoluteColumnOrOffset", "$A1+1", "D2+1", "1"},
+    {"AbsoluteRowOrOffset", "A$1+1", "A3+1", "1"},
+    {"OtherBlock", "SUM(A1:B1)", "SUM(A2:A3)", "2"},
+    {"StringsCutElsewhere", "\"ab\"&\"c\"", "\"a\"&\"bc\"", "abc"},
+    {"QuoteInAnotherString", "\"a\"\"\"&\"b\"", "\"a\"&\"\"\"b\"", "a\"b"},
+    {"StringHoldingControlCharacters", "\"a\"&\"b\"",
+     "\"a\t\x01"
+     "b\"",
+     "a\t\x01"
+     "b"},
+    {"LongStringsOfNearLength", lenOf(255), lenOf(256), "256"},
+    {"FunctionNameAsWritten", "sum(A1)", "SUM(A2)", "2"},
+    {"CellNameBeforeParenthesisIsAFunction", "LOG10(100)", "LOG11(100)", SS_ERROR_TEXT},
+    {"OtherName", "foo+1", "bar+1", SS_ERROR_TEXT},
+    {"SameShapeInTheOtherStyle", "A1*2+B1-1", "RC[-2]*2+RC[-1]-1", "23", SS_REFSTYLE_R1C1},
+    {"OtherStyleOtherShape", "A1*2+B1-1", "R1C1*2+RC[-1]-1", "21", SS_REFSTYLE_R1C1},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, NearShapeTest, testing::ValuesIn(kNearShapes),
+                         [](const testing::TestParamInfo<NearShape>& i) { return i.param.name; });
+
 }  // namespace
 }  // namespace spreadtest

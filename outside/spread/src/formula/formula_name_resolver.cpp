@@ -34,37 +34,7 @@ bool readInt(std::string_view s, size_t& i, int32_t& out, bool allowSign)
 
 class A1Resolver : public NameResolver {
 public:
-    bool resolve(std::string_view s, CellAddr, RefSpec& out) const override
-    {
-        size_t i = 0;
-        RefSpec r;
-        if (i < s.size() && s[i] == '$') {
-            r.colAbs = true;
-            ++i;
-        }
-        int64_t col = 0;
-        size_t letters = 0;
-        // ASCII letters, whatever the locale.
-        while (i < s.size() && ((s[i] >= 'A' && s[i] <= 'Z') || (s[i] >= 'a' && s[i] <= 'z'))) {
-            col = col * 26 + ((s[i] & ~0x20) - 'A' + 1);
-            if (col > kMaxIndex)
-                return false;
-            ++i;
-            ++letters;
-        }
-        if (letters == 0 || letters > 4)
-            return false;
-        if (i < s.size() && s[i] == '$') {
-            r.rowAbs = true;
-            ++i;
-        }
-        int32_t row = 0;
-        if (!readInt(s, i, row, false) || i != s.size() || row < 1)
-            return false;
-        r.addr = {static_cast<int32_t>(col), row};
-        out = r;
-        return true;
-    }
+    bool resolve(std::string_view s, CellAddr, RefSpec& out) const override { return readA1(s, out); }
     std::string print(const RefSpec& r, CellAddr) const override
     {
         std::string s;

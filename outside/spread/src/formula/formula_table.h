@@ -39,12 +39,16 @@ private:
     /// The entries again in `slots` slots, without those no cell holds when dropUnheld.
     void rebuild(size_t slots, bool dropUnheld);
     static constexpr size_t kFirstSweep = 1024;
+    /// Room for a key of `bytes` and the zeros its hash reads past it.
+    char* keyRoom(size_t bytes);
+    static constexpr size_t kKeptKeyRoom = 64 * 1024;  // a longer formula's room goes with the next
 
     std::vector<Entry> slots_;
     std::string keys_;
     size_t count_ = 0;
     size_t sweepAt_ = kFirstSweep;
-    std::string key_;  // kept between calls for its room
+    std::unique_ptr<char[]> keyRoom_;  // kept between calls
+    size_t keyRoomSize_ = 0;
 };
 
 }  // namespace ssformula
