@@ -1,4 +1,4 @@
-// CellStore.cpp - the pool the extra parts of cells come from
+// CellStore.cpp - the pools the extra parts of cells and the blocks' numbers come from
 #include "CellStore.h"
 
 #include <vector>
@@ -16,9 +16,11 @@ namespace trxspread {
 
 namespace {
 
-/// Blocks of growing size, never given back; a freed slot is the next one
-/// handed out. The stand-in's windows live on one thread.
-class ExtraPool {
+/// Slots of one size and alignment in blocks of growing size, never given
+/// back; a freed slot is the next one handed out. The stand-in's windows
+/// live on one thread.
+template <class T>
+class SlotPool {
 public:
     void* take()
     {
@@ -51,8 +53,7 @@ public:
         TRX_EXTRA_UNPOISON(&s->next, sizeof s->next);
     }
 
-    static constexpr size_t kSlot =
-        (sizeof(CellExtra) + alignof(CellExtra) - 1) / alignof(CellExtra) * alignof(CellExtra);
+    static constexpr size_t kSlot = (sizeof(T) + alignof(T) - 1) / alignof(T) * alignof(T);
 
 private:
     struct FreeSlot {
@@ -67,25 +68,38 @@ private:
     FreeSlot* free_ = nullptr;
 };
 
-ExtraPool& pool()
+template <class T>
+SlotPool<T>& pool()
 {
     // Never destroyed: cells of static windows may go after it otherwise.
-    static ExtraPool* p = new ExtraPool();
+    static SlotPool<T>* p = new SlotPool<T>();
     return *p;
 }
 
 }  // namespace
 
-// CellExtra is final: every request is for one of its size.
+// CellExtra and BlockNumbers are final: every request
+// is for one of its size.
 void* CellExtra::operator new(size_t)
 {
-    return pool().take();
+    return pool<CellExtra>().take();
 }
 
 void CellExtra::operator delete(void* p) noexcept
 {
     if (p)
-        pool().give(p);
+        pool<CellExtra>().give(p);
+}
+
+void* BlockNumbers::operator new(size_t)
+{
+    return pool<BlockNumbers>().take();
+}
+
+void BlockNumbers::operator delete(void* p) noexcept
+{
+    if (p)
+        pool<BlockNumbers>().give(p);
 }
 
 }  // namespace trxspread

@@ -88,31 +88,92 @@ struct CellExtra final {
     static void operator delete(void* p) noexcept;
 };
 
+/// Rows per block of a column in the store (CellStore).
+inline constexpr int kBlockRowBits = 5;
+inline constexpr int kBlockRows = 1 << kBlockRowBits;
+
+/// What the texts of a block's cells read as, apart from the cells: sums read
+/// a block's numbers here, 8 bytes a cell, instead of the cells themselves.
+/// Invariant: a slot's bit in known is set only while its cell holds no
+/// formula and its data is as it was read; the bit in numeric then tells
+/// whether the data reads as number[slot]. Anything that changes a cell's
+/// data or formula clears its bits (Cell::changed).
+struct BlockNumbers final {
+    double number[kBlockRows];
+    uint32_t known = 0;
+    uint32_t numeric = 0;
+
+    void forget(int slot)
+    {
+        known &= ~(1u << slot);
+        numeric &= ~(1u << slot);
+    }
+
+    // From a pool of their own, side by side in the order they were made:
+    // the numbers of a column filled from the top lie one after the other.
+    static void* operator new(size_t bytes);
+    static void operator delete(void* p) noexcept;
+};
+
 /// One cell. The common one, a number or a text, is its data alone; the
-/// rest lies out of line.
+/// rest lies out of line, and what its data reads as in its block.
 struct Cell {
     std::string data;
-    // Whether data reads as a number (-1 not known yet), kept so formulas do
-    // not parse the same text again; reset wherever data changes.
-    mutable double dataNumber = 0;
     std::unique_ptr<CellExtra> extra;
-    mutable int8_t dataNumeric = -1;
 
     Cell() = default;
-    Cell(Cell&&) noexcept = default;
-    Cell& operator=(Cell&&) noexcept = default;
-    Cell(const Cell& o)
-        : data(o.data),
-          dataNumber(o.dataNumber),
-          extra(o.extra ? std::make_unique<CellExtra>(*o.extra) : nullptr),
-          dataNumeric(o.dataNumeric)
+    // A copy or a moved cell is loose until it is put into a store; a cell
+    // assigned to keeps its place, and forgets what its data read as.
+    Cell(Cell&& o) noexcept : data(std::move(o.data)), extra(std::move(o.extra)) { o.changed(); }
+    Cell& operator=(Cell&& o) noexcept
     {
+        if (this != &o) {
+            data = std::move(o.data);
+            extra = std::move(o.extra);
+            changed();
+            o.changed();
+        }
+        return *this;
     }
+    Cell(const Cell& o) : data(o.data), extra(o.extra ? std::make_unique<CellExtra>(*o.extra) : nullptr) {}
     Cell& operator=(const Cell& o)
     {
         if (this != &o)
             *this = Cell(o);
         return *this;
+    }
+
+    /// Whether data reads as a number, and which: read once and kept in
+    /// the cell's block while the cell holds no formula.
+    bool readsAsNumber(double& out) const
+    {
+        if (slot_ == kLoose)
+            return ssformula::parseNumber(data, out);
+        BlockNumbers& n = numbers();
+        const uint32_t bit = 1u << slot_;
+        if (!(n.known & bit)) {
+            double x = 0;
+            const bool numeric = ssformula::parseNumber(data, x);
+            if (calc()) {
+                if (numeric)
+                    out = x;
+                return numeric;
+            }
+            n.number[slot_] = x;
+            n.known |= bit;
+            if (numeric)
+                n.numeric |= bit;
+        }
+        if (!(n.numeric & bit))
+            return false;
+        out = n.number[slot_];
+        return true;
+    }
+    /// Call after changing data or the formula.
+    void changed()
+    {
+        if (slot_ != kLoose)
+            numbers().forget(slot_);
     }
 
     const std::shared_ptr<const ssformula::Formula>& formula() const { return extra ? extra->formula : noFormula(); }
@@ -139,6 +200,21 @@ struct Cell {
     bool blank() const { return data.empty() && !formula() && looks().isDefault(); }
 
 private:
+    friend class CellStore;
+    static constexpr uint8_t kLoose = 0xFF;
+    // Made in slot `slot` of a store's block.
+    explicit Cell(uint8_t slot) : slot_(slot) { changed(); }
+
+    // A block's kBlockRows cells are followed by its numbers' address
+    // (CellStore::Run).
+    BlockNumbers& numbers() const { return numbersAt(this, slot_); }
+    static BlockNumbers& numbersAt(const Cell* c, int slot)
+    {
+        const auto* at = reinterpret_cast<const std::byte*>(c);
+        return **std::launder(
+            reinterpret_cast<BlockNumbers* const*>(at + static_cast<size_t>(kBlockRows - slot) * sizeof(Cell)));
+    }
+
     static const std::shared_ptr<const ssformula::Formula>& noFormula()
     {
         static const std::shared_ptr<const ssformula::Formula> none;
@@ -154,13 +230,16 @@ private:
         static const CellLooks* none = new CellLooks();
         return *none;
     }
+
+    uint8_t slot_ = kLoose;  // in its block, or kLoose outside a store
 };
 
 /// The cells of a sheet by address. Invariants: each column is cut into
 /// runs of kRun rows, a run's cells lie side by side in one block with a
-/// bit per row telling which exist, and a block goes when its last cell
-/// does; a cell never moves while it exists, so its address may be held
-/// until it is erased.
+/// bit per row telling which exist and the numbers their texts read as
+/// (BlockNumbers), and a block goes when its last cell does; a cell
+/// never moves while it exists, so its address may be held until it is
+/// erased.
 class CellStore {
 public:
     CellStore() = default;
@@ -209,7 +288,7 @@ public:
         const uint32_t bit = bitOf(k);
         if (run->present & bit)
             return {run->cell(slotOf(k)), false};
-        Cell* c = new (run->cell(slotOf(k))) Cell();
+        Cell* c = new (run->cell(slotOf(k))) Cell(static_cast<uint8_t>(slotOf(k)));
         run->present |= bit;
         ++size_;
         return {c, true};
@@ -294,11 +373,103 @@ public:
     template <class F>
     void forEachDown(int32_t col, int32_t first, int32_t last, F f)
     {
+        const auto fetch = [](const Run& run) {
+            for (int line = 0; line < 4; ++line)
+                __builtin_prefetch(run.cells + 64 * line);
+        };
+        forEachRunDown(col, first, last, fetch, [&](Run& run, uint32_t bits) {
+            for (; bits; bits &= bits - 1) {
+                Cell* c = run.cell(std::countr_zero(bits));
+                __builtin_prefetch(reinterpret_cast<const std::byte*>(c) + 256);
+                if (!f(*c))
+                    return false;
+            }
+            return true;
+        });
+    }
+
+    /// The number of cell c, found at k, when its block tells that it holds
+    /// no formula and its data reads as one: found without reading the cell.
+    static bool knownNumber(const Cell* c, Key k, double& out)
+    {
+        const int slot = slotOf(k);
+        const BlockNumbers& n = Cell::numbersAt(c, slot);
+        const uint32_t bit = 1u << slot;
+        if (!(n.known & n.numeric & bit))
+            return false;
+        out = n.number[slot];
+        return true;
+    }
+
+    /// As forEachDown, for sums: calls number(x) for each cell holding no
+    /// formula whose data reads as x, and formula(cell) for each cell holding
+    /// a formula, until that answers false; other cells count for nothing.
+    /// The numbers come from the blocks' numbers, a cell is read only where
+    /// they do not tell.
+    template <class N, class F>
+    void forEachNumberDown(int32_t col, int32_t first, int32_t last, N number, F formula)
+    {
+        const auto fetch = [](const Run& run) {
+            const auto* at = reinterpret_cast<const std::byte*>(run.numbers);
+            for (size_t line = 0; line < sizeof(BlockNumbers); line += 64)
+                __builtin_prefetch(at + line);
+        };
+        forEachRunDown(col, first, last, fetch, [&](Run& run, uint32_t bits) {
+            const BlockNumbers& n = *run.numbers;
+            for (; bits; bits &= bits - 1) {
+                const int slot = std::countr_zero(bits);
+                const uint32_t bit = 1u << slot;
+                if (n.known & bit) {
+                    if (n.numeric & bit)
+                        number(n.number[slot]);
+                    continue;
+                }
+                const Cell& c = *run.cell(slot);
+                __builtin_prefetch(reinterpret_cast<const std::byte*>(&c) + 256);
+                double x;
+                if (c.calc()) {
+                    if (!formula(c))
+                        return false;
+                } else if (c.readsAsNumber(x)) {
+                    number(x);
+                }
+            }
+            return true;
+        });
+    }
+
+private:
+    static constexpr int kRunBits = kBlockRowBits;
+    static constexpr int kRun = kBlockRows;
+
+    struct Run {
+        // The cells' bytes are left as they are: each is made when it is added.
+        Run() : numbers(new BlockNumbers) {}
+        ~Run() { delete numbers; }
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+
+        alignas(Cell) std::byte cells[kRun * sizeof(Cell)];
+        BlockNumbers* numbers;  // owned; right after the cells, where Cell::numbers finds it
+        uint32_t present = 0;
+        Cell* cell(int slot)
+        {
+            return std::launder(reinterpret_cast<Cell*>(cells + static_cast<size_t>(slot) * sizeof(Cell)));
+        }
+    };
+    static_assert(sizeof(uint32_t) * 8 == kRun);
+    static_assert(offsetof(Run, numbers) == kRun * sizeof(Cell));
+
+    /// Calls f(run, bits) for each block of column col holding rows of first
+    /// to last, in row order, with the bits of its cells in those rows, until
+    /// it answers false; fetch(run) is called on each block one ahead.
+    template <class Fetch, class F>
+    void forEachRunDown(int32_t col, int32_t first, int32_t last, Fetch fetch, F f)
+    {
         const auto runAt = [&](int64_t base) {
             Run* run = base <= last ? runOf(keyOf(col, static_cast<int32_t>(base))) : nullptr;
             if (run)
-                for (int line = 0; line < 4; ++line)
-                    __builtin_prefetch(run->cells + 64 * line);
+                fetch(*run);
             return run;
         };
         int64_t base = first & ~int64_t{kRun - 1};
@@ -310,31 +481,12 @@ public:
                 uint32_t bits = run->present & (~0u << lo);
                 if (hi < kRun - 1)
                     bits &= (1u << (hi + 1)) - 1;
-                for (; bits; bits &= bits - 1) {
-                    Cell* c = run->cell(std::countr_zero(bits));
-                    __builtin_prefetch(reinterpret_cast<const std::byte*>(c) + 256);
-                    if (!f(*c))
-                        return;
-                }
+                if (bits && !f(*run, bits))
+                    return;
             }
             run = next;
         }
     }
-
-private:
-    static constexpr int kRunBits = 5;
-    static constexpr int kRun = 1 << kRunBits;  // rows per block
-
-    struct Run {
-        Run() {}  // the cells' bytes are left as they are: each is made when it is added
-        alignas(Cell) std::byte cells[kRun * sizeof(Cell)];
-        uint32_t present = 0;
-        Cell* cell(int slot)
-        {
-            return std::launder(reinterpret_cast<Cell*>(cells + static_cast<size_t>(slot) * sizeof(Cell)));
-        }
-    };
-    static_assert(sizeof(uint32_t) * 8 == kRun);
 
     static Key runKey(Key k)
     {

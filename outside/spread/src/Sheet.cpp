@@ -276,6 +276,7 @@ void Sheet::setFormulaOf(Cell& c, Key k, std::shared_ptr<const ssformula::Formul
     e.formula = std::move(f);
     e.anchor = {colOf(k), rowOf(k)};
     e.result = Value();
+    c.changed();
     // A cell that only held a formula is its data alone again.
     if (!e.formula && !e.looks)
         c.extra.reset();
@@ -333,7 +334,7 @@ bool Sheet::setData(SS_COORD col, SS_COORD row, const std::string& text)
     Cell& c = existing ? *existing : at(col, row);
     setFormulaOf(c, k, nullptr);
     c.data = std::move(data);
-    c.dataNumeric = -1;
+    c.changed();
     dropIfBlank(col, row);
     return true;
 }
@@ -429,7 +430,7 @@ void Sheet::clearCell(SS_COORD col, SS_COORD row)
         return;
     setFormulaOf(*c, keyOf(norm(col), norm(row)), nullptr);
     c->data.clear();
-    c->dataNumeric = -1;
+    c->changed();
     dropIfBlank(col, row);
 }
 
@@ -455,7 +456,7 @@ bool Sheet::setFormula(SS_COORD col, SS_COORD row, std::string_view text)
     Cell& c = at(col, row);
     setFormulaOf(c, k, f);
     c.data.clear();
-    c.dataNumeric = -1;
+    c.changed();
     // Computed at once from the values the cells hold now; only a formula
     // that reads its own cell is a cycle here, longer ones show at recalculation.
     bool self = false;
@@ -1001,11 +1002,14 @@ bool Sheet::cellNumber(CellAddr a, double& out)
 {
     if (a.col < 1 || a.row < 1 || a.col > d_.maxCols || a.row > d_.maxRows)
         return false;
-    const Cell* c = inputCell(keyOf(a.col, a.row));
+    const Key k = keyOf(a.col, a.row);
+    const Cell* c = inputCell(k);
     if (!c) {
         out = 0;
         return true;
     }
+    if (CellStore::knownNumber(c, k, out))
+        return true;
     if (const CellExtra* e = c->calc()) {
         const Value& v = e->result;
         if (v.kind == ssformula::ValueKind::Number || v.kind == ssformula::ValueKind::Bool ||
@@ -1019,12 +1023,7 @@ bool Sheet::cellNumber(CellAddr a, double& out)
         out = 0;
         return true;
     }
-    if (c->dataNumeric < 0)
-        c->dataNumeric = ssformula::parseNumber(c->data, c->dataNumber) ? 1 : 0;
-    if (!c->dataNumeric)
-        return false;
-    out = c->dataNumber;
-    return true;
+    return c->readsAsNumber(out);
 }
 
 Value Sheet::valueOfCell(const Cell& c) const
@@ -1033,25 +1032,24 @@ Value Sheet::valueOfCell(const Cell& c) const
         return e->result;
     if (c.data.empty())
         return Value();
-    if (c.dataNumeric < 0)
-        c.dataNumeric = ssformula::parseNumber(c.data, c.dataNumber) ? 1 : 0;
-    if (!c.dataNumeric)
+    double number;
+    if (!c.readsAsNumber(number))
         return Value::string_(c.data);
     const SS_CELLTYPE* t = typeOf(&c);
     if (t && (isNumericType(t->Type) || t->Type == SS_TYPE_CHECKBOX))
-        return Value::number_(c.dataNumber);
+        return Value::number_(number);
     // Text cells keep text, even when it reads as a number; built in place,
     // so the text is copied once.
     Value v;
     v.kind = ssformula::ValueKind::String;
     v.text = c.data;
-    v.number = c.dataNumber;
+    v.number = number;
     v.numericText = true;
     return v;
 }
 
-template <class Take>
-bool Sheet::walkRange(const RangeAddr& r, Take take)
+template <class Take, class Down>
+bool Sheet::walkRange(const RangeAddr& r, Take take, Down down)
 {
     if (r.first.col < 1 || r.first.row < 1 || r.last.col > d_.maxCols || r.last.row > d_.maxRows)
         return false;
@@ -1072,7 +1070,7 @@ bool Sheet::walkRange(const RangeAddr& r, Take take)
     // A column's cells lie side by side in the store: read there, without
     // a list or a look-up per cell.
     if (r.first.col == r.last.col && area <= static_cast<int64_t>(d_.cells.size())) {
-        d_.cells.forEachDown(r.first.col, r.first.row, r.last.row, take);
+        down(r.first.col, r.first.row, r.last.row);
         return true;
     }
     // The block's cells as a pass collected them, while no cell was added
@@ -1115,7 +1113,7 @@ bool Sheet::forEachInRange(const RangeAddr& r, const std::function<bool(const Va
 {
     // Cells keep text; in a block, text that reads as a number counts as one,
     // also when a formula passed it on.
-    return walkRange(r, [&](const Cell& c) {
+    const auto take = [&](const Cell& c) {
         if (const CellExtra* e = c.calc()) {
             const Value& v = e->result;
             if (v.kind == ssformula::ValueKind::String && v.numericText)
@@ -1128,32 +1126,37 @@ bool Sheet::forEachInRange(const RangeAddr& r, const std::function<bool(const Va
         if (v.kind == ssformula::ValueKind::String && v.numericText)
             return visit(Value::number_(v.number));
         return visit(v);
-    });
+    };
+    return walkRange(r, take,
+                     [&](int32_t col, int32_t first, int32_t last) { d_.cells.forEachDown(col, first, last, take); });
 }
 
 // As forEachInRange gives them, but a cell's number is read where it lies:
 // no value, and no copy of its text, is made on the way to SUM and its kin.
 bool Sheet::numbersInRange(const RangeAddr& r, std::vector<double>& out, Value& failure)
 {
-    return walkRange(r, [&](const Cell& c) {
-        if (const CellExtra* e = c.calc()) {
-            const Value& v = e->result;
-            if (v.kind == ssformula::ValueKind::Number || v.kind == ssformula::ValueKind::Bool ||
-                (v.kind == ssformula::ValueKind::String && v.numericText)) {
-                out.push_back(v.number);
-            } else if (v.kind == ssformula::ValueKind::Error) {
-                failure = v;
-                return false;
-            }
-            return true;
+    const auto ofFormula = [&](const Cell& c) {
+        const Value& v = c.calc()->result;
+        if (v.kind == ssformula::ValueKind::Number || v.kind == ssformula::ValueKind::Bool ||
+            (v.kind == ssformula::ValueKind::String && v.numericText)) {
+            out.push_back(v.number);
+        } else if (v.kind == ssformula::ValueKind::Error) {
+            failure = v;
+            return false;
         }
-        if (c.data.empty())
-            return true;
-        if (c.dataNumeric < 0)
-            c.dataNumeric = ssformula::parseNumber(c.data, c.dataNumber) ? 1 : 0;
-        if (c.dataNumeric)
-            out.push_back(c.dataNumber);
         return true;
+    };
+    const auto take = [&](const Cell& c) {
+        if (c.calc())
+            return ofFormula(c);
+        if (double x; !c.data.empty() && c.readsAsNumber(x))
+            out.push_back(x);
+        return true;
+    };
+    // Down a column the numbers are read from the store's blocks.
+    return walkRange(r, take, [&](int32_t col, int32_t first, int32_t last) {
+        d_.cells.forEachNumberDown(
+            col, first, last, [&](double x) { out.push_back(x); }, ofFormula);
     });
 }
 

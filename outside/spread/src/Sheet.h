@@ -170,9 +170,11 @@ public:
 
 private:
     /// Calls take with each existing cell of the block, row by row, until it
-    /// answers false; false when the block leaves the sheet.
-    template <class Take>
-    bool walkRange(const RangeAddr& r, Take take);
+    /// answers false; false when the block leaves the sheet. A block of one
+    /// column may be walked by down(col, first, last) instead, which is to
+    /// give the same cells to the same effect.
+    template <class Take, class Down>
+    bool walkRange(const RangeAddr& r, Take take, Down down);
     void collectFormulaCells(const RangeAddr& r, std::vector<Cell*>& out);
     bool collectBlock(const RangeAddr& r, std::vector<Cell*>& out);
 

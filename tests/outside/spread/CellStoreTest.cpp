@@ -132,5 +132,56 @@ TEST_F(CellStoreTest, ColumnSumsTakeExactlyTheCellsTheirBlockSpans)
     }
 }
 
+// The store keeps what each cell's text reads as beside its block: a sum
+// and a formula reading a cell by address, both read once before, follow
+// every change of the cells they read, across the edge of a block of rows.
+TEST_F(CellStoreTest, SumsAndArithmeticFollowEachChangeOfCellsReadBefore)
+{
+    SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+    const char* column[] = {"1", "2", "4", "8", "16"};  // rows 30 to 34
+    const char* other[] = {"10", "20", "30", "40", "50"};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(SSSetData(sheet_, 1, 30 + i, column[i]));
+        ASSERT_TRUE(SSSetData(sheet_, 5, 30 + i, other[i]));
+    }
+    ASSERT_TRUE(SSSetFormula(sheet_, 2, 1, "SUM(A30:A34)", TRUE));
+    ASSERT_TRUE(SSSetFormula(sheet_, 3, 1, "A32*1+A33", TRUE));
+    ASSERT_TRUE(SSSetFormula(sheet_, 4, 1, "COUNT(A30:A34)", TRUE));
+    SSReCalc(sheet_);
+    ASSERT_EQ(value(2, 1), "31");
+    ASSERT_EQ(value(3, 1), "12");
+
+    struct Step {
+        const char* what;
+        void (*change)(HWND);
+        const char* sum;
+        const char* arith;
+        const char* count;
+    };
+    const Step steps[] = {
+        {"a number made text", [](HWND h) { SSSetData(h, 1, 32, "four"); }, "27", "#ERR", "4"},
+        {"text made a number with spaces", [](HWND h) { SSSetData(h, 1, 32, " 4.5 "); }, "31.5", "12.5", "5"},
+        {"a formula over a number", [](HWND h) { SSSetFormula(h, 1, 33, "A30*100", TRUE); }, "123.5", "104.5", "5"},
+        {"a formula failing", [](HWND h) { SSSetFormula(h, 1, 33, "1/0", TRUE); }, "#ERR", "#ERR", "#ERR"},
+        {"a number over a formula", [](HWND h) { SSSetData(h, 1, 33, "7"); }, "30.5", "11.5", "5"},
+        {"a formula set and taken away",
+         [](HWND h) {
+             SSSetFormula(h, 1, 33, "A30*2", TRUE);
+             SSSetFormula(h, 1, 33, "", TRUE);
+         },
+         "23.5", "4.5", "4"},
+        {"cells swapped with another column", [](HWND h) { SSSwapRange(h, 1, 30, 1, 34, 5, 30); }, "150", "70", "5"},
+        {"cells copied back over", [](HWND h) { SSCopyRange(h, 5, 30, 5, 34, 1, 30); }, "23.5", "4.5", "4"},
+        {"a cell cleared", [](HWND h) { SSClearData(h, 1, 32); }, "19", "0", "3"},
+    };
+    for (const Step& s : steps) {
+        s.change(sheet_);
+        SSReCalc(sheet_);
+        EXPECT_EQ(value(2, 1), s.sum) << s.what;
+        EXPECT_EQ(value(3, 1), s.arith) << s.what;
+        EXPECT_EQ(value(4, 1), s.count) << s.what;
+    }
+}
+
 }  // namespace
 }  // namespace spreadtest
