@@ -447,16 +447,23 @@ bool Sheet::setFormula(SS_COORD col, SS_COORD row, std::string_view text)
         }
         return true;
     }
-    std::shared_ptr<const ssformula::Formula> f;
+    Cell* c = nullptr;
     try {
-        f = forms_.compile(text, origin, resolver());
+        const std::shared_ptr<const ssformula::Formula>& shared = forms_.compile(text, origin, resolver());
+        c = &at(col, row);
+        setFormulaOf(*c, k, shared);
     } catch (const ssformula::FormulaError&) {
         return false;
     }
-    Cell& c = at(col, row);
-    setFormulaOf(c, k, f);
-    c.data.clear();
-    c.changed();
+    const ssformula::Formula* f = c->formula().get();
+    // Only a function not built in can change the sheet while the formula
+    // runs: then the formula is kept alive and its cell looked up again.
+    std::shared_ptr<const ssformula::Formula> held;
+    bool lookAgain = f->callsOut;
+    if (lookAgain)
+        held = c->formula();
+    c->data.clear();
+    c->changed();
     // Computed at once from the values the cells hold now; only a formula
     // that reads its own cell is a cycle here, longer ones show at recalculation.
     bool self = false;
@@ -476,10 +483,12 @@ bool Sheet::setFormula(SS_COORD col, SS_COORD row, std::string_view text)
         setStack_ = interp.takeStack();
         blockCache_ = outer;
         --calcDepth_;
-        if (calcDepth_ == 0 && trimPending_)
+        if (calcDepth_ == 0 && trimPending_) {
             trimToCounts();
+            lookAgain = true;
+        }
     }
-    if (Cell* now = find(col, row); now && now->formula() == f)
+    if (Cell* now = lookAgain ? find(col, row) : c; now && now->formula().get() == f)
         now->extra->result = std::move(result);
     return true;
 }

@@ -405,5 +405,24 @@ TEST_F(CustomFunctionTest, CallbackMayReshapeOrResetTheSheetItRunsIn)
     callingSheet() = nullptr;
 }
 
+// The value a formula gets when it is set lands in its cell only while the
+// cell still holds it: the callback may have taken the cell away.
+TEST_F(CustomFunctionTest, FirstEvaluationMayTakeAwayItsOwnCell)
+{
+    callingSheet() = sheet_;
+    ASSERT_TRUE(SSAddCustomFunctionExt(sheet_, "SHRINK", 0, 0, shrinkCaller, 0));
+    ASSERT_TRUE(SSAddCustomFunctionExt(sheet_, "RESETME", 0, 0, resetCaller, 0));
+    ASSERT_TRUE(SSSetFormula(sheet_, 4, 5, "SHRINK()+1", TRUE));
+    EXPECT_EQ(SSGetMaxRows(sheet_), 3);
+    SSSetMaxRows(sheet_, 9);
+    EXPECT_EQ(formula(4, 5), "");
+    EXPECT_EQ(value(4, 5), "");
+
+    ASSERT_TRUE(SSSetFormula(sheet_, 2, 2, "RESETME()+1", TRUE));
+    EXPECT_EQ(formula(2, 2), "");
+    EXPECT_EQ(value(2, 2), "");
+    callingSheet() = nullptr;
+}
+
 }  // namespace
 }  // namespace spreadtest

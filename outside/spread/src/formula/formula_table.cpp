@@ -109,7 +109,8 @@ char* FormTable::keyRoom(size_t bytes)
     return keyRoom_.get();
 }
 
-std::shared_ptr<const Formula> FormTable::compile(std::string_view text, CellAddr origin, const NameResolver& resolver)
+const std::shared_ptr<const Formula>& FormTable::compile(std::string_view text, CellAddr origin,
+                                                         const NameResolver& resolver)
 {
     char* room = keyRoom(FormKey::roomFor(text.size()));
     FormKey key(room, origin, resolver);
@@ -125,8 +126,7 @@ std::shared_ptr<const Formula> FormTable::compile(std::string_view text, CellAdd
         rebuild(slots_.size(), true);
         sweepAt_ = std::max<size_t>(kFirstSweep, 2 * count_);
     }
-    add(k, hash, f);
-    return f;
+    return add(k, hash, std::move(f));
 }
 
 size_t FormTable::slotOf(std::string_view key, uint64_t hash) const
@@ -139,7 +139,8 @@ size_t FormTable::slotOf(std::string_view key, uint64_t hash) const
     }
 }
 
-void FormTable::add(std::string_view key, uint64_t hash, std::shared_ptr<const Formula> f)
+const std::shared_ptr<const Formula>& FormTable::add(std::string_view key, uint64_t hash,
+                                                     std::shared_ptr<const Formula> f)
 {
     // At most half full, so every probe ends on a free slot soon.
     if (2 * (count_ + 1) > slots_.size())
@@ -151,6 +152,7 @@ void FormTable::add(std::string_view key, uint64_t hash, std::shared_ptr<const F
     e.form = std::move(f);
     keys_ += key;
     ++count_;
+    return e.form;
 }
 
 void FormTable::rebuild(size_t slots, bool dropUnheld)

@@ -20,8 +20,8 @@ namespace ssformula {
 /// holds any more go in a sweep once the table has doubled since the last.
 class FormTable {
 public:
-    /// As parseFormula.
-    std::shared_ptr<const Formula> compile(std::string_view text, CellAddr origin, const NameResolver& resolver);
+    /// As parseFormula; the reference holds until the next compile.
+    const std::shared_ptr<const Formula>& compile(std::string_view text, CellAddr origin, const NameResolver& resolver);
 
 private:
     // Open addressing over one array, keys side by side in one text: an
@@ -35,7 +35,8 @@ private:
     std::string_view keyOf(const Entry& e) const { return std::string_view(keys_).substr(e.keyAt, e.keyLength); }
     /// The slot of key, or the free slot where it belongs.
     size_t slotOf(std::string_view key, uint64_t hash) const;
-    void add(std::string_view key, uint64_t hash, std::shared_ptr<const Formula> f);
+    /// The entry's formula.
+    const std::shared_ptr<const Formula>& add(std::string_view key, uint64_t hash, std::shared_ptr<const Formula> f);
     /// The entries again in `slots` slots, without those no cell holds when dropUnheld.
     void rebuild(size_t slots, bool dropUnheld);
     static constexpr size_t kFirstSweep = 1024;
