@@ -1,6 +1,10 @@
 // VlMappingTypes.cpp - names and value types of the mapping's enumerations.
 #include "standards/VlMappingTypes.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "Trx_Settings.h"
 
 namespace {
@@ -78,14 +82,16 @@ bool isNumericType(int type)
     return type == VlIntType || type == VlDoubleType;
 }
 
+// Read in place: a standard declares a variable per cell, thousands of them.
 Acad::ErrorStatus valueTypeFromDecl(const Trx_String& text, int& type)
 {
-    Trx_String decl = withoutLeadingBlanks(text);
-    if (decl.startsWith("Int", true))
+    const std::string& s = text.str();
+    const std::string_view decl = std::string_view(s).substr(std::min(s.find_first_not_of(' '), s.size()));
+    if (decl.starts_with("Int"))
         type = VlIntType;
-    else if (decl.startsWith("Double", true))
+    else if (decl.starts_with("Double"))
         type = VlDoubleType;
-    else if (decl.startsWith("String", true))
+    else if (decl.starts_with("String"))
         type = VlStringType;
     else
         return Acad::eNotApplicable;
@@ -94,11 +100,12 @@ Acad::ErrorStatus valueTypeFromDecl(const Trx_String& text, int& type)
 
 Trx_String declNameOf(const Trx_String& text)
 {
-    Trx_String decl = withoutLeadingBlanks(text);
-    int blank = decl.find(" ", true);
-    if (blank < 0)
+    const std::string& s = text.str();
+    const size_t start = std::min(s.find_first_not_of(' '), s.size());
+    const size_t blank = s.find(' ', start);
+    if (blank == std::string::npos)
         return Trx_String();
-    return decl.getSubStringAt(blank + 1);
+    return Trx_String(s.substr(blank + 1));
 }
 
 Acad::ErrorStatus valueTypeOfKind(int kind, int& type)

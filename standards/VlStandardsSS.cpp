@@ -156,6 +156,7 @@ Acad::ErrorStatus VlStandardsSS::initVarCells()
     // Collecting writes nothing, so one list of the stored cells serves the
     // markers and all three sections.
     const StoredCells cells = getStoredCells(true);
+    m_varCells.reserve(static_cast<int>(cells.size()));  // each cell declares one variable at most
     VlCellValueReader reader(*this);
     int inFirst, inLast, outFirst, outLast, localFirst, localLast, calcFirst, calcLast;
     getSectionRows(cells, reader, inFirst, inLast, outFirst, outLast, localFirst, localLast, calcFirst, calcLast);

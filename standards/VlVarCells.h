@@ -26,6 +26,12 @@ public:
     VlVarCell& operator[](int index) { return m_cells[index]; }
     const VlVarCell& operator[](int index) const { return m_cells[index]; }
     void append(const VlVarCell& cell) { m_cells.append(cell); }
+    /// Room for count cells, so appending that many moves the list no more.
+    void reserve(int count)
+    {
+        if (count > m_cells.physicalLength)
+            m_cells.setPhysicalLength(count);
+    }
     /// Prints the array's error line for an index outside the list.
     void removeAt(int index) { m_cells.removeAt(index); }
     /// Deletes every cell; the mapping stays.

@@ -107,6 +107,26 @@ TEST_F(SheetTest, NumberCellRefusesTextAndOutOfRangeAndFormatsItsValue)
     EXPECT_DOUBLE_EQ(d, 3.14159);
 }
 
+TEST_F(SheetTest, TypingACellAgainTakesEveryFieldThatDiffers)
+{
+    SS_CELLTYPE two, four, wider;
+    SSSetTypeNumberEx(sheet_, &two, 0x10100000, 2, -100, 100);
+    SSSetTypeNumberEx(sheet_, &four, 0x10100000, 4, -100, 100);
+    SSSetTypeNumberEx(sheet_, &wider, 0x10100000, 4, -100, 200);
+    SSSetCellType(sheet_, 1, 1, &two);
+    ASSERT_TRUE(SSSetValue(sheet_, 1, 1, "3.14159"));
+    SSSetCellType(sheet_, 1, 1, &two);
+    EXPECT_EQ(value(1, 1), "3.14");
+    EXPECT_EQ(data(1, 1), "3.14159");
+    SSSetCellType(sheet_, 1, 1, &four);
+    EXPECT_EQ(value(1, 1), "3.1416");
+    SSSetCellType(sheet_, 1, 1, &wider);
+    SS_CELLTYPE back;
+    ASSERT_TRUE(SSGetCellType(sheet_, 1, 1, &back));
+    EXPECT_EQ(back.Max, 200);
+    EXPECT_TRUE(SSSetValue(sheet_, 1, 1, "150"));
+}
+
 TEST_F(SheetTest, CellTypeNumbersAreFixed)
 {
     SS_CELLTYPE t[10];
