@@ -40,6 +40,7 @@
 #include <trx_paths.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cinttypes>
 #include <string_view>
@@ -90,7 +91,11 @@ void escapeInto(const std::string& s, std::string& out)
 
 bool unescape(std::string_view s, std::string& out)
 {
-    // Most fields hold no escape at all.
+    // Most fields are empty or hold no escape at all.
+    if (s.empty()) {
+        out.clear();
+        return true;
+    }
     if (s.find('\\') == std::string_view::npos) {
         out.assign(s.data(), s.size());
         return true;
@@ -330,23 +335,50 @@ bool wholeNumber(std::string_view s, long long& out)
     return true;
 }
 
+// The high bit of each byte of word that is a TAB, and of no other: a byte
+// is zero after the xor only where it was a TAB, and the sum cannot carry
+// into a byte from one below it that is not zero.
+inline uint64_t tabBits(uint64_t word)
+{
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t x = word ^ 0x0909090909090909ull;
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
 // The fields of one line, as views into the file's bytes.
 class LineReader {
 public:
     void reset(std::string_view line)
     {
-        // One pass over the bytes: fields are short, so a search per field
-        // costs more than it finds.
+        // Eight bytes at a time, each TAB among them found by its bit:
+        // fields are short, so a search per field costs more than it finds.
         count_ = 0;
         const char* p = line.data();
         const size_t n = line.size();
         size_t start = 0;
-        for (size_t i = 0; i < n; ++i)
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            for (uint64_t tabs = tabBits(word); tabs; tabs &= tabs - 1) {
+                const size_t at = i + static_cast<size_t>(std::countr_zero(tabs) / 8);
+                keep(std::string_view(p + start, at - start));
+                start = at + 1;
+            }
+        }
+        for (; i < n; ++i)
             if (p[i] == '\t') {
                 keep(std::string_view(p + start, i - start));
                 start = i + 1;
             }
         keep(std::string_view(p + start, n - start));
+    }
+    /// The bytes from field first to field last with the TABs between, as
+    /// they stand in the line.
+    std::string_view span(size_t first, size_t last) const
+    {
+        const std::string_view a = fields_[first + 1], b = fields_[last + 1];
+        return std::string_view(a.data(), static_cast<size_t>(b.data() + b.size() - a.data()));
     }
     std::string_view keyword() const { return fields_[0]; }
     size_t count() const { return count_ - 1; }
@@ -385,6 +417,14 @@ public:
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
         return !s.empty() && ec == std::errc() && end == s.data() + s.size();
     }
+    /// Field i as it stands.
+    bool raw(size_t i, std::string_view& out) const
+    {
+        if (i + 1 >= stored())
+            return false;
+        out = fields_[i + 1];
+        return true;
+    }
     /// Field i as text, its escapes undone.
     bool text(size_t i, std::string& out) const { return i + 1 < stored() && unescape(fields_[i + 1], out); }
 
@@ -404,6 +444,8 @@ private:
 };
 
 constexpr long long kU32 = 0xFFFFFFFFll;
+// Type, lock, back, fore, font and border of a cell that looks as a new one.
+constexpr std::string_view kDefaultLooks = "-1\t0\t4294967295\t4294967295\t-1\t0\t0\t0";
 constexpr long long kWord = 0xFFFF;
 constexpr long long kByte = 0xFF;
 
@@ -451,8 +493,10 @@ bool unhex(const std::string& s, std::vector<unsigned char>& out)
 
 bool readResult(const LineReader& r, size_t at, ssformula::Value& v)
 {
-    std::string kind;
-    if (!r.text(at, kind) || !r.real(at + 1, v.number) || !r.text(at + 2, v.text) || kind.empty())
+    // An escape in the kind makes no kind: read as it stands.
+    std::string_view kind;
+    if (!r.raw(at, kind) || kind.find('\\') != std::string_view::npos || !r.real(at + 1, v.number) ||
+        !r.text(at + 2, v.text) || kind.empty())
         return false;
     switch (kind[0]) {
         case 'E':
@@ -468,7 +512,7 @@ bool readResult(const LineReader& r, size_t at, ssformula::Value& v)
             v.kind = ssformula::ValueKind::Bool;
             return kind.size() == 1;
         case 'X': {
-            const int code = std::atoi(kind.c_str() + 1);
+            const int code = std::atoi(std::string(kind.substr(1)).c_str());
             if (kind.size() < 2 || code < 1 || code > static_cast<int>(ssformula::ErrorCode::Custom))
                 return false;
             v.kind = ssformula::ValueKind::Error;
@@ -512,13 +556,17 @@ bool parse(const std::string& bytes, SheetData& d)
             trxspread::CellLooks l;
             ssformula::Value result;
             std::string formula;
+            // Most cells look as a new one does: their looks, as written,
+            // are read at once.
+            const bool defaultLooks = r.span(2, 9) == kDefaultLooks;
             if (!r.integer(0, 0, d.maxCols, col) || !r.integer(1, 0, d.maxRows, row) ||
-                !r.integerAs(2, l.type, -1, static_cast<long long>(d.types.size()) - 1) ||
-                !r.integerAs(3, l.lock, 0, 1) || !r.integerAs(4, l.back, 0, kU32) || !r.integerAs(5, l.fore, 0, kU32) ||
-                !r.integerAs(6, l.font, -1, static_cast<long long>(d.fonts.size()) - 1) ||
-                !r.integerAs(7, l.borderType, 0, kWord) || !r.integerAs(8, l.borderStyle, 0, kWord) ||
-                !r.integerAs(9, l.borderColor, 0, kU32) || !r.text(10, c.data) || !r.text(11, l.tag) ||
-                !r.text(12, formula) || !readResult(r, 13, result))
+                !(defaultLooks ||
+                  (r.integerAs(2, l.type, -1, static_cast<long long>(d.types.size()) - 1) &&
+                   r.integerAs(3, l.lock, 0, 1) && r.integerAs(4, l.back, 0, kU32) && r.integerAs(5, l.fore, 0, kU32) &&
+                   r.integerAs(6, l.font, -1, static_cast<long long>(d.fonts.size()) - 1) &&
+                   r.integerAs(7, l.borderType, 0, kWord) && r.integerAs(8, l.borderStyle, 0, kWord) &&
+                   r.integerAs(9, l.borderColor, 0, kU32))) ||
+                !r.text(10, c.data) || !r.text(11, l.tag) || !r.text(12, formula) || !readResult(r, 13, result))
                 return false;
             if (!l.isDefault())
                 c.looksToEdit() = std::move(l);

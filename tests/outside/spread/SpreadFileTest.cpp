@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "SpreadFixture.h"
@@ -138,6 +139,28 @@ TEST_F(SpreadFileTest, SaveWritesNoTemporaryFileAndReplacesTheOld)
     EXPECT_FALSE(SSSaveToFile(sheet_, "Q:\\nowhere\\a.ss", 0));
 }
 
+TEST_F(SpreadFileTest, TextsOfEveryLengthWithTabsAndEscapesLoadBackEqual)
+{
+    // Fields end anywhere in a line's words of eight bytes.
+    SSSetMaxCols(sheet_, 20);
+    SSSetMaxRows(sheet_, 20);
+    std::mt19937 rng(20261219);
+    const char pieces[] = {'a', '\t', '\\', 'n', '\n', '\r', '9', '-', '\xB0', ' '};
+    std::vector<std::string> texts;
+    for (int i = 0; i < 400; ++i) {
+        std::string t;
+        for (int n = static_cast<int>(rng() % 24); n > 0; --n)
+            t += pieces[rng() % sizeof pieces];
+        texts.push_back(t);
+        SSSetData(sheet_, 1 + i % 20, 1 + i / 20, t.c_str());
+    }
+    ASSERT_TRUE(SSSaveToFile(sheet_, "T:\\texts.ss", 0));
+    HWND other = makeSheet(1444);
+    ASSERT_TRUE(SSLoadFromFile(other, "T:\\texts.ss"));
+    for (int i = 0; i < 400; ++i)
+        ASSERT_EQ(data(1 + i % 20, 1 + i / 20, other), texts[static_cast<size_t>(i)]) << i;
+}
+
 struct BadFile {
     const char* name;
     const char* from;  // replaced in a good file ...
@@ -188,6 +211,9 @@ const BadFile kBadFiles[] = {
     {"HugeSheet", "SIZE\t6\t7", "SIZE\t6\t99999999999"},
     {"NumberBeyondAnyRange", "SIZE\t6\t7", "SIZE\t6\t-99999999999999999999"},
     {"NumberWithPlus", "SIZE\t6", "SIZE\t+6"},
+    {"PlainLooksOneFieldShort", "\t-1\t0\t4294967295\t4294967295\t-1\t0\t0\t0\t",
+     "\t-1\t0\t4294967295\t4294967295\t-1\t0\t0\t"},
+    {"ResultKindEscaped", "\tE\t0\t", "\t\\\\E\t0\t"},
     {"NumberWithBlank", "SIZE\t6", "SIZE\t6 "},
     {"BareMinus", "SIZE\t6", "SIZE\t-"},
     {"EmptyNumber", "SIZE\t6", "SIZE\t"},
