@@ -57,6 +57,35 @@ bool isRunning(const Trx_String& path)
     return false;
 }
 
+// Times steps that follow one another: the clock reading that ends one
+// starts the next, so each step still measures its own span with half the
+// readings. The step running last ends with the object.
+class StepTimers {
+public:
+    StepTimers() = default;
+    StepTimers(const StepTimers&) = delete;
+    StepTimers& operator=(const StepTimers&) = delete;
+    ~StepTimers() { stop(); }
+
+    void next(Trx_Timer& timer)
+    {
+        const Trx_Timer::Clock::time_point now = Trx_Timer::Clock::now();
+        if (current_)
+            current_->end(now);
+        current_ = &timer;
+        timer.start(now);
+    }
+    void stop()
+    {
+        if (current_)
+            current_->end(Trx_Timer::Clock::now());
+        current_ = nullptr;
+    }
+
+private:
+    Trx_Timer* current_ = nullptr;
+};
+
 Trx_String trimBlanks(const Trx_String& text)
 {
     const std::string& s = text.str();
@@ -232,70 +261,61 @@ Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row, VlCellValueReader
     if (!reader.read(column, row, text) || text.isEmpty())
         return Acad::eNotApplicable;
 
+    // The steps below are timed one after the other.
+    StepTimers steps;
     Trx_String name, expression;
     bool calculable = false;
-    {
-        Trx_FunctionTimer timer(gCalcCellSplitSymbol);
-        calculable = splitStringAtSymbol(text, "=", name, expression, true);
-        if (!calculable) {
-            name = "";
-            expression = text;
-        }
+    steps.next(gCalcCellSplitSymbol);
+    calculable = splitStringAtSymbol(text, "=", name, expression, true);
+    if (!calculable) {
+        name = "";
+        expression = text;
     }
     int index = -1;
-    {
-        Trx_FunctionTimer timer(gCalcCellFindVarCell);
-        // A variable without a name cannot be the target of a formula.
-        if (calculable && (name.isEmpty() || !findVariable(name, index)))
-            calculable = false;
-    }
+    steps.next(gCalcCellFindVarCell);
+    // A variable without a name cannot be the target of a formula.
+    if (calculable && (name.isEmpty() || !findVariable(name, index)))
+        calculable = false;
     Trx_String nativeName;
-    bool native = false;
-    {
-        Trx_FunctionTimer timer(gCalcCellFindFunctions);
-        static const Trx_StringArray natives = getNativeFunctions();
-        native = vlstd::hasASubstr(expression, natives, nativeName);
-    }
+    steps.next(gCalcCellFindFunctions);
+    static const Trx_StringArray natives = getNativeFunctions();
+    const bool native = vlstd::hasASubstr(expression, natives, nativeName);
     if (native) {
-        Acad::ErrorStatus es = Acad::eOk;
-        {
-            Trx_FunctionTimer timer(gCalcCellCalcNativeFunctions);
-            es = callChild(expression, nativeName);
-        }
+        steps.next(gCalcCellCalcNativeFunctions);
+        const Acad::ErrorStatus es = callChild(expression, nativeName);
+        steps.stop();
         if (es == Acad::eOk)
             return Acad::eOk;
         reportEquationFailed(row, name, expression);
         return Acad::eNotApplicable;
     }
     if (!calculable) {
+        steps.stop();
         reportEquationFailed(row, name, expression);
         return Acad::eNotApplicable;
     }
 
+    steps.next(gCalcCellCalcFunctionsPrepare);
     VlVarCell& variable = m_varCells[index];
-    {
-        Trx_FunctionTimer timer(gCalcCellCalcFunctionsPrepare);
-        if (variable.valueType == VlStringType)
-            setEditTypeCell(column, row);
-        else
-            setNumberTypeCell(column, row, 7, false);
-        replaceVariables(expression);
-    }
+    if (variable.valueType == VlStringType)
+        setEditTypeCell(column, row);
+    else
+        setNumberTypeCell(column, row, 7, false);
+    replaceVariables(expression);
 
     Trx_String value;
-    {
-        Trx_FunctionTimer timer(gCalcCellCalcFunctions);
-        if (!SSSetFormula(sheetWindow(), column, row, expression.c_str(), TRUE)) {
-            reportEquationFailed(row, name, expression);
-            return Acad::eNotApplicable;
-        }
-        // The control accepts a formula that names an unknown variable and
-        // shows its error value; that value must not reach the variable.
-        if (!reader.read(column, row, value) || value == SS_ERROR_TEXT) {
-            reportEquationFailed(row, name, expression);
-            return Acad::eNotApplicable;
-        }
+    steps.next(gCalcCellCalcFunctions);
+    if (!SSSetFormula(sheetWindow(), column, row, expression.c_str(), TRUE)) {
+        reportEquationFailed(row, name, expression);
+        return Acad::eNotApplicable;
     }
+    // The control accepts a formula that names an unknown variable and
+    // shows its error value; that value must not reach the variable.
+    if (!reader.read(column, row, value) || value == SS_ERROR_TEXT) {
+        reportEquationFailed(row, name, expression);
+        return Acad::eNotApplicable;
+    }
+    steps.stop();
     return variable.setNewValue(*this, value) == Acad::eOk ? Acad::eOk : Acad::eNotApplicable;
 }
 
@@ -320,11 +340,13 @@ Acad::ErrorStatus VlStandardsSS::replaceVariables(Trx_String& expression)
         indexNames();
         std::vector<Trx_String> addresses;
         addresses.reserve(static_cast<size_t>(count));
+        StepTimers each;  // one address after the other
         for (int i = 0; i < count; ++i) {
-            Trx_FunctionTimer timer(gCalcCellGetVarCoordName);
+            each.next(gCalcCellGetVarCoordName);
             const VlVarCell& cell = m_varCells[m_firstOfIndex[static_cast<size_t>(i)]];
             addresses.push_back(vlstd::getAlfabet(cell.column) + Trx_String(cell.row));
         }
+        each.stop();
         m_addressReplacer = std::make_unique<WholeWordReplacer>(std::move(names), std::move(addresses), false);
     }
     {

@@ -11,8 +11,14 @@ class Trx_Timer {
 public:
     explicit Trx_Timer(const char* name = "") : name_(name ? name : "") {}
 
+    using Clock = std::chrono::steady_clock;
+
     void start();
     void end();
+    /// As start and end, at a moment the caller read from the clock: one
+    /// reading may end one step and start the next.
+    void start(Clock::time_point now);
+    void end(Clock::time_point now);
 
     [[nodiscard]] const std::string& name() const { return name_; }
     /// Measured time in seconds, finished spans only.

@@ -4,7 +4,7 @@
 void Trx_Timer::start()
 {
     if (depth_++ == 0)
-        started_ = std::chrono::steady_clock::now();
+        started_ = Clock::now();
 }
 
 void Trx_Timer::end()
@@ -12,7 +12,23 @@ void Trx_Timer::end()
     if (depth_ == 0)
         return;
     if (--depth_ == 0) {
-        seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        seconds_ += std::chrono::duration<double>(Clock::now() - started_).count();
+        ++count_;
+    }
+}
+
+void Trx_Timer::start(Clock::time_point now)
+{
+    if (depth_++ == 0)
+        started_ = now;
+}
+
+void Trx_Timer::end(Clock::time_point now)
+{
+    if (depth_ == 0)
+        return;
+    if (--depth_ == 0) {
+        seconds_ += std::chrono::duration<double>(now - started_).count();
         ++count_;
     }
 }

@@ -110,4 +110,23 @@ TEST(Trx_Timer, NestedSpansCountOnceAndStrayEndsAreIgnored)
     EXPECT_GE(timer.seconds(), 0.0);
 }
 
+TEST(Trx_Timer, OneReadingEndsOneStepAndStartsTheNext)
+{
+    using namespace std::chrono_literals;
+    Trx_Timer first("gCalcCellSplitSymbol"), second("gCalcCellFindVarCell");
+    const Trx_Timer::Clock::time_point t0{}, t1 = t0 + 3ms, t2 = t1 + 5ms;
+    first.start(t0);
+    first.start(t0 + 1ms);  // nested: only the outermost span counts
+    first.end(t1);
+    EXPECT_TRUE(first.running());
+    first.end(t1);
+    second.start(t1);
+    second.end(t2);
+    second.end(t2);  // stray
+    EXPECT_EQ(first.count(), 1);
+    EXPECT_EQ(second.count(), 1);
+    EXPECT_NEAR(first.seconds(), 0.003, 1e-12);
+    EXPECT_NEAR(second.seconds(), 0.005, 1e-12);
+}
+
 }  // namespace
