@@ -179,16 +179,25 @@ Acad::ErrorStatus VlStandardsSS::calculate()
     }
     {
         Trx_FunctionTimer timer(gFindDuplicates);
-        // The duplicates are found once for the message and the removal.
-        Trx_StringArray all;
-        getVarNames(all);
-        const std::vector<int> indices = vlstd::getDuplicates(all);
-        if (!indices.empty()) {
+        // A variable repeats a name when the first of its name comes before
+        // it: the index of the names the pass looks variables up in tells,
+        // and it serves the pass when nothing is removed.
+        m_namesIndexed = false;
+        indexNames();
+        bool repeated = false;
+        for (size_t i = 0; i < m_firstOfIndex.size() && !repeated; ++i)
+            repeated = m_firstOfIndex[i] != static_cast<int>(i);
+        if (repeated) {
+            // The duplicates are found once for the message and the removal.
+            Trx_StringArray all;
+            getVarNames(all);
+            const std::vector<int> indices = vlstd::getDuplicates(all);
             Trx_StringArray duplicates;
             vlstd::hasDuplicates(all, duplicates);
             reportDuplicates(duplicates);
             for (auto it = indices.rbegin(); it != indices.rend(); ++it)
                 removeVarCell(*it);
+            m_namesIndexed = false;
         }
     }
 
@@ -201,8 +210,10 @@ Acad::ErrorStatus VlStandardsSS::calculate()
         const Trx_String marker = "Calc";
         findMarkers(cells, reader, &marker, &calcMarker, 1);
     }
-    if (calcMarker < 0)
+    if (calcMarker < 0) {
+        m_namesIndexed = false;
         return Acad::eNotApplicable;
+    }
     const int calcRow = calcMarker + 1;
 
     Trx_FunctionTimer timer(gCalcCells);
@@ -213,7 +224,6 @@ Acad::ErrorStatus VlStandardsSS::calculate()
     // the sheet's shape, so one reader serves all its cells.
     m_inCalcPass = true;
     m_addressesKnown = false;
-    m_namesIndexed = false;
     for (const auto& [col, row] : cells)
         if (row >= calcRow && col >= 1)
             calcCell(col, row, reader);
