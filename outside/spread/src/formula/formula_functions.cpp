@@ -83,14 +83,14 @@ Value checked(double d)
     return Value::number_(d);
 }
 
+// Functions of numbers have one core on plain numbers, used by the
+// interpreter's number path directly and by their Value form below; each
+// gives the error its result is, or None.
 template <double (*F)(double)>
-Value unary(Args a, ModelContext&)
+ErrorCode unaryOn(const double* a, size_t, double& out)
 {
-    double x;
-    Value f;
-    if (!number(a[0], x, f))
-        return f;
-    return checked(F(x));
+    out = F(a[0]);
+    return std::isfinite(out) ? ErrorCode::None : ErrorCode::Value;
 }
 
 double fnAbs(double x)
@@ -142,40 +142,33 @@ double fnRadians(double x)
     return x * std::numbers::pi / 180.0;
 }
 
-Value fnSqrt(Args a, ModelContext&)
+ErrorCode sqrtOn(const double* a, size_t, double& out)
 {
-    double x;
-    Value f;
-    if (!number(a[0], x, f))
-        return f;
-    if (x < 0)
-        return err(ErrorCode::Value);
-    return Value::number_(std::sqrt(x));
+    if (a[0] < 0)
+        return ErrorCode::Value;
+    out = std::sqrt(a[0]);
+    return ErrorCode::None;
 }
-Value fnLn(Args a, ModelContext&)
+ErrorCode lnOn(const double* a, size_t, double& out)
 {
-    double x;
-    Value f;
-    if (!number(a[0], x, f))
-        return f;
-    if (x <= 0)
-        return err(ErrorCode::Value);
-    return Value::number_(std::log(x));
+    if (a[0] <= 0)
+        return ErrorCode::Value;
+    out = std::log(a[0]);
+    return ErrorCode::None;
 }
-Value fnLog10(Args a, ModelContext&)
+ErrorCode log10On(const double* a, size_t, double& out)
 {
-    double x;
-    Value f;
-    if (!number(a[0], x, f))
-        return f;
-    if (x <= 0)
-        return err(ErrorCode::Value);
-    return Value::number_(std::log10(x));
+    if (a[0] <= 0)
+        return ErrorCode::Value;
+    out = std::log10(a[0]);
+    return ErrorCode::None;
 }
-Value fnPi(Args, ModelContext&)
+ErrorCode piOn(const double*, size_t, double& out)
 {
-    return Value::number_(std::numbers::pi);
+    out = std::numbers::pi;
+    return ErrorCode::None;
 }
+
 Value fnTrue(Args, ModelContext&)
 {
     return Value::bool_(true);
@@ -189,14 +182,9 @@ Value fnFalse(Args, ModelContext&)
 // small nudge keeps 2.675 from becoming 2.67 through binary representation.
 enum class Round { Nearest, Up, Down };
 template <Round R>
-Value fnRound(Args a, ModelContext&)
+ErrorCode roundOn(const double* a, size_t argc, double& out)
 {
-    double x, digits = 0;
-    Value f;
-    if (!number(a[0], x, f))
-        return f;
-    if (a.size() > 1 && !number(a[1], digits, f))
-        return f;
+    const double x = a[0], digits = argc > 1 ? a[1] : 0;
     // Powers of ten up to 1e22 are exact doubles, the same pow gives; a
     // table spares the call on every rounding.
     static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -206,10 +194,14 @@ Value fnRound(Args a, ModelContext&)
     const double ax = std::fabs(x) * scale;
     // Digits far beyond a double's precision keep the number; far before its
     // first digit they leave nothing of it.
-    if (!std::isfinite(ax))
-        return Value::number_(x);
-    if (scale == 0)
-        return Value::number_(0);
+    if (!std::isfinite(ax)) {
+        out = x;
+        return ErrorCode::None;
+    }
+    if (scale == 0) {
+        out = 0;
+        return ErrorCode::None;
+    }
     double r;
     if constexpr (R == Round::Nearest)
         r = std::floor(ax + 0.5 + 1e-9 * std::max(1.0, ax) * 1e-6);
@@ -217,36 +209,43 @@ Value fnRound(Args a, ModelContext&)
         r = std::ceil(ax - 1e-9 * std::max(1.0, ax) * 1e-6);
     else
         r = std::floor(ax + 1e-9 * std::max(1.0, ax) * 1e-6);
-    return checked(std::copysign(r / scale, x) + 0.0);
+    out = std::copysign(r / scale, x) + 0.0;
+    return std::isfinite(out) ? ErrorCode::None : ErrorCode::Value;
 }
 
-Value fnMod(Args a, ModelContext&)
+ErrorCode modOn(const double* a, size_t, double& out)
 {
-    double x, y;
-    Value f;
-    if (!number(a[0], x, f) || !number(a[1], y, f))
-        return f;
-    if (y == 0)
-        return err(ErrorCode::DivZero);
-    return checked(x - y * std::floor(x / y));
+    if (a[1] == 0)
+        return ErrorCode::DivZero;
+    out = a[0] - a[1] * std::floor(a[0] / a[1]);
+    return std::isfinite(out) ? ErrorCode::None : ErrorCode::Value;
 }
-Value fnPower(Args a, ModelContext&)
+ErrorCode powerOn(const double* a, size_t, double& out)
 {
-    double x, y;
-    Value f;
-    if (!number(a[0], x, f) || !number(a[1], y, f))
-        return f;
-    return checked(std::pow(x, y));
+    out = std::pow(a[0], a[1]);
+    return std::isfinite(out) ? ErrorCode::None : ErrorCode::Value;
 }
-Value fnAtan2(Args a, ModelContext&)
+ErrorCode atan2On(const double* a, size_t, double& out)
 {
-    double x, y;
+    if (a[0] == 0 && a[1] == 0)
+        return ErrorCode::DivZero;
+    out = std::atan2(a[1], a[0]);
+    return ErrorCode::None;
+}
+
+// The Value form of a function of numbers: each argument read as a number.
+template <NumbersImpl F>
+Value ofNumbers(Args a, ModelContext&)
+{
+    double x[2] = {0, 0};
     Value f;
-    if (!number(a[0], x, f) || !number(a[1], y, f))
-        return f;
-    if (x == 0 && y == 0)
-        return err(ErrorCode::DivZero);
-    return Value::number_(std::atan2(y, x));
+    for (size_t i = 0; i < a.size() && i < 2; ++i)
+        if (!number(a[i], x[i], f))
+            return f;
+    double r;
+    if (const ErrorCode e = F(x, a.size(), r); e != ErrorCode::None)
+        return err(e);
+    return Value::number_(r);
 }
 
 Value fnSum(Args a, ModelContext& m)
@@ -478,49 +477,49 @@ Value fnIsBlank(Args a, ModelContext&)
 
 // The order is the index the parser stores; append only.
 const BuiltinFunction kBuiltins[] = {
-    {"IF", 2, 3, nullptr, false, false},
-    {"AND", 1, -1, fnLogic<true>, true, false},
-    {"OR", 1, -1, fnLogic<false>, true, false},
-    {"NOT", 1, 1, fnNot, false, false},
-    {"ABS", 1, 1, unary<fnAbs>, false, true},
-    {"INT", 1, 1, unary<fnInt>, false, true},
-    {"TRUNC", 1, 1, unary<fnTrunc>, false, true},
-    {"ROUND", 1, 2, fnRound<Round::Nearest>, false, true},
-    {"ROUNDUP", 1, 2, fnRound<Round::Up>, false, true},
-    {"ROUNDDOWN", 1, 2, fnRound<Round::Down>, false, true},
-    {"MOD", 2, 2, fnMod, false, true},
-    {"POWER", 2, 2, fnPower, false, true},
-    {"MIN", 1, -1, fnMin, true, false},
-    {"MAX", 1, -1, fnMax, true, false},
-    {"SUM", 1, -1, fnSum, true, false},
-    {"AVERAGE", 1, -1, fnAverage, true, false},
-    {"COUNT", 1, -1, fnCount, true, false},
-    {"SQRT", 1, 1, fnSqrt, false, true},
-    {"PI", 0, 0, fnPi, false, true},
-    {"SIN", 1, 1, unary<fnSin>, false, true},
-    {"COS", 1, 1, unary<fnCos>, false, true},
-    {"TAN", 1, 1, unary<fnTan>, false, true},
-    {"ASIN", 1, 1, unary<fnAsin>, false, true},
-    {"ACOS", 1, 1, unary<fnAcos>, false, true},
-    {"ATAN", 1, 1, unary<fnAtan>, false, true},
-    {"ATAN2", 2, 2, fnAtan2, false, true},
-    {"DEGREES", 1, 1, unary<fnDegrees>, false, true},
-    {"RADIANS", 1, 1, unary<fnRadians>, false, true},
-    {"EXP", 1, 1, unary<fnExp>, false, true},
-    {"LN", 1, 1, fnLn, false, true},
-    {"LOG10", 1, 1, fnLog10, false, true},
-    {"TRUE", 0, 0, fnTrue, false, false},
-    {"FALSE", 0, 0, fnFalse, false, false},
-    {"LEN", 1, 1, fnLen, false, false},
-    {"LEFT", 1, 2, fnLeft, false, false},
-    {"RIGHT", 1, 2, fnRight, false, false},
-    {"MID", 3, 3, fnMid, false, false},
-    {"UPPER", 1, 1, fnCase<asciiUpper>, false, false},
-    {"LOWER", 1, 1, fnCase<asciiLower>, false, false},
-    {"TRIM", 1, 1, fnTrim, false, false},
-    {"CONCATENATE", 1, -1, fnConcatenate, false, false},
-    {"VALUE", 1, 1, fnValue, false, false},
-    {"ISBLANK", 1, 1, fnIsBlank, false, false},
+    {"IF", 2, 3, nullptr, false, nullptr},
+    {"AND", 1, -1, fnLogic<true>, true, nullptr},
+    {"OR", 1, -1, fnLogic<false>, true, nullptr},
+    {"NOT", 1, 1, fnNot, false, nullptr},
+    {"ABS", 1, 1, ofNumbers<unaryOn<fnAbs>>, false, unaryOn<fnAbs>},
+    {"INT", 1, 1, ofNumbers<unaryOn<fnInt>>, false, unaryOn<fnInt>},
+    {"TRUNC", 1, 1, ofNumbers<unaryOn<fnTrunc>>, false, unaryOn<fnTrunc>},
+    {"ROUND", 1, 2, ofNumbers<roundOn<Round::Nearest>>, false, roundOn<Round::Nearest>},
+    {"ROUNDUP", 1, 2, ofNumbers<roundOn<Round::Up>>, false, roundOn<Round::Up>},
+    {"ROUNDDOWN", 1, 2, ofNumbers<roundOn<Round::Down>>, false, roundOn<Round::Down>},
+    {"MOD", 2, 2, ofNumbers<modOn>, false, modOn},
+    {"POWER", 2, 2, ofNumbers<powerOn>, false, powerOn},
+    {"MIN", 1, -1, fnMin, true, nullptr},
+    {"MAX", 1, -1, fnMax, true, nullptr},
+    {"SUM", 1, -1, fnSum, true, nullptr},
+    {"AVERAGE", 1, -1, fnAverage, true, nullptr},
+    {"COUNT", 1, -1, fnCount, true, nullptr},
+    {"SQRT", 1, 1, ofNumbers<sqrtOn>, false, sqrtOn},
+    {"PI", 0, 0, ofNumbers<piOn>, false, piOn},
+    {"SIN", 1, 1, ofNumbers<unaryOn<fnSin>>, false, unaryOn<fnSin>},
+    {"COS", 1, 1, ofNumbers<unaryOn<fnCos>>, false, unaryOn<fnCos>},
+    {"TAN", 1, 1, ofNumbers<unaryOn<fnTan>>, false, unaryOn<fnTan>},
+    {"ASIN", 1, 1, ofNumbers<unaryOn<fnAsin>>, false, unaryOn<fnAsin>},
+    {"ACOS", 1, 1, ofNumbers<unaryOn<fnAcos>>, false, unaryOn<fnAcos>},
+    {"ATAN", 1, 1, ofNumbers<unaryOn<fnAtan>>, false, unaryOn<fnAtan>},
+    {"ATAN2", 2, 2, ofNumbers<atan2On>, false, atan2On},
+    {"DEGREES", 1, 1, ofNumbers<unaryOn<fnDegrees>>, false, unaryOn<fnDegrees>},
+    {"RADIANS", 1, 1, ofNumbers<unaryOn<fnRadians>>, false, unaryOn<fnRadians>},
+    {"EXP", 1, 1, ofNumbers<unaryOn<fnExp>>, false, unaryOn<fnExp>},
+    {"LN", 1, 1, ofNumbers<lnOn>, false, lnOn},
+    {"LOG10", 1, 1, ofNumbers<log10On>, false, log10On},
+    {"TRUE", 0, 0, fnTrue, false, nullptr},
+    {"FALSE", 0, 0, fnFalse, false, nullptr},
+    {"LEN", 1, 1, fnLen, false, nullptr},
+    {"LEFT", 1, 2, fnLeft, false, nullptr},
+    {"RIGHT", 1, 2, fnRight, false, nullptr},
+    {"MID", 3, 3, fnMid, false, nullptr},
+    {"UPPER", 1, 1, fnCase<asciiUpper>, false, nullptr},
+    {"LOWER", 1, 1, fnCase<asciiLower>, false, nullptr},
+    {"TRIM", 1, 1, fnTrim, false, nullptr},
+    {"CONCATENATE", 1, -1, fnConcatenate, false, nullptr},
+    {"VALUE", 1, 1, fnValue, false, nullptr},
+    {"ISBLANK", 1, 1, fnIsBlank, false, nullptr},
 };
 
 bool equalsIgnoringCase(std::string_view a, const char* b)

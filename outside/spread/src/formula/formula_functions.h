@@ -12,6 +12,8 @@ namespace ssformula {
 /// Arguments reach a built-in already resolved: a reference as the cell's
 /// value, a block as a Range the function expands through the model.
 using BuiltinImpl = Value (*)(std::span<Value> args, ModelContext& model);
+/// A function of numbers on plain numbers: the error its result is, or None.
+using NumbersImpl = ErrorCode (*)(const double* args, size_t argc, double& out);
 
 struct BuiltinFunction {
     const char* name;  // upper case
@@ -19,10 +21,9 @@ struct BuiltinFunction {
     int maxArgs;         // -1: any number
     BuiltinImpl impl;    // null for IF, which the parser turns into jumps
     bool cellsAsBlocks;  // a lone cell argument is read as a 1x1 block (its text skipped)
-    // The result depends on the numbers its arguments read as only (each
-    // read as readNumber does), so arguments that are all numbers may be
-    // handed over as plain numbers.
-    bool ofNumbers;
+    // Set when the result depends only on the numbers the arguments read as
+    // (each read as readNumber does): the same function on plain numbers.
+    NumbersImpl ofNumbers;
 };
 
 /// The built-in of that name (case ignored), or null.

@@ -321,7 +321,6 @@ void Interpreter::callNamed(const Formula& f, const FormulaOp& op)
 namespace {
 enum class Plain : uint8_t { Number, Bool, Cell };
 constexpr size_t kPlainDepth = 32;
-constexpr size_t kPlainArgs = 2;
 }  // namespace
 
 bool Interpreter::runOnNumbers(const Formula& f, CellAddr anchor, Value& result)
@@ -416,19 +415,13 @@ bool Interpreter::runOnNumbers(const Formula& f, CellAddr anchor, Value& result)
                 break;
             case OpCode::CallBuiltin: {
                 const BuiltinFunction& fn = builtinAt(op.index);
-                if (!fn.ofNumbers || op.argc < fn.minArgs || (fn.maxArgs >= 0 && op.argc > fn.maxArgs) ||
-                    op.argc > kPlainArgs)
+                if (!fn.ofNumbers || op.argc < fn.minArgs || (fn.maxArgs >= 0 && op.argc > fn.maxArgs))
                     return false;
-                Value args[kPlainArgs];
                 sp -= op.argc;
-                for (size_t i = 0; i < op.argc; ++i) {
-                    args[i].kind = ValueKind::Number;
-                    args[i].number = at[sp + i];
-                }
-                const Value r = fn.impl(std::span<Value>(args, op.argc), model_);
-                if (r.kind != ValueKind::Number)
+                double r;
+                if (fn.ofNumbers(at + sp, op.argc, r) != ErrorCode::None)
                     return false;
-                push(r.number, Plain::Number);
+                push(r, Plain::Number);
                 break;
             }
             default:

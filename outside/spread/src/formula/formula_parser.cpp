@@ -108,6 +108,9 @@ public:
         std::vector<Pending> pending;
         std::vector<OpenCall> calls;
         std::vector<int64_t> operands;
+        std::vector<FormulaOp> code;
+        std::string printText;
+        std::vector<PrintRef> printRefs;
     };
 
     Parser(Scratch& scratch, CellAddr origin, const NameResolver& resolver)
@@ -116,18 +119,22 @@ public:
           resolver_(resolver),
           pending_(scratch.pending),
           calls_(scratch.calls),
-          operands_(scratch.operands)
+          operands_(scratch.operands),
+          code_(scratch.code),
+          printText_(scratch.printText),
+          printRefs_(scratch.printRefs)
     {
         pending_.clear();
         calls_.clear();
         operands_.clear();
+        code_.clear();
+        printText_.clear();
+        printRefs_.clear();
     }
 
     std::shared_ptr<Formula> run()
     {
         f_ = std::make_shared<Formula>();
-        f_->code.reserve(tokens_.size());  // kept as reserved: the code then follows the formula in memory
-        f_->print.reserve(tokens_.size() / 2 + 1);
         if (peek().op == LexOp::End)
             throw ParseError("empty formula");
         bool operand = true;  // an operand comes next, not an operator
@@ -154,7 +161,7 @@ public:
                     fail("unexpected ,");
                 endArgument();
                 take(",");
-                calls_.back().argStart = f_->code.size();
+                calls_.back().argStart = code_.size();
                 operand = true;
             } else if (t.op == LexOp::Close) {
                 reduce(1);
@@ -177,6 +184,10 @@ public:
                 fail("unexpected " + std::string(lexOpName(t.op)));
             }
         }
+        // Made at the end, exactly as long as they are.
+        f_->code.assign(code_.data(), code_.size());
+        f_->print.text.assign(printText_);
+        f_->print.refs.assign(printRefs_.begin(), printRefs_.end());
         collectPrecedents();
         f_->ofNumbers = runsOnNumbers(*f_);
         return f_;
@@ -195,21 +206,16 @@ private:
     {
         throw ParseError(what + " at " + std::to_string(peek().pos));
     }
-    void printText(const std::string& s)
+    void printText(const std::string& s) { printText_ += s; }
+    void printRef(bool range, const RefSpec& first, const RefSpec& last = RefSpec())
     {
-        if (!f_->print.empty() && f_->print.back().kind == PrintToken::Kind::Text) {
-            f_->print.back().text += s;
-            return;
-        }
-        PrintToken t;
-        t.text = s;
-        f_->print.push_back(std::move(t));
+        printRefs_.push_back({static_cast<uint32_t>(printText_.size()), range, first, last});
     }
-    void emit(OpCode c, uint32_t index = 0, uint16_t argc = 0) { f_->code.emplace_back(c, argc, index); }
+    void emit(OpCode c, uint32_t index = 0, uint16_t argc = 0) { code_.emplace_back(c, argc, index); }
     void emitNumber(double d)
     {
         emit(OpCode::PushNumber);
-        f_->code.back().number = d;
+        code_.back().number = d;
     }
     uint32_t addString(std::string s)
     {
@@ -243,7 +249,7 @@ private:
     {
         for (size_t i = operands_.size() - n; i < operands_.size(); ++i)
             if (arithmetic && operands_[i] >= 0)
-                f_->code[static_cast<size_t>(operands_[i])].code = OpCode::PushCellNumber;
+                code_[static_cast<size_t>(operands_[i])].code = OpCode::PushCellNumber;
         operands_.resize(operands_.size() - n);
         operand();
     }
@@ -290,7 +296,7 @@ private:
             case LexOp::Close:
                 // An argument left out, as in IF(A1,,2): an empty value.
                 if (!pending_.empty() && pending_.back().kind == Pending::Call &&
-                    f_->code.size() == calls_.back().argStart) {
+                    code_.size() == calls_.back().argStart) {
                     emit(OpCode::PushEmpty);
                     operand();
                     return true;
@@ -318,13 +324,11 @@ private:
                 operand();
                 return true;
             }
-            PrintToken p;
-            p.kind = PrintToken::Kind::Ref;
-            p.first = a.relativeTo(origin_);
-            f_->print.push_back(p);
+            const RefSpec cell = a.relativeTo(origin_);
+            printRef(false, cell);
             emit(OpCode::PushCell);
-            f_->code.back().setRef(p.first);
-            operand(static_cast<int64_t>(f_->code.size() - 1));
+            code_.back().setRef(cell);
+            operand(static_cast<int64_t>(code_.size() - 1));
             return true;
         }
         std::string upper = t.text;
@@ -342,11 +346,7 @@ private:
     // Corners in the form of a Formula; they are put in order when it runs.
     void range(RefSpec a, RefSpec b)
     {
-        PrintToken p;
-        p.kind = PrintToken::Kind::Range;
-        p.first = a;
-        p.last = b;
-        f_->print.push_back(p);
+        printRef(true, a, b);
         f_->ranges.push_back({a, b});
         emit(OpCode::PushRange, static_cast<uint32_t>(f_->ranges.size() - 1));
     }
@@ -362,7 +362,7 @@ private:
             ch = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
         printText(written);
         take("(");
-        c.start = c.argStart = f_->code.size();
+        c.start = c.argStart = code_.size();
         calls_.push_back(std::move(c));
         if (peek().op == LexOp::Close) {
             take(")");
@@ -378,7 +378,7 @@ private:
     {
         OpenCall& c = calls_.back();
         ++c.argc;
-        std::vector<FormulaOp>& code = f_->code;
+        std::vector<FormulaOp>& code = code_;
         if (code.size() == c.argStart + 1 && code.back().code == OpCode::PushCell) {
             // A function found when it runs may want a bare reference itself;
             // built-ins that read blocks read a lone cell as a block, so its
@@ -410,7 +410,7 @@ private:
         OpenCall c = std::move(calls_.back());
         calls_.pop_back();
         consume(c.argc, false);
-        std::vector<FormulaOp>& code = f_->code;
+        std::vector<FormulaOp>& code = code_;
         if (c.isIf()) {
             if (c.argc == 2 || c.argc == 3) {
                 if (c.argc == 2)
@@ -471,6 +471,9 @@ private:
     std::vector<Pending>& pending_;
     std::vector<OpenCall>& calls_;    // one per Call in pending_, in order
     std::vector<int64_t>& operands_;  // the values the code leaves, as far as read
+    std::vector<FormulaOp>& code_;    // the formula's code as far as read
+    std::string& printText_;          // its printed form as far as read
+    std::vector<PrintRef>& printRefs_;
 };
 
 Parser::Scratch& parseScratch()
@@ -484,7 +487,7 @@ struct TrimScratch {
     Parser::Scratch& scratch;
     ~TrimScratch()
     {
-        if (scratch.tokens.capacity() > 4096)
+        if (scratch.tokens.capacity() > 4096 || scratch.printText.capacity() > 65536)
             scratch = Parser::Scratch();
     }
 };
@@ -508,22 +511,19 @@ std::string printFormula(const Formula& f, CellAddr origin, const NameResolver& 
 std::string printFormula(const Formula& f, CellAddr anchor, CellAddr at, const NameResolver& resolver)
 {
     auto ref = [&](const RefSpec& r) { return resolver.print({r.at(anchor), r.colAbs, r.rowAbs}, at); };
+    const std::string& text = f.print.text;
     std::string s;
-    for (const PrintToken& t : f.print) {
-        switch (t.kind) {
-            case PrintToken::Kind::Text:
-                s += t.text;
-                break;
-            case PrintToken::Kind::Ref:
-                s += ref(t.first);
-                break;
-            case PrintToken::Kind::Range:
-                s += ref(t.first);
-                s += ':';
-                s += ref(t.last);
-                break;
+    size_t from = 0;
+    for (const PrintRef& r : f.print.refs) {
+        s.append(text, from, r.at - from);
+        from = r.at;
+        s += ref(r.first);
+        if (r.range) {
+            s += ':';
+            s += ref(r.last);
         }
     }
+    s.append(text, from);
     return s;
 }
 

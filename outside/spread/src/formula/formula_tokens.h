@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,7 @@ struct FormulaOp {
         double number;
         CellAddr cell;
     };
+    FormulaOp() : FormulaOp(OpCode::PushEmpty) {}
     FormulaOp(OpCode c, uint16_t a = 0, uint32_t i = 0) : code(c), argc(a), index(i), number(0) {}
 
     RefSpec ref() const { return {cell, (cellAbs & 1) != 0, (cellAbs & 2) != 0}; }
@@ -103,11 +105,53 @@ struct FormulaOp {
     CellAddr cellAt(CellAddr anchor) const { return ref().at(anchor); }
 };
 
-/// One piece of the formula's text for printing it back.
-struct PrintToken {
-    enum class Kind : uint8_t { Text, Ref, Range } kind = Kind::Text;
-    std::string text;
+/// A reference in the printed form: where in its text it stands, and the
+/// one cell or the block's two corners in the form of RefSpec.
+struct PrintRef {
+    uint32_t at = 0;  // the reference comes before text[at]
+    bool range = false;
     RefSpec first, last;
+};
+
+/// The formula's text for printing it back: the text as printed with the
+/// references taken out, and the references with where they go, in order.
+struct PrintForm {
+    std::string text;
+    std::vector<PrintRef> refs;
+};
+
+/// A formula's code, kept inside the formula when short, so running it reads
+/// one block of memory from the formula's head on; longer code lies on the
+/// heap. Set once, whole.
+class OpList {
+public:
+    OpList() = default;
+    OpList(const OpList& o) { assign(o.data(), o.size()); }
+    OpList& operator=(const OpList& o)
+    {
+        if (this != &o)
+            assign(o.data(), o.size());
+        return *this;
+    }
+    void assign(const FormulaOp* ops, size_t n)
+    {
+        heap_.reset(n > kInline ? new FormulaOp[n] : nullptr);
+        std::copy(ops, ops + n, heap_ ? heap_.get() : inline_);
+        size_ = static_cast<uint32_t>(n);
+    }
+    const FormulaOp* data() const { return heap_ ? heap_.get() : inline_; }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const FormulaOp* begin() const { return data(); }
+    const FormulaOp* end() const { return data() + size_; }
+    const FormulaOp& operator[](size_t i) const { return data()[i]; }
+    const FormulaOp& back() const { return data()[size_ - 1]; }
+
+private:
+    static constexpr size_t kInline = 16;
+    uint32_t size_ = 0;
+    std::unique_ptr<FormulaOp[]> heap_;
+    FormulaOp inline_[kInline];
 };
 
 /// A short list of blocks kept inside its owner; longer ones spill to the heap.
@@ -140,14 +184,15 @@ private:
 /// the form of RefSpec, so one Formula serves every cell whose formula reads
 /// the same way relative to itself.
 struct Formula {
-    std::vector<FormulaOp> code;
+    // What every recalculation reads, first and side by side.
+    bool callsOut = false;   // calls a function that is not built in
+    bool ofNumbers = false;  // only ops the interpreter can run on plain numbers (see Interpreter)
+    OpList code;
     RangeList precedents;              // every block whose values it reads, once; a cell as a 1x1 block
     std::vector<RefRange> referenced;  // cells passed bare to functions found when they run, not read above
     std::vector<std::string> strings;
     std::vector<RefRange> ranges;
-    std::vector<PrintToken> print;
-    bool callsOut = false;   // calls a function that is not built in
-    bool ofNumbers = false;  // only ops the interpreter can run on plain numbers (see Interpreter)
+    PrintForm print;
 };
 
 const char* opCodeName(OpCode code);
