@@ -1,6 +1,7 @@
 // fuzz_formula.cpp - one formula alone: parsed, evaluated, shown, and the
-// shown text parses back to the same formula. The first byte picks the
-// reference style.
+// shown text parses back to the same formula; a sheet that has seen every
+// earlier input (its formulas shared by shape) shows and computes what a
+// new sheet does. The first byte picks the reference style.
 #include <fpspread.h>
 
 #include <cstdint>
@@ -47,6 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     char value[64];
     SSGetValue(sheet, 5, 5, value, sizeof value);
     std::string once = formulaOf(sheet);
+    {
+        HWND fresh = makeSheet();
+        SSSetRefStyle(fresh, static_cast<short>(data[0] % 3));
+        char freshValue[64];
+        if (!SSSetFormula(fresh, 5, 5, formula.c_str(), TRUE) ||
+            SSGetValue(fresh, 5, 5, freshValue, sizeof freshValue) < 0 || formulaOf(fresh) != once ||
+            std::string(freshValue) != value)
+            std::abort();
+        DestroyWindow(fresh);
+    }
     if (!once.empty()) {
         if (!SSSetFormula(sheet, 5, 5, once.c_str(), TRUE) || formulaOf(sheet) != once)
             std::abort();
