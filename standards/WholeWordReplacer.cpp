@@ -124,6 +124,10 @@ void WholeWordReplacer::addWordNames(const std::string& s, int after, std::vecto
         size_t end = i;
         while (end < s.size() && isWordChar(s[end]))
             ++end;
+        if (!firstOfWordName_[static_cast<unsigned char>(trxFoldCase(s[i]))]) {
+            i = end;
+            continue;
+        }
         word.assign(s, i, end - i);
         for (char& c : word)
             c = trxFoldCase(c);

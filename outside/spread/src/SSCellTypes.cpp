@@ -1,6 +1,9 @@
 // SSCellTypes.cpp - cell-type makers and their application to cells
 #include <trx_paths.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "SpreadWindow.h"
 
 using trxspread::SpreadState;
@@ -12,9 +15,20 @@ LPSS_CELLTYPE fresh(LPSS_CELLTYPE ct, short type, long style)
 {
     if (!ct)
         return nullptr;
-    *ct = SS_CELLTYPE();
+    // Every field as a new record has it, the texts' room kept: callers
+    // fill one record for cell after cell.
     ct->Type = type;
     ct->Style = style;
+    ct->MaxLen = 0;
+    ct->Decimals = 0;
+    ct->Min = 0;
+    ct->Max = 0;
+    ct->Text.clear();
+    std::fill(std::begin(ct->Pict), std::end(ct->Pict), 0);
+    std::fill(std::begin(ct->PictType), std::end(ct->PictType), 0);
+    ct->PictFile.clear();
+    ct->PictData.clear();
+    ct->hPict = 0;
     return ct;
 }
 

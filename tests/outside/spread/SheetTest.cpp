@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <tuple>
+#include <vector>
 
 #include "SpreadFixture.h"
 
@@ -125,6 +128,30 @@ TEST_F(SheetTest, TypingACellAgainTakesEveryFieldThatDiffers)
     ASSERT_TRUE(SSGetCellType(sheet_, 1, 1, &back));
     EXPECT_EQ(back.Max, 200);
     EXPECT_TRUE(SSSetValue(sheet_, 1, 1, "150"));
+}
+
+TEST_F(SheetTest, AMakerGivenAFilledRecordLeavesNothingOfTheOldType)
+{
+    SS_CELLTYPE reused;
+    SSSetTypeCheckBox(sheet_, &reused, 0x300, "caption", 5, 6, 7, 6, 5, 6, 7, 6);
+    reused.MaxLen = 9;
+    reused.Min = -4;
+    reused.PictFile = "C:\\p.bmp";
+    reused.PictData = {1, 2};
+    reused.hPict = 77;
+    SSSetTypeNumberEx(sheet_, &reused, 0x10100000, 7, -9, 9);
+    SS_CELLTYPE fresh;
+    SSSetTypeNumberEx(sheet_, &fresh, 0x10100000, 7, -9, 9);
+    SSSetCellType(sheet_, 1, 1, &fresh);
+    SSSetCellType(sheet_, 2, 1, &reused);
+    SS_CELLTYPE a, b;
+    ASSERT_TRUE(SSGetCellType(sheet_, 1, 1, &a));
+    ASSERT_TRUE(SSGetCellType(sheet_, 2, 1, &b));
+    EXPECT_TRUE(a.Text.empty() && b.Text.empty() && b.PictFile.empty() && b.PictData.empty());
+    EXPECT_EQ(std::vector<intptr_t>(std::begin(b.Pict), std::end(b.Pict)), std::vector<intptr_t>(4, 0));
+    EXPECT_EQ(std::vector<WORD>(std::begin(b.PictType), std::end(b.PictType)), std::vector<WORD>(4, 0));
+    EXPECT_EQ(std::make_tuple(b.Type, b.Style, b.MaxLen, b.Decimals, b.Min, b.Max, b.hPict),
+              std::make_tuple(a.Type, a.Style, a.MaxLen, a.Decimals, a.Min, a.Max, a.hPict));
 }
 
 TEST_F(SheetTest, CellTypeNumbersAreFixed)
