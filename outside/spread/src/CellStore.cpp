@@ -1,4 +1,4 @@
-// CellStore.cpp - the pools the extra parts of cells and the blocks' numbers come from
+// CellStore.cpp - the pool the extra parts of cells come from
 #include "CellStore.h"
 
 #include <vector>
@@ -16,11 +16,9 @@ namespace trxspread {
 
 namespace {
 
-/// Slots of one size and alignment in blocks of growing size, never given
-/// back; a freed slot is the next one handed out. The stand-in's windows
-/// live on one thread.
-template <class T>
-class SlotPool {
+/// Blocks of growing size, never given back; a freed slot is the next one
+/// handed out. The stand-in's windows live on one thread.
+class ExtraPool {
 public:
     void* take()
     {
@@ -53,7 +51,8 @@ public:
         TRX_EXTRA_UNPOISON(&s->next, sizeof s->next);
     }
 
-    static constexpr size_t kSlot = (sizeof(T) + alignof(T) - 1) / alignof(T) * alignof(T);
+    static constexpr size_t kSlot =
+        (sizeof(CellExtra) + alignof(CellExtra) - 1) / alignof(CellExtra) * alignof(CellExtra);
 
 private:
     struct FreeSlot {
@@ -68,38 +67,25 @@ private:
     FreeSlot* free_ = nullptr;
 };
 
-template <class T>
-SlotPool<T>& pool()
+ExtraPool& pool()
 {
     // Never destroyed: cells of static windows may go after it otherwise.
-    static SlotPool<T>* p = new SlotPool<T>();
+    static ExtraPool* p = new ExtraPool();
     return *p;
 }
 
 }  // namespace
 
-// CellExtra and BlockNumbers are final: every request
-// is for one of its size.
+// CellExtra is final: every request is for one of its size.
 void* CellExtra::operator new(size_t)
 {
-    return pool<CellExtra>().take();
+    return pool().take();
 }
 
 void CellExtra::operator delete(void* p) noexcept
 {
     if (p)
-        pool<CellExtra>().give(p);
-}
-
-void* BlockNumbers::operator new(size_t)
-{
-    return pool<BlockNumbers>().take();
-}
-
-void BlockNumbers::operator delete(void* p) noexcept
-{
-    if (p)
-        pool<BlockNumbers>().give(p);
+        pool().give(p);
 }
 
 }  // namespace trxspread

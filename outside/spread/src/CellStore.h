@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "BlockNumbers.h"
 #include "formula/formula_tokens.h"
 #include "formula/formula_value.h"
 
@@ -84,33 +85,6 @@ struct CellExtra final {
     // From a pool of their own, side by side in the order they were made:
     // a recalculation sweeping many formulas then reads their results in
     // order instead of wherever the heap put them between parsed formulas.
-    static void* operator new(size_t bytes);
-    static void operator delete(void* p) noexcept;
-};
-
-/// Rows per block of a column in the store (CellStore).
-inline constexpr int kBlockRowBits = 5;
-inline constexpr int kBlockRows = 1 << kBlockRowBits;
-
-/// What the texts of a block's cells read as, apart from the cells: sums read
-/// a block's numbers here, 8 bytes a cell, instead of the cells themselves.
-/// Invariant: a slot's bit in known is set only while its cell holds no
-/// formula and its data is as it was read; the bit in numeric then tells
-/// whether the data reads as number[slot]. Anything that changes a cell's
-/// data or formula clears its bits (Cell::changed).
-struct BlockNumbers final {
-    double number[kBlockRows];
-    uint32_t known = 0;
-    uint32_t numeric = 0;
-
-    void forget(int slot)
-    {
-        known &= ~(1u << slot);
-        numeric &= ~(1u << slot);
-    }
-
-    // From a pool of their own, side by side in the order they were made:
-    // the numbers of a column filled from the top lie one after the other.
     static void* operator new(size_t bytes);
     static void operator delete(void* p) noexcept;
 };
@@ -243,12 +217,16 @@ private:
 class CellStore {
 public:
     CellStore() = default;
-    CellStore(CellStore&& o) noexcept : runs_(std::move(o.runs_)), size_(o.size_) { o.clearMoved(); }
+    CellStore(CellStore&& o) noexcept : runs_(std::move(o.runs_)), numbers_(std::move(o.numbers_)), size_(o.size_)
+    {
+        o.clearMoved();
+    }
     CellStore& operator=(CellStore&& o) noexcept
     {
         if (this != &o) {
             clear();
             runs_ = std::move(o.runs_);
+            numbers_ = std::move(o.numbers_);
             size_ = o.size_;
             o.clearMoved();
             forgetLast();
@@ -280,7 +258,7 @@ public:
     {
         Run* run = runOf(k);
         if (!run) {
-            auto owned = std::make_unique<Run>();
+            auto owned = std::make_unique<Run>(numbers_.take());
             run = owned.get();
             runs_.emplace(runKey(k), std::move(owned));
             remember(runKey(k), run);
@@ -314,6 +292,7 @@ public:
         run.present &= ~bit;
         --size_;
         if (run.present == 0) {
+            numbers_.give(run.numbers);
             runs_.erase(it);
             forgetLast();
         }
@@ -334,7 +313,12 @@ public:
                     --size_;
                 }
             }
-            it = run.present ? std::next(it) : runs_.erase(it);
+            if (run.present) {
+                ++it;
+            } else {
+                numbers_.give(run.numbers);
+                it = runs_.erase(it);
+            }
         }
         forgetLast();
     }
@@ -344,6 +328,7 @@ public:
             for (uint32_t bits = run->present; bits; bits &= bits - 1)
                 std::destroy_at(run->cell(std::countr_zero(bits)));
         runs_.clear();
+        numbers_.clear();
         size_ = 0;
         forgetLast();
     }
@@ -444,13 +429,10 @@ private:
 
     struct Run {
         // The cells' bytes are left as they are: each is made when it is added.
-        Run() : numbers(new BlockNumbers) {}
-        ~Run() { delete numbers; }
-        Run(const Run&) = delete;
-        Run& operator=(const Run&) = delete;
+        explicit Run(BlockNumbers* n) : numbers(n) {}
 
         alignas(Cell) std::byte cells[kRun * sizeof(Cell)];
-        BlockNumbers* numbers;  // owned; right after the cells, where Cell::numbers finds it
+        BlockNumbers* numbers;  // from the store's numbers_; right after the cells, where Cell::numbers finds it
         uint32_t present = 0;
         Cell* cell(int slot)
         {
@@ -524,6 +506,7 @@ private:
     void clearMoved()
     {
         runs_.clear();
+        numbers_.clear();
         size_ = 0;
         forgetLast();
     }
@@ -533,6 +516,7 @@ private:
     }
 
     std::unordered_map<Key, std::unique_ptr<Run>, KeyHash> runs_;
+    NumberArena numbers_;  // the blocks' numbers
     size_t size_ = 0;
     struct LastRun {
         Key key = 0;
