@@ -56,11 +56,15 @@ TEST(FixedTextTest, AgreesWithPrintfOnEdgesAndRandomNumbers)
 
     std::mt19937_64 rng(20261219);
     std::uniform_int_distribution<int> decimals(0, 15);
-    for (int i = 0; i < 300000; ++i) {
+    for (int i = 0; i < 450000; ++i) {
         // Any double by its bits, and decimals of a few digits (the numbers
         // a sheet holds) where rounding meets its ties.
         double v;
-        if (i % 2 == 0) {
+        if (i % 3 == 2) {
+            // Binary fractions: exact ties between two shown numbers.
+            v = static_cast<double>(static_cast<int64_t>(rng() % 2000000) - 1000000) /
+                static_cast<double>(uint64_t{1} << (1 + rng() % 30));
+        } else if (i % 3 == 0) {
             const uint64_t bits = rng();
             std::memcpy(&v, &bits, sizeof v);
             if (!std::isfinite(v))

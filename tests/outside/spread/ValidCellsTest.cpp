@@ -1,6 +1,9 @@
 // ValidCellsTest.cpp - the stored cells of a sheet listed in reading order
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -43,6 +46,35 @@ TEST_F(ValidCellsTest, ListsTheStoredCellsInsideTheSizeInReadingOrder)
         ASSERT_EQ(SSGetValidCells(sheet_, c.byRows, few.data(), fewRows.data(), 2), 6);
         EXPECT_EQ(std::make_pair(few[1], fewRows[1]), c.order[1]);
         EXPECT_EQ(fewRows[2], -1);
+    }
+}
+
+TEST_F(ValidCellsTest, ManyCellsFarApartComeInReadingOrder)
+{
+    SSSetMaxCols(sheet_, 70000);
+    SSSetMaxRows(sheet_, 300000);
+    std::mt19937 rng(20261219);
+    std::set<std::pair<SS_COORD, SS_COORD>> set;  // (col, row)
+    // Small and large addresses, so that every byte of them differs somewhere.
+    for (int i = 0; i < 3000; ++i) {
+        const SS_COORD col = i % 3 == 0 ? 1 + rng() % 70000 : 1 + rng() % 12;
+        const SS_COORD row = i % 2 == 0 ? 1 + rng() % 300000 : 1 + rng() % 300;
+        set.emplace(col, row);
+        SSSetData(sheet_, col, row, "x");
+    }
+    const SS_COORD n = static_cast<SS_COORD>(set.size());
+    ASSERT_EQ(SSGetValidCells(sheet_, TRUE, nullptr, nullptr, 0), n);
+    for (BOOL byRows : {TRUE, FALSE}) {
+        std::vector<std::pair<SS_COORD, SS_COORD>> want;  // (major, minor)
+        for (const auto& [c, r] : set)
+            want.emplace_back(byRows ? r : c, byRows ? c : r);
+        std::sort(want.begin(), want.end());
+        std::vector<SS_COORD> cols(static_cast<size_t>(n)), rows(static_cast<size_t>(n));
+        ASSERT_EQ(SSGetValidCells(sheet_, byRows, cols.data(), rows.data(), n), n);
+        for (size_t i = 0; i < want.size(); ++i) {
+            const auto got = byRows ? std::make_pair(rows[i], cols[i]) : std::make_pair(cols[i], rows[i]);
+            ASSERT_EQ(got, want[i]) << (byRows ? "by rows, " : "by columns, ") << i;
+        }
     }
 }
 
