@@ -134,7 +134,7 @@ public:
 
     std::shared_ptr<Formula> run()
     {
-        f_ = std::make_shared<Formula>();
+        f_ = makeFormula();
         if (peek().op == LexOp::End)
             throw ParseError("empty formula");
         bool operand = true;  // an operand comes next, not an operator

@@ -1,9 +1,112 @@
 // formula_tokens.cpp - printing formula code for traces and tests
 #include "formula_tokens.h"
 
+#include <cstddef>
 #include <ostream>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define TRX_FORMULA_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define TRX_FORMULA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define TRX_FORMULA_POISON(p, n) ((void)(p), (void)(n))
+#define TRX_FORMULA_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace ssformula {
+
+namespace {
+
+// Slots of one size in blocks of growing size, never given back; a freed
+// slot is the next one handed out. Sheets live on one thread.
+template <size_t Size>
+class FormulaSlots {
+public:
+    void* take()
+    {
+        if (free_) {
+            FreeSlot* s = free_;
+            TRX_FORMULA_UNPOISON(s, Size);
+            free_ = s->next;
+            return s;
+        }
+        if (left_ == 0) {
+            const size_t count = blocks_.size() < 8 ? kFirstBlock << blocks_.size() : kLargestBlock;
+            blocks_.push_back(static_cast<std::byte*>(::operator new(count* Size)));
+            next_ = blocks_.back();
+            left_ = count;
+            TRX_FORMULA_POISON(next_, count * Size);
+        }
+        void* p = next_;
+        next_ += Size;
+        --left_;
+        TRX_FORMULA_UNPOISON(p, Size);
+        return p;
+    }
+    void give(void* p)
+    {
+        auto* s = static_cast<FreeSlot*>(p);
+        s->next = free_;
+        free_ = s;
+        TRX_FORMULA_POISON(p, Size);
+        TRX_FORMULA_UNPOISON(&s->next, sizeof s->next);
+    }
+
+private:
+    struct FreeSlot {
+        FreeSlot* next;
+    };
+    static constexpr size_t kFirstBlock = 16;
+    static constexpr size_t kLargestBlock = kFirstBlock << 8;
+    std::vector<std::byte*> blocks_;
+    std::byte* next_ = nullptr;
+    size_t left_ = 0;
+    FreeSlot* free_ = nullptr;
+};
+
+// Hands out the one block a shared Formula and its counts live in.
+template <class T>
+struct FormulaAllocator {
+    using value_type = T;
+    static constexpr size_t kSize =
+        (sizeof(T) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    FormulaAllocator() = default;
+    template <class U>
+    FormulaAllocator(const FormulaAllocator<U>&)
+    {
+    }
+    static FormulaSlots<kSize>& slots()
+    {
+        // Never destroyed: formulas of static windows may go after it otherwise.
+        static FormulaSlots<kSize>* s = new FormulaSlots<kSize>();
+        return *s;
+    }
+    T* allocate(size_t n)
+    {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return n == 1 ? static_cast<T*>(slots().take()) : std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, size_t n)
+    {
+        if (n == 1)
+            slots().give(p);
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+    template <class U>
+    bool operator==(const FormulaAllocator<U>&) const
+    {
+        return true;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<Formula> makeFormula()
+{
+    return std::allocate_shared<Formula>(FormulaAllocator<Formula>());
+}
 
 const char* opCodeName(OpCode code)
 {

@@ -195,6 +195,11 @@ struct Formula {
     PrintForm print;
 };
 
+/// A new Formula, side by side in memory with those made before it, so a
+/// recalculation going through a sheet's formulas in the order they were
+/// set reads memory in order.
+std::shared_ptr<Formula> makeFormula();
+
 const char* opCodeName(OpCode code);
 std::ostream& operator<<(std::ostream& os, const FormulaOp& op);
 
