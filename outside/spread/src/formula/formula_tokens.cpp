@@ -2,8 +2,14 @@
 #include "formula_tokens.h"
 
 #include <cstddef>
+#include <cstdlib>
+#include <new>
 #include <ostream>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -32,8 +38,8 @@ public:
             return s;
         }
         if (left_ == 0) {
-            const size_t count = blocks_.size() < 8 ? kFirstBlock << blocks_.size() : kLargestBlock;
-            blocks_.push_back(static_cast<std::byte*>(::operator new(count* Size)));
+            const size_t count = blocks_.size() < 8 ? kFirstBlock << blocks_.size() : kLargeBlockBytes / Size;
+            blocks_.push_back(blocks_.size() < 8 ? static_cast<std::byte*>(::operator new(count* Size)) : largeBlock());
             next_ = blocks_.back();
             left_ = count;
             TRX_FORMULA_POISON(next_, count * Size);
@@ -58,7 +64,19 @@ private:
         FreeSlot* next;
     };
     static constexpr size_t kFirstBlock = 16;
-    static constexpr size_t kLargestBlock = kFirstBlock << 8;
+    // Large sheets' formulas lie in blocks of huge pages where the system
+    // has them: a recalculation then walks them with few address lookups.
+    static constexpr size_t kLargeBlockBytes = size_t(4) << 20;
+    static std::byte* largeBlock()
+    {
+        void* p = std::aligned_alloc(size_t(2) << 20, kLargeBlockBytes);
+        if (!p)
+            throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        madvise(p, kLargeBlockBytes, MADV_HUGEPAGE);
+#endif
+        return static_cast<std::byte*>(p);
+    }
     std::vector<std::byte*> blocks_;
     std::byte* next_ = nullptr;
     size_t left_ = 0;
