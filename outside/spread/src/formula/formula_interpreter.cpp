@@ -321,6 +321,7 @@ void Interpreter::callNamed(const Formula& f, const FormulaOp& op)
 namespace {
 enum class Plain : uint8_t { Number, Bool, Cell };
 constexpr size_t kPlainDepth = 32;
+constexpr size_t kPlainReads = 4;  // cells a run keeps the numbers of
 }  // namespace
 
 bool Interpreter::runOnNumbers(const Formula& f, CellAddr anchor, Value& result)
@@ -328,6 +329,9 @@ bool Interpreter::runOnNumbers(const Formula& f, CellAddr anchor, Value& result)
     double at[kPlainDepth];
     Plain kind[kPlainDepth];
     size_t sp = 0;  // entries in use
+    CellAddr read[kPlainReads];
+    double readNumber[kPlainReads + 1];  // the last one for a cell not kept
+    size_t readCount = 0;
     auto push = [&](double d, Plain k) {
         at[sp] = d;
         kind[sp++] = k;
@@ -350,10 +354,21 @@ bool Interpreter::runOnNumbers(const Formula& f, CellAddr anchor, Value& result)
                 break;
             case OpCode::PushCell:
             case OpCode::PushCellNumber: {
-                double d;
-                if (!model_.cellNumber(op.cellAt(anchor), d))
-                    return false;
-                push(d, op.code == OpCode::PushCell ? Plain::Cell : Plain::Number);
+                // A cell read again in the same run is not asked for again:
+                // nothing changes the sheet while the run lasts.
+                const CellAddr cell = op.cellAt(anchor);
+                size_t k = 0;
+                while (k < readCount && !(read[k] == cell))
+                    ++k;
+                if (k == readCount) {
+                    if (!model_.cellNumber(cell, readNumber[k]))
+                        return false;
+                    if (readCount < kPlainReads) {
+                        read[k] = cell;
+                        ++readCount;
+                    }
+                }
+                push(readNumber[k], op.code == OpCode::PushCell ? Plain::Cell : Plain::Number);
                 break;
             }
             case OpCode::Negate:
