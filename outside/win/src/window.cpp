@@ -26,6 +26,10 @@ namespace {
 
 struct Tree {
     std::map<uintptr_t, std::unique_ptr<Window>> live;
+    // The entry of `live` found last, so that call after call on one window
+    // skips the map; cleared whenever that entry leaves or is replaced.
+    uintptr_t lastKey = 0;
+    Window* lastWindow = nullptr;
     std::vector<std::unique_ptr<Window>> graveyard;
     std::map<std::string, WindowClass> classes;  // by lower-case name
     uintptr_t nextSerial = 1;
@@ -76,11 +80,16 @@ Window* find(HWND hwnd)
 {
     if (!hwnd)
         return nullptr;
-    auto& live = tree().live;
-    auto it = live.find(reinterpret_cast<uintptr_t>(hwnd));
-    if (it == live.end() || it->second->destroyed)
+    Tree& t = tree();
+    const auto key = reinterpret_cast<uintptr_t>(hwnd);
+    if (key == t.lastKey && t.lastWindow)
+        return t.lastWindow->destroyed ? nullptr : t.lastWindow;
+    auto it = t.live.find(key);
+    if (it == t.live.end() || it->second->destroyed)
         return nullptr;
-    return it->second.get();
+    t.lastKey = key;
+    t.lastWindow = it->second.get();
+    return t.lastWindow;
 }
 
 std::string lower(std::string s)
@@ -317,6 +326,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     }
     w->rect = RECT{x, y, x + width, y + height};
     HWND hwnd = w->handle;
+    if (key == t.lastKey)
+        t.lastWindow = nullptr;
     t.live[key] = std::move(w);
     if (parent && (style & WS_CHILD))
         find(parent)->children.push_back(hwnd);
@@ -421,6 +432,8 @@ void freeTree(HWND hwnd)
     if (w->ownFont)
         DeleteObject(w->ownFont);
     auto it = t.live.find(reinterpret_cast<uintptr_t>(hwnd));
+    if (it->first == t.lastKey)
+        t.lastWindow = nullptr;
     t.graveyard.push_back(std::move(it->second));
     t.live.erase(it);
 }
