@@ -315,6 +315,13 @@ bool readFile(const std::string& windowsPath, std::string& bytes)
     if (!file)
         return false;
     std::string data;
+    // A regular file's size makes one allocation and no copy; the loop
+    // still takes whatever the size did not tell (a file grown meanwhile).
+    struct stat info;
+    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        data.resize(static_cast<size_t>(info.st_size));
+        data.resize(std::fread(data.data(), 1, data.size(), file));
+    }
     char buffer[65536];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
