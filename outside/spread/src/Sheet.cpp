@@ -324,18 +324,24 @@ bool Sheet::setData(SS_COORD col, SS_COORD row, const std::string& text)
 {
     if (!validCell(col, row))
         return false;
-    const Key k = keyOf(norm(col), norm(row));
     Cell* existing = find(col, row);
+    return setDataOf(col, row, existing, typeOf(existing), text);
+}
+
+bool Sheet::setDataOf(SS_COORD col, SS_COORD row, Cell* existing, const SS_CELLTYPE* t, const std::string& text)
+{
     std::string data;
-    if (!acceptForType(typeOf(existing), text, data))
+    if (!acceptForType(t, text, data))
         return false;
     if (!existing && data.empty())
         return true;
     Cell& c = existing ? *existing : at(col, row);
-    setFormulaOf(c, k, nullptr);
+    setFormulaOf(c, keyOf(norm(col), norm(row)), nullptr);
     c.data = std::move(data);
     c.changed();
-    dropIfBlank(col, row);
+    // Only a cell left without data can have become blank.
+    if (c.data.empty())
+        dropIfBlank(col, row);
     return true;
 }
 
@@ -343,7 +349,8 @@ bool Sheet::setValue(SS_COORD col, SS_COORD row, const std::string& text)
 {
     if (!validCell(col, row))
         return false;
-    const SS_CELLTYPE* t = typeOf(find(col, row));
+    Cell* existing = find(col, row);
+    const SS_CELLTYPE* t = typeOf(existing);
     if (t && t->Type == SS_TYPE_COMBOBOX) {
         // The value of a combo cell is the position of its item.
         if (text.empty())
@@ -354,7 +361,7 @@ bool Sheet::setValue(SS_COORD col, SS_COORD row, const std::string& text)
             return false;
         return setData(col, row, items[static_cast<size_t>(v)]);
     }
-    return setData(col, row, text);
+    return setDataOf(col, row, existing, t, text);
 }
 
 std::string Sheet::formatResult(const Value& v, const SS_CELLTYPE* t) const

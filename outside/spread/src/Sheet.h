@@ -169,6 +169,9 @@ public:
     std::string formatResult(const Value& v, const SS_CELLTYPE* type) const;
 
 private:
+    /// setData on a valid address whose cell (null when none) and type the
+    /// caller has found already.
+    bool setDataOf(SS_COORD col, SS_COORD row, Cell* existing, const SS_CELLTYPE* t, const std::string& text);
     /// Calls take with each existing cell of the block, row by row, until it
     /// answers false; false when the block leaves the sheet. A block of one
     /// column may be walked by down(col, first, last) instead, which is to
