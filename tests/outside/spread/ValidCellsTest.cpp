@@ -49,6 +49,32 @@ TEST_F(ValidCellsTest, ListsTheStoredCellsInsideTheSizeInReadingOrder)
     }
 }
 
+// The list of the stored cells `set` (col, row) is that set in reading order,
+// by rows and by columns, and a short buffer takes its start.
+void expectReadingOrder(HWND sheet, const std::set<std::pair<SS_COORD, SS_COORD>>& set)
+{
+    const SS_COORD n = static_cast<SS_COORD>(set.size());
+    ASSERT_EQ(SSGetValidCells(sheet, TRUE, nullptr, nullptr, 0), n);
+    for (BOOL byRows : {TRUE, FALSE}) {
+        std::vector<std::pair<SS_COORD, SS_COORD>> want;  // (major, minor)
+        for (const auto& [c, r] : set)
+            want.emplace_back(byRows ? r : c, byRows ? c : r);
+        std::sort(want.begin(), want.end());
+        std::vector<SS_COORD> cols(static_cast<size_t>(n)), rows(static_cast<size_t>(n));
+        ASSERT_EQ(SSGetValidCells(sheet, byRows, cols.data(), rows.data(), n), n);
+        for (size_t i = 0; i < want.size(); ++i) {
+            const auto got = byRows ? std::make_pair(rows[i], cols[i]) : std::make_pair(cols[i], rows[i]);
+            ASSERT_EQ(got, want[i]) << (byRows ? "by rows, " : "by columns, ") << i;
+        }
+        std::vector<SS_COORD> few(n / 2 + 1, -1), fewRows(n / 2 + 1, -1);
+        ASSERT_EQ(SSGetValidCells(sheet, byRows, few.data(), fewRows.data(), n / 2), n);
+        const auto last = byRows ? std::make_pair(fewRows[n / 2 - 1], few[n / 2 - 1])
+                                 : std::make_pair(few[n / 2 - 1], fewRows[n / 2 - 1]);
+        EXPECT_EQ(last, want[static_cast<size_t>(n / 2 - 1)]) << (byRows ? "by rows" : "by columns");
+        EXPECT_EQ(few[n / 2], -1);
+    }
+}
+
 TEST_F(ValidCellsTest, ManyCellsFarApartComeInReadingOrder)
 {
     SSSetMaxCols(sheet_, 70000);
@@ -62,20 +88,23 @@ TEST_F(ValidCellsTest, ManyCellsFarApartComeInReadingOrder)
         set.emplace(col, row);
         SSSetData(sheet_, col, row, "x");
     }
-    const SS_COORD n = static_cast<SS_COORD>(set.size());
-    ASSERT_EQ(SSGetValidCells(sheet_, TRUE, nullptr, nullptr, 0), n);
-    for (BOOL byRows : {TRUE, FALSE}) {
-        std::vector<std::pair<SS_COORD, SS_COORD>> want;  // (major, minor)
-        for (const auto& [c, r] : set)
-            want.emplace_back(byRows ? r : c, byRows ? c : r);
-        std::sort(want.begin(), want.end());
-        std::vector<SS_COORD> cols(static_cast<size_t>(n)), rows(static_cast<size_t>(n));
-        ASSERT_EQ(SSGetValidCells(sheet_, byRows, cols.data(), rows.data(), n), n);
-        for (size_t i = 0; i < want.size(); ++i) {
-            const auto got = byRows ? std::make_pair(rows[i], cols[i]) : std::make_pair(cols[i], rows[i]);
-            ASSERT_EQ(got, want[i]) << (byRows ? "by rows, " : "by columns, ") << i;
-        }
-    }
+    expectReadingOrder(sheet_, set);
+}
+
+TEST_F(ValidCellsTest, CellsFillingMostOfTheirExtentComeInReadingOrder)
+{
+    SSSetMaxCols(sheet_, 12);
+    SSSetMaxRows(sheet_, 300);
+    std::mt19937 rng(20261220);
+    std::set<std::pair<SS_COORD, SS_COORD>> set;  // (col, row)
+    // Headers among them, and holes; the corners set so the extent is whole.
+    for (SS_COORD col = 0; col <= 12; ++col)
+        for (SS_COORD row = 0; row <= 300; ++row)
+            if (rng() % 4 != 0 || (col == 12 && row == 300)) {
+                set.emplace(col, row);
+                SSSetData(sheet_, col, row, "x");
+            }
+    expectReadingOrder(sheet_, set);
 }
 
 }  // namespace

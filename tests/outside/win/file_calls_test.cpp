@@ -87,4 +87,23 @@ TEST_F(FileCallsTest, MoveReplacesOnlyWhenAsked)
     EXPECT_EQ(GetLastError(), (DWORD)ERROR_FILE_NOT_FOUND);
 }
 
+TEST_F(FileCallsTest, ReadFileGivesEveryByteWhateverTheSize)
+{
+    // Around the size of one read and beyond, with bytes of every value.
+    for (size_t size : {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, size_t{65537}, size_t{200003}}) {
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 131 + size) & 0xFF);
+        std::ofstream(root / "whole.bin", std::ios::binary) << bytes;
+        std::string read = "left from before";
+        ASSERT_TRUE(trx::paths::readFile("C:\\whole.bin", read)) << size;
+        EXPECT_EQ(read, bytes) << size;
+    }
+    fs::create_directories(root / "folder");
+    std::string read = "kept";
+    EXPECT_FALSE(trx::paths::readFile("C:\\folder", read));
+    EXPECT_FALSE(trx::paths::readFile("C:\\missing.bin", read));
+    EXPECT_EQ(read, "kept") << "a failed read leaves the text as it was";
+}
+
 }  // namespace
