@@ -113,44 +113,10 @@ WholeWordReplacer::WholeWordReplacer(std::vector<Trx_String> names, std::vector<
     }
 }
 
-void WholeWordReplacer::addWordNames(const std::string& s, int after, std::vector<int>& due) const
+template <class Found>
+void WholeWordReplacer::forEachWordName(const std::string& s, Found found) const
 {
     std::string word;
-    for (size_t i = 0; i < s.size();) {
-        if (!isWordChar(s[i])) {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < s.size() && isWordChar(s[end]))
-            ++end;
-        if (!firstOfWordName_[static_cast<unsigned char>(trxFoldCase(s[i]))]) {
-            i = end;
-            continue;
-        }
-        word.assign(s, i, end - i);
-        for (char& c : word)
-            c = trxFoldCase(c);
-        if (auto it = wordNames_.find(word); it != wordNames_.end()) {
-            for (int index = it->second; index >= 0; index = nextOfWord_[static_cast<size_t>(index)]) {
-                if (index <= after)
-                    continue;
-                auto at = std::lower_bound(due.begin(), due.end(), index);
-                if (at == due.end() || *at != index)
-                    due.insert(at, index);
-            }
-        }
-        i = end;
-    }
-}
-
-bool WholeWordReplacer::replaceWordByWord(Trx_String& text) const
-{
-    const std::string& s = text.str();
-    std::string out;
-    std::string word;
-    bool replaced = false;
-    size_t copied = 0;  // s up to here is in out
     for (size_t i = 0; i < s.size();) {
         if (!isWordChar(s[i])) {
             ++i;
@@ -166,14 +132,37 @@ bool WholeWordReplacer::replaceWordByWord(Trx_String& text) const
         word.assign(s, i, end - i);
         for (char& c : word)
             c = trxFoldCase(c);
-        if (auto it = wordNames_.find(word); it != wordNames_.end()) {
-            out.append(s, copied, i - copied);
-            out += values_[static_cast<size_t>(it->second)].str();
-            copied = end;
-            replaced = true;
-        }
+        if (auto it = wordNames_.find(word); it != wordNames_.end())
+            found(i, end, it->second);
         i = end;
     }
+}
+
+void WholeWordReplacer::addWordNames(const std::string& s, int after, std::vector<int>& due) const
+{
+    forEachWordName(s, [&](size_t, size_t, int first) {
+        for (int index = first; index >= 0; index = nextOfWord_[static_cast<size_t>(index)]) {
+            if (index <= after)
+                continue;
+            auto at = std::lower_bound(due.begin(), due.end(), index);
+            if (at == due.end() || *at != index)
+                due.insert(at, index);
+        }
+    });
+}
+
+bool WholeWordReplacer::replaceWordByWord(Trx_String& text) const
+{
+    const std::string& s = text.str();
+    std::string out;
+    bool replaced = false;
+    size_t copied = 0;  // s up to here is in out
+    forEachWordName(s, [&](size_t begin, size_t end, int index) {
+        out.append(s, copied, begin - copied);
+        out += values_[static_cast<size_t>(index)].str();
+        copied = end;
+        replaced = true;
+    });
     if (!replaced)
         return false;
     out.append(s, copied, std::string::npos);

@@ -31,6 +31,10 @@ private:
     /// Adds to due, kept sorted and without repeats, every name index after
     /// `after` of every word of s.
     void addWordNames(const std::string& s, int after, std::vector<int>& due) const;
+    /// Calls found(begin, end, index) for each whole word of s that is a
+    /// name, index the first place of that name in the list.
+    template <class Found>
+    void forEachWordName(const std::string& s, Found found) const;
 
     std::vector<Trx_String> names_;
     std::vector<Trx_String> values_;

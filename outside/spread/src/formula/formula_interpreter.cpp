@@ -95,6 +95,32 @@ bool holds(OpCode code, int c)
     }
 }
 
+// x op y for an arithmetic operator, or the error it gives instead of a
+// finite number (ErrorCode::None when it gives one).
+ErrorCode operate(OpCode code, double x, double y, double& r)
+{
+    switch (code) {
+        case OpCode::Add:
+            r = x + y;
+            break;
+        case OpCode::Subtract:
+            r = x - y;
+            break;
+        case OpCode::Multiply:
+            r = x * y;
+            break;
+        case OpCode::Divide:
+            if (y == 0)
+                return ErrorCode::DivZero;
+            r = x / y;
+            break;
+        default:
+            r = std::pow(x, y);
+            break;
+    }
+    return std::isfinite(r) ? ErrorCode::None : ErrorCode::Value;
+}
+
 // An empty cell is 0 against a number and "" against a text.
 bool compare(OpCode code, const Value& a, const Value& b)
 {
@@ -180,24 +206,7 @@ void Interpreter::binary(OpCode code)
     // result is no finite number (the general path then tells which error).
     if (a.kind == ValueKind::Number && b.kind == ValueKind::Number && code >= OpCode::Add && code <= OpCode::Power) {
         double r;
-        switch (code) {
-            case OpCode::Add:
-                r = a.number + b.number;
-                break;
-            case OpCode::Subtract:
-                r = a.number - b.number;
-                break;
-            case OpCode::Multiply:
-                r = a.number * b.number;
-                break;
-            case OpCode::Divide:
-                r = b.number != 0 ? a.number / b.number : HUGE_VAL;
-                break;
-            default:
-                r = std::pow(a.number, b.number);
-                break;
-        }
-        if (std::isfinite(r)) {
+        if (operate(code, a.number, b.number, r) == ErrorCode::None) {
             a.number = r;
             stack_.pop_back();
             return;
@@ -241,29 +250,8 @@ void Interpreter::arithmetic(OpCode code, Value& a, const Value& b)
         return;
     }
     double r = 0;
-    switch (code) {
-        case OpCode::Add:
-            r = x + y;
-            break;
-        case OpCode::Subtract:
-            r = x - y;
-            break;
-        case OpCode::Multiply:
-            r = x * y;
-            break;
-        case OpCode::Divide:
-            if (y == 0) {
-                a = Value::error_(ErrorCode::DivZero);
-                return;
-            }
-            r = x / y;
-            break;
-        default:
-            r = std::pow(x, y);
-            break;
-    }
-    if (!std::isfinite(r)) {
-        a = Value::error_(ErrorCode::Value);
+    if (const ErrorCode failed = operate(code, x, y, r); failed != ErrorCode::None) {
+        a = Value::error_(failed);
         return;
     }
     if (a.kind != ValueKind::Number)
@@ -382,26 +370,7 @@ bool Interpreter::runOnNumbers(const Formula& f, CellAddr anchor, Value& result)
             case OpCode::Power: {
                 const double x = at[sp - 2], y = at[sp - 1];
                 double r;
-                switch (op.code) {
-                    case OpCode::Add:
-                        r = x + y;
-                        break;
-                    case OpCode::Subtract:
-                        r = x - y;
-                        break;
-                    case OpCode::Multiply:
-                        r = x * y;
-                        break;
-                    case OpCode::Divide:
-                        if (y == 0)
-                            return false;
-                        r = x / y;
-                        break;
-                    default:
-                        r = std::pow(x, y);
-                        break;
-                }
-                if (!std::isfinite(r))
+                if (operate(op.code, x, y, r) != ErrorCode::None)
                     return false;
                 --sp;
                 at[sp - 1] = r;

@@ -2,86 +2,14 @@
 #include "formula_tokens.h"
 
 #include <cstddef>
-#include <cstdlib>
-#include <new>
+#include <memory>
 #include <ostream>
-#include <vector>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define TRX_FORMULA_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
-#define TRX_FORMULA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
-#else
-#define TRX_FORMULA_POISON(p, n) ((void)(p), (void)(n))
-#define TRX_FORMULA_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
+#include "slot_pool.h"
 
 namespace ssformula {
 
 namespace {
-
-// Slots of one size in blocks of growing size, never given back; a freed
-// slot is the next one handed out. Sheets live on one thread.
-template <size_t Size>
-class FormulaSlots {
-public:
-    void* take()
-    {
-        if (free_) {
-            FreeSlot* s = free_;
-            TRX_FORMULA_UNPOISON(s, Size);
-            free_ = s->next;
-            return s;
-        }
-        if (left_ == 0) {
-            const size_t count = blocks_.size() < 8 ? kFirstBlock << blocks_.size() : kLargeBlockBytes / Size;
-            blocks_.push_back(blocks_.size() < 8 ? static_cast<std::byte*>(::operator new(count* Size)) : largeBlock());
-            next_ = blocks_.back();
-            left_ = count;
-            TRX_FORMULA_POISON(next_, count * Size);
-        }
-        void* p = next_;
-        next_ += Size;
-        --left_;
-        TRX_FORMULA_UNPOISON(p, Size);
-        return p;
-    }
-    void give(void* p)
-    {
-        auto* s = static_cast<FreeSlot*>(p);
-        s->next = free_;
-        free_ = s;
-        TRX_FORMULA_POISON(p, Size);
-        TRX_FORMULA_UNPOISON(&s->next, sizeof s->next);
-    }
-
-private:
-    struct FreeSlot {
-        FreeSlot* next;
-    };
-    static constexpr size_t kFirstBlock = 16;
-    // Large sheets' formulas lie in blocks of huge pages where the system
-    // has them: a recalculation then walks them with few address lookups.
-    static constexpr size_t kLargeBlockBytes = size_t(4) << 20;
-    static std::byte* largeBlock()
-    {
-        void* p = std::aligned_alloc(size_t(2) << 20, kLargeBlockBytes);
-        if (!p)
-            throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-        madvise(p, kLargeBlockBytes, MADV_HUGEPAGE);
-#endif
-        return static_cast<std::byte*>(p);
-    }
-    std::vector<std::byte*> blocks_;
-    std::byte* next_ = nullptr;
-    size_t left_ = 0;
-    FreeSlot* free_ = nullptr;
-};
 
 // Hands out the one block a shared Formula and its counts live in.
 template <class T>
@@ -94,10 +22,10 @@ struct FormulaAllocator {
     FormulaAllocator(const FormulaAllocator<U>&)
     {
     }
-    static FormulaSlots<kSize>& slots()
+    static SlotPool<kSize, true>& slots()
     {
         // Never destroyed: formulas of static windows may go after it otherwise.
-        static FormulaSlots<kSize>* s = new FormulaSlots<kSize>();
+        static SlotPool<kSize, true>* s = new SlotPool<kSize, true>();
         return *s;
     }
     T* allocate(size_t n)
