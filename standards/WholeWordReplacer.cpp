@@ -55,10 +55,6 @@ int findIgnoringCase(const std::string& text, const std::string& name, int start
     return -1;
 }
 
-}  // namespace
-
-namespace {
-
 std::vector<Trx_String> listOf(const Trx_StringArray& array, int count)
 {
     std::vector<Trx_String> list;

@@ -59,12 +59,6 @@ int comboIndex(const SS_CELLTYPE& t, const std::string& text)
     return -1;
 }
 
-// "-0.00" reads as zero.
-std::string fixed(double v, int decimals)
-{
-    return fixedText(v, decimals);
-}
-
 bool sameType(const SS_CELLTYPE& a, const SS_CELLTYPE& b)
 {
     return a.Type == b.Type && a.Style == b.Style && a.MaxLen == b.MaxLen && a.Decimals == b.Decimals &&
@@ -380,9 +374,9 @@ std::string Sheet::formatResult(const Value& v, const SS_CELLTYPE* t) const
             return v.number != 0 ? "TRUE" : "FALSE";
         case ssformula::ValueKind::Number:
             if (tn == SS_TYPE_INTEGER)
-                return fixed(std::round(v.number), 0);
+                return fixedText(std::round(v.number), 0);
             if (isNumericType(tn))
-                return fixed(v.number, t->Decimals);
+                return fixedText(v.number, t->Decimals);
             if (tn == SS_TYPE_CHECKBOX)
                 return v.number != 0 ? "1" : "0";
             return ssformula::formatNumber(v.number);
