@@ -40,10 +40,9 @@ struct KeyHash {
     size_t operator()(Key k) const noexcept { return static_cast<size_t>((k >> 32) + (k & 0xFFFFFFFFu) * 0x100000u); }
 };
 
-/// How a cell looks and what it is tagged with; few cells have any of it.
+/// How a cell looks beyond its type and lock (which the cell itself holds)
+/// and what it is tagged with; few cells have any of it.
 struct CellLooks {
-    int32_t type = -1;  // index into SheetData::types; -1 the default edit type
-    bool lock = false;
     COLORREF back = SS_COLOR_DEFAULT;
     COLORREF fore = SS_COLOR_DEFAULT;
     int32_t font = -1;  // index into SheetData::fonts
@@ -54,8 +53,8 @@ struct CellLooks {
 
     bool isDefault() const
     {
-        return type < 0 && !lock && back == SS_COLOR_DEFAULT && fore == SS_COLOR_DEFAULT && font < 0 &&
-               borderType == 0 && borderStyle == 0 && tag.empty();
+        return back == SS_COLOR_DEFAULT && fore == SS_COLOR_DEFAULT && font < 0 && borderType == 0 &&
+               borderStyle == 0 && tag.empty();
     }
 };
 
@@ -97,19 +96,32 @@ struct Cell {
 
     Cell() = default;
     // A copy or a moved cell is loose until it is put into a store; a cell
-    // assigned to keeps its place, and forgets what its data read as.
-    Cell(Cell&& o) noexcept : data(std::move(o.data)), extra(std::move(o.extra)) { o.changed(); }
+    // assigned to keeps its place, and forgets what its data read as. A
+    // moved-from cell is left with the default type and no lock.
+    Cell(Cell&& o) noexcept
+        : data(std::move(o.data)),
+          extra(std::move(o.extra)),
+          lock_(std::exchange(o.lock_, false)),
+          type_(std::exchange(o.type_, -1))
+    {
+        o.changed();
+    }
     Cell& operator=(Cell&& o) noexcept
     {
         if (this != &o) {
             data = std::move(o.data);
             extra = std::move(o.extra);
+            lock_ = std::exchange(o.lock_, false);
+            type_ = std::exchange(o.type_, -1);
             changed();
             o.changed();
         }
         return *this;
     }
-    Cell(const Cell& o) : data(o.data), extra(o.extra ? std::make_unique<CellExtra>(*o.extra) : nullptr) {}
+    Cell(const Cell& o)
+        : data(o.data), extra(o.extra ? std::make_unique<CellExtra>(*o.extra) : nullptr), lock_(o.lock_), type_(o.type_)
+    {
+    }
     Cell& operator=(const Cell& o)
     {
         if (this != &o)
@@ -170,8 +182,15 @@ struct Cell {
         return *e.looks;
     }
 
+    /// The cell's type: an index into SheetData::types, -1 the default edit
+    /// type. Kept in the cell itself, so typing a cell allocates nothing.
+    int32_t type() const { return type_; }
+    void setType(int32_t type) { type_ = type; }
+    bool locked() const { return lock_; }
+    void setLocked(bool lock) { lock_ = lock; }
+
     /// Nothing set: the cell may be dropped.
-    bool blank() const { return data.empty() && !formula() && looks().isDefault(); }
+    bool blank() const { return data.empty() && type_ < 0 && !lock_ && !formula() && looks().isDefault(); }
 
 private:
     friend class CellStore;
@@ -206,7 +225,11 @@ private:
     }
 
     uint8_t slot_ = kLoose;  // in its block, or kLoose outside a store
+    // In the room the alignment leaves after slot_.
+    bool lock_ = false;
+    int32_t type_ = -1;
 };
+static_assert(sizeof(Cell) == sizeof(std::string) + 2 * sizeof(void*), "type and lock take no room of their own");
 
 /// The cells of a sheet by address. Invariants: each column is cut into
 /// runs of kRun rows, a run's cells lie side by side in one block with a

@@ -139,7 +139,7 @@ BOOL SSSetCellTypeRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS
     const int32_t index = s->sheet.addType(*ct);
     for (SS_COORD r = row; r <= row2; ++r)
         for (SS_COORD c = col; c <= col2; ++c)
-            s->sheet.at(c, r).looksToEdit().type = index;
+            s->sheet.at(c, r).setType(index);
     return TRUE;
 }
 

@@ -35,12 +35,11 @@ BOOL SSGetLock(HWND hWnd, SS_COORD col, SS_COORD row)
 {
     SPREAD_OR(FALSE);
     const Cell* c = s->sheet.validCell(col, row) ? s->sheet.find(col, row) : nullptr;
-    return c && c->looks().lock ? TRUE : FALSE;
+    return c && c->locked() ? TRUE : FALSE;
 }
 BOOL SSSetLockRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2, BOOL lock)
 {
-    return forRange(hWnd, col, row, col2, row2,
-                    [lock](SpreadState&, Cell& c) { c.looksToEdit().lock = lock != FALSE; });
+    return forRange(hWnd, col, row, col2, row2, [lock](SpreadState&, Cell& c) { c.setLocked(lock != FALSE); });
 }
 
 BOOL SSSetColor(HWND hWnd, SS_COORD col, SS_COORD row, COLORREF back, COLORREF fore)

@@ -219,7 +219,7 @@ const SS_CELLTYPE* Sheet::typeOf(const Cell* c) const
 {
     if (!c)
         return nullptr;
-    const int32_t type = c->looks().type;
+    const int32_t type = c->type();
     if (type < 0 || static_cast<size_t>(type) >= d_.types.size())
         return nullptr;
     return &d_.types[static_cast<size_t>(type)];

@@ -291,8 +291,8 @@ std::string serialise(const trxspread::Sheet& sheet)
         w.key("CELL")
             .n(col)
             .n(row)
-            .n(l.type)
-            .n(l.lock ? 1 : 0)
+            .n(c.type())
+            .n(c.locked() ? 1 : 0)
             .n(l.back)
             .n(l.fore)
             .n(l.font)
@@ -554,6 +554,8 @@ bool parse(const std::string& bytes, SheetData& d)
             long long col, row;
             Cell c;
             trxspread::CellLooks l;
+            int32_t type = -1;
+            bool lock = false;
             ssformula::Value result;
             std::string formula;
             // Most cells look as a new one does: their looks, as written,
@@ -561,13 +563,15 @@ bool parse(const std::string& bytes, SheetData& d)
             const bool defaultLooks = r.span(2, 9) == kDefaultLooks;
             if (!r.integer(0, 0, d.maxCols, col) || !r.integer(1, 0, d.maxRows, row) ||
                 !(defaultLooks ||
-                  (r.integerAs(2, l.type, -1, static_cast<long long>(d.types.size()) - 1) &&
-                   r.integerAs(3, l.lock, 0, 1) && r.integerAs(4, l.back, 0, kU32) && r.integerAs(5, l.fore, 0, kU32) &&
+                  (r.integerAs(2, type, -1, static_cast<long long>(d.types.size()) - 1) && r.integerAs(3, lock, 0, 1) &&
+                   r.integerAs(4, l.back, 0, kU32) && r.integerAs(5, l.fore, 0, kU32) &&
                    r.integerAs(6, l.font, -1, static_cast<long long>(d.fonts.size()) - 1) &&
                    r.integerAs(7, l.borderType, 0, kWord) && r.integerAs(8, l.borderStyle, 0, kWord) &&
                    r.integerAs(9, l.borderColor, 0, kU32))) ||
                 !r.text(10, c.data) || !r.text(11, l.tag) || !r.text(12, formula) || !readResult(r, 13, result))
                 return false;
+            c.setType(type);
+            c.setLocked(lock);
             if (!l.isDefault())
                 c.looksToEdit() = std::move(l);
             if (result.kind != ssformula::ValueKind::Empty || result.number != 0 || std::signbit(result.number) ||

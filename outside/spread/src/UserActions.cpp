@@ -20,7 +20,7 @@ bool editable(const SpreadState& s, SS_COORD col, SS_COORD row)
     if (d.operationMode == 3 || isHeader(col, row))
         return false;
     const trxspread::Cell* c = s.sheet.find(col, row);
-    if (c && c->looks().lock && d.options[SSB_PROTECT])
+    if (c && c->locked() && d.options[SSB_PROTECT])
         return false;
     return true;
 }
@@ -122,7 +122,7 @@ bool tabStop(const SpreadState& s, SS_COORD col, SS_COORD row)
     if (const trxspread::Span* span = s.sheet.spanAt(col, row); span && (span->col != col || span->row != row))
         return false;
     const trxspread::Cell* c = s.sheet.find(col, row);
-    return !(c && c->looks().lock);
+    return !(c && c->locked());
 }
 
 SpreadState* cellState(HWND hWnd, SS_COORD col, SS_COORD row)

@@ -92,6 +92,54 @@ TEST_F(CellStoreTest, RowsMovedAcrossBlocksTakeDataLooksAndFormulasAlong)
     EXPECT_EQ(back(1, 70), SS_COLOR_DEFAULT) << "row 70's colour went with it";
 }
 
+// Types and locks belong to the cell: they move with inserted and deleted
+// rows, copies and swaps, keep a cell whose data is cleared, and go with
+// the cell when it is cleared of everything.
+TEST_F(CellStoreTest, TypesAndLocksGoWhereTheirCellGoes)
+{
+    SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+    SS_CELLTYPE number;
+    SSSetTypeNumberEx(sheet_, &number, 0, 2, 0, 0);
+    for (int r = 1; r <= 100; ++r) {
+        SSSetData(sheet_, 1, r, std::to_string(r).c_str());
+        if (r % 5 == 0)
+            SSSetCellType(sheet_, 1, r, &number);
+        if (r % 3 == 0)
+            SSSetLock(sheet_, 1, r, TRUE);
+    }
+    ASSERT_TRUE(SSInsRow(sheet_, 30));  // rows 30.. now hold what 29.. held
+    ASSERT_TRUE(SSCopyRange(sheet_, 1, 1, 1, 10, 2, 1));
+    ASSERT_TRUE(SSSwapRange(sheet_, 1, 41, 1, 41, 3, 41));
+    SSClearData(sheet_, 2, 5);  // its type keeps it
+    const auto typeOf = [&](SS_COORD col, SS_COORD row) {
+        SS_CELLTYPE t;
+        SSGetCellType(sheet_, col, row, &t);
+        return t.Type == SS_TYPE_NUMBER ? t.Decimals : -1;
+    };
+    struct Expect {
+        SS_COORD col, row;
+        const char* value;
+        int decimals;  // -1: the default type
+        bool locked;
+    };
+    const Expect expected[] = {
+        {1, 29, "29", -1, false},   {1, 30, "", -1, false},       {1, 31, "30.00", 2, true},
+        {1, 34, "33", -1, true},    {1, 36, "35.00", 2, false},   {2, 5, "", 2, false},
+        {2, 6, "6", -1, true},      {2, 10, "10.00", 2, false},   {1, 41, "", -1, false},
+        {3, 41, "40.00", 2, false}, {1, 101, "100.00", 2, false},
+    };
+    for (const Expect& e : expected) {
+        EXPECT_EQ(value(e.col, e.row), e.value) << e.col << "," << e.row;
+        EXPECT_EQ(typeOf(e.col, e.row), e.decimals) << e.col << "," << e.row;
+        EXPECT_EQ(SSGetLock(sheet_, e.col, e.row) != FALSE, e.locked) << e.col << "," << e.row;
+    }
+    SSSetLock(sheet_, 1, 34, FALSE);
+    SSClearData(sheet_, 1, 34);
+    ASSERT_TRUE(SSDelRow(sheet_, 31));
+    EXPECT_EQ(typeOf(1, 30), -1) << "the cleared cell went, the next one moved up";
+    EXPECT_EQ(typeOf(1, 35), 2);
+}
+
 // Sums down a column whose cells lie in blocks of rows with gaps: a block
 // starting or ending inside a block of rows, on its edge, or covering only
 // empty rows takes exactly the cells it spans, when set and on recalculation.
