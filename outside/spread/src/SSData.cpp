@@ -82,7 +82,12 @@ int SSGetValue(HWND hWnd, SS_COORD col, SS_COORD row, char* buf, int bufSize)
     SPREAD_OR(copyOut("", buf, bufSize));
     if (!s->sheet.validCell(col, row))
         return copyOut("", buf, bufSize);
-    return copyOut(valueOf(*s, col, row), buf, bufSize);
+    if (editingCell(*s, col, row))
+        return copyOut(s->editText, buf, bufSize);
+    const trxspread::Cell* c = s->sheet.find(col, row);
+    if (const std::string* plain = s->sheet.plainValue(c))
+        return copyOut(*plain, buf, bufSize);
+    return copyOut(s->sheet.valueOf(c), buf, bufSize);
 }
 int SSGetValueLen(HWND hWnd, SS_COORD col, SS_COORD row)
 {

@@ -192,14 +192,23 @@ void Sheet::forgetLookups()
 
 const Cell* Sheet::find(SS_COORD col, SS_COORD row) const
 {
-    return d_.cells.find(keyOf(norm(col), norm(row)));
+    // The cells found lately are no part of what the sheet holds: a cell
+    // read, typed and set one call after the other is found once.
+    return const_cast<Sheet*>(this)->lookup(keyOf(norm(col), norm(row)));
 }
 
 Cell& Sheet::at(SS_COORD col, SS_COORD row)
 {
-    const auto [c, added] = d_.cells.tryEmplace(keyOf(norm(col), norm(row)));
+    // Kept among the cells found lately: a cell typed, then given its
+    // formula or data and read back is looked up once.
+    const Key k = keyOf(norm(col), norm(row));
+    LookupSlot& slot = lookup_[lookupSlot(k)];
+    if (slot.cell && slot.key == k)
+        return *slot.cell;
+    const auto [c, added] = d_.cells.tryEmplace(k);
     if (added)
         ++layoutEpoch_;
+    slot = {k, c};
     return *c;
 }
 
@@ -279,13 +288,14 @@ void Sheet::setFormulaOf(Cell& c, Key k, std::shared_ptr<const ssformula::Formul
         formulaKeys();
 }
 
-// Checks text against the cell's type; writes the normalised data.
-static bool acceptForType(const SS_CELLTYPE* t, const std::string& text, std::string& out)
+// Checks text against the cell's type; out is the normalised data, text
+// itself or a constant.
+static bool acceptForType(const SS_CELLTYPE* t, const std::string& text, std::string_view& out)
 {
     const short tn = t ? t->Type : static_cast<short>(SS_TYPE_EDIT);
     if (isNumericType(tn)) {
         if (text.empty()) {
-            out.clear();
+            out = {};
             return true;
         }
         double v;
@@ -324,14 +334,14 @@ bool Sheet::setData(SS_COORD col, SS_COORD row, const std::string& text)
 
 bool Sheet::setDataOf(SS_COORD col, SS_COORD row, Cell* existing, const SS_CELLTYPE* t, const std::string& text)
 {
-    std::string data;
+    std::string_view data;
     if (!acceptForType(t, text, data))
         return false;
     if (!existing && data.empty())
         return true;
     Cell& c = existing ? *existing : at(col, row);
     setFormulaOf(c, keyOf(norm(col), norm(row)), nullptr);
-    c.data = std::move(data);
+    c.data.assign(data);  // into the room the cell's data has already
     c.changed();
     // Only a cell left without data can have become blank.
     if (c.data.empty())
@@ -400,9 +410,27 @@ std::string Sheet::getData(SS_COORD col, SS_COORD row) const
     return c->data;
 }
 
+const std::string* Sheet::plainValue(const Cell* c) const
+{
+    static const std::string* none = new std::string();
+    if (!c)
+        return none;
+    if (c->formula())
+        return nullptr;
+    const SS_CELLTYPE* t = typeOf(c);
+    const short tn = t ? t->Type : static_cast<short>(SS_TYPE_EDIT);
+    if (tn == SS_TYPE_CHECKBOX || tn == SS_TYPE_COMBOBOX || (isNumericType(tn) && !c->data.empty()))
+        return nullptr;
+    return &c->data;
+}
+
 std::string Sheet::getValue(SS_COORD col, SS_COORD row) const
 {
-    const Cell* c = find(col, row);
+    return valueOf(find(col, row));
+}
+
+std::string Sheet::valueOf(const Cell* c) const
+{
     if (!c)
         return "";
     const SS_CELLTYPE* t = typeOf(c);

@@ -119,6 +119,12 @@ public:
     bool setValue(SS_COORD col, SS_COORD row, const std::string& text);
     std::string getData(SS_COORD col, SS_COORD row) const;
     std::string getValue(SS_COORD col, SS_COORD row) const;
+    /// getValue of a cell found (null: none).
+    std::string valueOf(const Cell* c) const;
+    /// The value of a cell found (null: none) when it is its data as it
+    /// stands, an empty text for none, so it can be read without a copy;
+    /// else null.
+    const std::string* plainValue(const Cell* c) const;
     void clearCell(SS_COORD col, SS_COORD row);
     void setFormulaOf(Cell& c, Key k, std::shared_ptr<const ssformula::Formula> f);
 
