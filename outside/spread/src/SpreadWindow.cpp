@@ -4,16 +4,21 @@
 #include <cmath>
 #include <cstring>
 
+#include <trx_win_changes.h>
+
 #include "fpspread_user.h"
 
 namespace trxspread {
 
 namespace {
 
-// The windows live on one thread.
+// The windows live on one thread. The window found last, with the count of
+// window changes then: while no window went and no extra value was set, it
+// still holds that state.
 struct LastState {
     HWND hwnd = nullptr;
     SpreadState* state = nullptr;
+    uint64_t changes = 0;
 } lastStateOf;
 
 LRESULT onNcCreate(HWND hwnd)
@@ -99,9 +104,8 @@ LRESULT CALLBACK spreadProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 SpreadState* stateOf(HWND hwnd)
 {
     // The window asked for last, known to be a spread: a call after call on
-    // one sheet checks only that it still holds that state.
-    if (hwnd && hwnd == lastStateOf.hwnd &&
-        reinterpret_cast<SpreadState*>(GetWindowLongPtr(hwnd, 0)) == lastStateOf.state)
+    // one sheet asks the window nothing while no window changed.
+    if (hwnd && hwnd == lastStateOf.hwnd && trxwin::windowChanges() == lastStateOf.changes)
         return lastStateOf.state;
     if (!hwnd || !IsWindow(hwnd))
         return nullptr;
@@ -110,7 +114,7 @@ SpreadState* stateOf(HWND hwnd)
         return nullptr;
     auto* s = reinterpret_cast<SpreadState*>(GetWindowLongPtr(hwnd, 0));
     if (s)
-        lastStateOf = {hwnd, s};
+        lastStateOf = {hwnd, s, trxwin::windowChanges()};
     return s;
 }
 

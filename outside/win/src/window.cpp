@@ -16,10 +16,15 @@
 // showing and hiding.
 #include "win_internal.h"
 
+#include <trx_win_changes.h>
 #include <trx_win_user.h>
 
 #include <algorithm>
 #include <cstdio>
+
+namespace trxwin {
+uint64_t gWindowChanges = 0;
+}  // namespace trxwin
 
 namespace trxwin::detail {
 namespace {
@@ -429,6 +434,7 @@ void freeTree(HWND hwnd)
     if (t.capture == hwnd)
         t.capture = nullptr;
     w->destroyed = true;
+    ++trxwin::gWindowChanges;
     if (w->ownFont)
         DeleteObject(w->ownFont);
     auto it = t.live.find(reinterpret_cast<uintptr_t>(hwnd));
@@ -916,6 +922,7 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value)
     if (slot >= w->extra.size())
         w->extra.resize(slot + 1, 0);
     w->extra[slot] = value;
+    ++trxwin::gWindowChanges;
     return old;
 }
 LONG GetWindowLong(HWND hwnd, int index)

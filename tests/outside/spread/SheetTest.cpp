@@ -16,6 +16,7 @@ class SheetTest : public SpreadFixture {};
 TEST_F(SheetTest, DeadOrForeignHandlesAreRefused)
 {
     HWND gone = makeSheet(7);
+    ASSERT_TRUE(SSSetData(gone, 1, 1, "x"));  // the handle asked for last when it goes
     DestroyWindow(gone);
     for (HWND h : {static_cast<HWND>(nullptr), gone, parent_}) {
         EXPECT_FALSE(SSSetData(h, 1, 1, "x"));
