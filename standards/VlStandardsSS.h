@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -121,6 +122,10 @@ private:
     bool findVariable(const Trx_String& name, int& index);
     /// Lists the first variable of each folded name, once for a Calc pass.
     void indexNames();
+    /// The names and addresses replaceVariables needs, once for a Calc pass.
+    void listAddresses();
+    /// Each word of the text that is a name becomes its address.
+    void replaceWordsByAddresses(Trx_String& text) const;
     void reportDuplicates(const Trx_StringArray& duplicates);
     HWND sheetWindow() const { return m_hWnd; }
 
@@ -137,9 +142,27 @@ private:
     bool m_inCalcPass = false;
     bool m_addressesKnown = false;
     std::unique_ptr<WholeWordReplacer> m_addressReplacer;  // of the names and their addresses
+    /// Every name is blank or a word none of which is written like a cell
+    /// address: no address then holds a name, and each word of a text that
+    /// is a name turns into the address of the name's first variable, found
+    /// through the index of the names without a replacer of its own.
+    bool m_wordAddresses = false;
+    std::vector<Trx_String> m_addresses;  // per variable: the address of the first one of its name
+    bool m_nameStarts[256] = {};          // per folded byte: some name that is a word starts with it
+    /// Hashes a folded name however it is held, so a word is looked up in place.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const
+        {
+            size_t hash = 14695981039346656037ull;  // FNV-1a: names are short
+            for (char c : s)
+                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            return hash;
+        }
+    };
     /// The first variable of each folded name, listed once a pass needs it.
     bool m_namesIndexed = false;
-    std::unordered_map<std::string, int> m_firstOfName;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> m_firstOfName;
     std::vector<int> m_firstOfIndex;  // per variable: the first one of its name
 };
 

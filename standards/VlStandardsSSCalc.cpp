@@ -1,6 +1,10 @@
 // VlStandardsSSCalc.cpp - computing the Calc cells of a standard and running child standards.
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +51,61 @@ std::string foldedName(const Trx_String& name)
     for (char& c : folded)
         c = trxFoldCase(c);
     return folded;
+}
+
+// The folded text, in the buffer when it fits, else in spill.
+constexpr size_t kShortName = 64;
+std::string_view foldedView(std::string_view text, char (&buffer)[kShortName], std::string& spill)
+{
+    char* out = buffer;
+    if (text.size() > kShortName) {
+        spill.resize(text.size());
+        out = spill.data();
+    }
+    for (size_t i = 0; i < text.size(); ++i)
+        out[i] = trxFoldCase(text[i]);
+    return {out, text.size()};
+}
+
+bool isWordChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Empty, or white space only: the replacement passes over such a name.
+bool isBlankName(const std::string& name)
+{
+    for (unsigned char c : name)
+        if (!std::isspace(c))
+            return false;
+    return true;
+}
+
+// The cell whose address, as getAlfabet and the row number write it, is
+// the word (ASCII case ignored), when that cell lies within cols and rows.
+bool addressedCell(const std::string& word, long long cols, long long rows, long long& col, long long& row)
+{
+    size_t i = 0;
+    col = 0;
+    for (; i < word.size(); ++i) {
+        const char c = trxFoldCase(word[i]);
+        if (c < 'a' || c > 'z')
+            break;
+        col = col * 26 + (c - 'a' + 1);
+        if (col > cols)
+            return false;
+    }
+    if (i == word.size() || (word[i] == '0' && i + 1 < word.size()))
+        return false;  // no digits, or a leading zero no row number has
+    row = 0;
+    for (; i < word.size(); ++i) {
+        if (word[i] < '0' || word[i] > '9')
+            return false;
+        row = row * 10 + (word[i] - '0');
+        if (row > rows)
+            return false;
+    }
+    return true;
 }
 
 bool isRunning(const Trx_String& path)
@@ -252,7 +311,9 @@ bool VlStandardsSS::findVariable(const Trx_String& name, int& index)
         return m_varCells.findVarCell(name, index) == Acad::eOk;
     // The variables stay as they are while the pass runs.
     indexNames();
-    const auto it = m_firstOfName.find(foldedName(name));
+    char buffer[kShortName];
+    std::string spill;
+    const auto it = m_firstOfName.find(foldedView(name.str(), buffer, spill));
     if (it == m_firstOfName.end())
         return false;
     index = it->second;
@@ -331,40 +392,133 @@ Acad::ErrorStatus VlStandardsSS::calcCell(int column, int row, VlCellValueReader
 
 Acad::ErrorStatus VlStandardsSS::replaceVariables(Trx_String& expression)
 {
-    if (!m_addressesKnown) {
-        const int count = m_varCells.length();
-        std::vector<Trx_String> names;
-        {
-            Trx_FunctionTimer timer(gCalcCellGetVarNames);
-            names.reserve(static_cast<size_t>(count));
-            for (int i = 0; i < count; ++i)
-                names.push_back(m_varCells[i].name);
-        }
-
-        // Each name's address is that of the first variable of the name, as
-        // getVarCoordName gives it; one pass over the list finds them all,
-        // the index of the Calc pass when one runs.
-        Trx_FunctionTimer coordsTimer(gCalcCellGetVarCoords);
-        if (!m_inCalcPass)
-            m_namesIndexed = false;  // the variables may have changed since
-        indexNames();
-        std::vector<Trx_String> addresses;
-        addresses.reserve(static_cast<size_t>(count));
-        StepTimers each;  // one address after the other
-        for (int i = 0; i < count; ++i) {
-            each.next(gCalcCellGetVarCoordName);
-            const VlVarCell& cell = m_varCells[m_firstOfIndex[static_cast<size_t>(i)]];
-            addresses.push_back(vlstd::getAlfabet(cell.column) + Trx_String(cell.row));
-        }
-        each.stop();
-        m_addressReplacer = std::make_unique<WholeWordReplacer>(std::move(names), std::move(addresses), false);
-    }
+    if (!m_addressesKnown)
+        listAddresses();
     {
         Trx_FunctionTimer timer(gCalcCellReplaceVariables);
-        m_addressReplacer->replace(expression);
+        if (m_wordAddresses)
+            replaceWordsByAddresses(expression);
+        else
+            m_addressReplacer->replace(expression);
     }
     m_addressesKnown = m_inCalcPass;
     return Acad::eOk;
+}
+
+void VlStandardsSS::listAddresses()
+{
+    const int count = m_varCells.length();
+    // Names that are the address of a variable's cell, by that cell: the
+    // last place of each.
+    std::unordered_map<long long, int> lastOfCell;
+    long long cols = 0, rows = 0;
+    for (int i = 0; i < count; ++i) {
+        cols = std::max<long long>(cols, m_varCells[i].column);
+        rows = std::max<long long>(rows, m_varCells[i].row);
+    }
+    {
+        // Looking at the names serves in place of listing them, unless
+        // the replacer needs them.
+        Trx_FunctionTimer timer(gCalcCellGetVarNames);
+        m_wordAddresses = true;
+        std::fill(std::begin(m_nameStarts), std::end(m_nameStarts), false);
+        for (int i = 0; i < count; ++i) {
+            const std::string& name = m_varCells[i].name.str();
+            if (isBlankName(name))
+                continue;
+            if (!std::all_of(name.begin(), name.end(), isWordChar)) {
+                m_wordAddresses = false;
+                break;
+            }
+            m_nameStarts[static_cast<unsigned char>(trxFoldCase(name[0]))] = true;
+            long long col = 0, row = 0;
+            if (addressedCell(name, cols, rows, col, row))
+                lastOfCell[col * (rows + 1) + row] = i;
+        }
+    }
+
+    // Each name's address is that of the first variable of the name, as
+    // getVarCoordName gives it; one pass over the list finds them all,
+    // the index of the Calc pass when one runs.
+    Trx_FunctionTimer coordsTimer(gCalcCellGetVarCoords);
+    if (!m_inCalcPass)
+        m_namesIndexed = false;  // the variables may have changed since
+    indexNames();
+    std::vector<Trx_String> addresses;
+    addresses.reserve(static_cast<size_t>(count));
+    StepTimers each;  // one address after the other
+    for (int i = 0; i < count; ++i) {
+        each.next(gCalcCellGetVarCoordName);
+        const VlVarCell& cell = m_varCells[m_firstOfIndex[static_cast<size_t>(i)]];
+        addresses.push_back(vlstd::getAlfabet(cell.column) + Trx_String(cell.row));
+        // A later name that is this address would replace it again.
+        if (!lastOfCell.empty()) {
+            const auto later = lastOfCell.find(static_cast<long long>(cell.column) * (rows + 1) + cell.row);
+            if (later != lastOfCell.end() && later->second > i)
+                m_wordAddresses = false;
+        }
+    }
+    each.stop();
+    if (m_wordAddresses) {
+        m_addresses = std::move(addresses);
+        m_addressReplacer.reset();
+        return;
+    }
+    // Otherwise the replacer takes the names in list order.
+    std::vector<Trx_String> names;
+    {
+        Trx_FunctionTimer timer(gCalcCellGetVarNames);
+        names.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            names.push_back(m_varCells[i].name);
+    }
+    m_addressReplacer = std::make_unique<WholeWordReplacer>(std::move(names), std::move(addresses), false);
+}
+
+void VlStandardsSS::replaceWordsByAddresses(Trx_String& text) const
+{
+    const std::string& s = text.str();
+    // The result goes together in place when short, as a formula is.
+    char shortOut[256];
+    std::string longOut;
+    size_t length = 0;
+    const auto put = [&](const char* from, size_t count) {
+        if (longOut.empty() && length + count <= sizeof shortOut) {
+            std::memcpy(shortOut + length, from, count);
+        } else {
+            if (longOut.empty())
+                longOut.assign(shortOut, length);
+            longOut.append(from, count);
+        }
+        length += count;
+    };
+    size_t copied = 0;  // s up to here is put
+    char buffer[kShortName];
+    std::string spill;
+    for (size_t i = 0; i < s.size();) {
+        if (!isWordChar(s[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < s.size() && isWordChar(s[end]))
+            ++end;
+        // Most words, such as a formula's numbers, start like no name.
+        if (m_nameStarts[static_cast<unsigned char>(trxFoldCase(s[i]))]) {
+            const auto it = m_firstOfName.find(foldedView(std::string_view(s).substr(i, end - i), buffer, spill));
+            if (it != m_firstOfName.end()) {
+                const std::string& address = m_addresses[static_cast<size_t>(it->second)].str();
+                put(s.data() + copied, i - copied);
+                put(address.data(), address.size());
+                copied = end;
+            }
+        }
+        i = end;
+    }
+    if (copied == 0)
+        return;
+    put(s.data() + copied, s.size() - copied);
+    text = Trx_String(longOut.empty() ? std::string(shortOut, length) : std::move(longOut));
 }
 
 Acad::ErrorStatus VlStandardsSS::getVarCoordName(const Trx_String& name, Trx_String& address) const

@@ -67,6 +67,43 @@ TEST_F(StandardsRunTest, CalcCellsInOrderSeeEarlierResults)
     EXPECT_TRUE(messageTexts().empty());
 }
 
+// Names in an equation become addresses in list order, case ignored: an
+// address put in for an earlier name that is written like a later name's
+// cell is replaced once more; a name written like a cell no variable has
+// is just a name; names with blanks are replaced as they stand.
+TEST_F(StandardsRunTest, NamesBecomeAddressesInListOrder)
+{
+    writeStandard("Again.vls", {{1, 1, "Input"},
+                                {1, 2, "Double x"},
+                                {1, 3, "Output"},
+                                {1, 4, "Double A2"},
+                                {2, 4, "Double y"},
+                                {1, 5, "Calc"},
+                                {1, 6, "y=X*1"}});
+    VlDlgStandardsData again =
+        childRun("Again", {var("x", "3", VlInputCell), var("a", "10", VlOutputCell), var("y", "", VlOutputCell)});
+    ASSERT_TRUE(StartDlgStandardsSS(again));
+    EXPECT_DOUBLE_EQ(valueOf(again.varCells, "y"), 10.0) << "x became A2, the cell of x, then A4, the cell of A2";
+
+    writeStandard(
+        "CellName.vls",
+        {{1, 1, "Input"}, {1, 2, "Double B9"}, {1, 3, "Output"}, {1, 4, "Double y"}, {1, 5, "Calc"}, {1, 6, "y=b9*2"}});
+    VlDlgStandardsData cellName = childRun("CellName", {var("b", "4", VlInputCell), var("y", "", VlOutputCell)});
+    ASSERT_TRUE(StartDlgStandardsSS(cellName));
+    EXPECT_DOUBLE_EQ(valueOf(cellName.varCells, "y"), 8.0);
+
+    writeStandard("Blanks.vls", {{1, 1, "Input"},
+                                 {1, 2, "Double my width"},
+                                 {1, 3, "Output"},
+                                 {1, 4, "Double y"},
+                                 {1, 5, "Calc"},
+                                 {1, 6, "y=MY WIDTH*3"}});
+    VlDlgStandardsData blanks = childRun("Blanks", {var("w", "5", VlInputCell), var("y", "", VlOutputCell)});
+    ASSERT_TRUE(StartDlgStandardsSS(blanks));
+    EXPECT_DOUBLE_EQ(valueOf(blanks.varCells, "y"), 15.0);
+    EXPECT_TRUE(messageTexts().empty());
+}
+
 TEST_F(StandardsRunTest, LongTextsAndResultsAreReadWhole)
 {
     // A long text before the markers, a long equation and a long result.

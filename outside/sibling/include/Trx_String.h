@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 /// A text value of single-byte Windows-1252 characters. Case-insensitive
 /// comparisons fold ASCII letters only, so bytes from 0x80 up (separators
@@ -12,6 +13,7 @@ public:
     Trx_String() = default;
     Trx_String(const char* text) : text_(text ? text : "") {}
     Trx_String(const std::string& text) : text_(text) {}
+    Trx_String(std::string&& text) : text_(std::move(text)) {}
     explicit Trx_String(int value);
     explicit Trx_String(char c) : text_(1, c) {}
     /// The value with the given decimals ("%.*f"); with stripZeros, trailing
