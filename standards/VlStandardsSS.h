@@ -149,20 +149,13 @@ private:
     bool m_wordAddresses = false;
     std::vector<Trx_String> m_addresses;  // per variable: the address of the first one of its name
     bool m_nameStarts[256] = {};          // per folded byte: some name that is a word starts with it
-    /// Hashes a folded name however it is held, so a word is looked up in place.
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const
-        {
-            size_t hash = 14695981039346656037ull;  // FNV-1a: names are short
-            for (char c : s)
-                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-            return hash;
-        }
-    };
-    /// The first variable of each folded name, listed once a pass needs it.
+    /// The first variable of each name, ASCII case ignored, listed once a
+    /// pass needs it: an open-addressed table of places into the variables,
+    /// a place in the slot its folded name hashes to or a later free one.
     bool m_namesIndexed = false;
-    std::unordered_map<std::string, int, NameHash, std::equal_to<>> m_firstOfName;
+    std::vector<int> m_nameSlots;  // -1 for a free slot; a power of two of them
+    /// The place of the first variable of the name, -1 when none.
+    [[nodiscard]] int firstOfName(std::string_view name) const;
     std::vector<int> m_firstOfIndex;  // per variable: the first one of its name
 };
 

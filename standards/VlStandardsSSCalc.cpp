@@ -1,6 +1,7 @@
 // VlStandardsSSCalc.cpp - computing the Calc cells of a standard and running child standards.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -44,27 +45,39 @@ public:
     RunningStandard& operator=(const RunningStandard&) = delete;
 };
 
-// Names compare ignoring ASCII case.
-std::string foldedName(const Trx_String& name)
+// FNV-1a of the text folded: names are short.
+size_t foldedHash(std::string_view text)
 {
-    std::string folded = name.str();
-    for (char& c : folded)
-        c = trxFoldCase(c);
-    return folded;
+    size_t hash = 14695981039346656037ull;
+    for (char c : text)
+        hash = (hash ^ static_cast<unsigned char>(trxFoldCase(c))) * 1099511628211ull;
+    return hash;
 }
 
-// The folded text, in the buffer when it fits, else in spill.
-constexpr size_t kShortName = 64;
-std::string_view foldedView(std::string_view text, char (&buffer)[kShortName], std::string& spill)
+bool equalFolded(std::string_view a, std::string_view b)
 {
-    char* out = buffer;
-    if (text.size() > kShortName) {
-        spill.resize(text.size());
-        out = spill.data();
-    }
-    for (size_t i = 0; i < text.size(); ++i)
-        out[i] = trxFoldCase(text[i]);
-    return {out, text.size()};
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (trxFoldCase(a[i]) != trxFoldCase(b[i]))
+            return false;
+    return true;
+}
+
+// The column's letters as getAlfabet gives them, then the row number: a
+// cell's address, written in one go.
+Trx_String cellAddress(int column, int row)
+{
+    char letters[16];
+    int count = 0;
+    for (int c = column; c > 0; c = (c - 1) / 26)
+        letters[count++] = static_cast<char>('A' + (c - 1) % 26);
+    char text[32];
+    int length = 0;
+    while (count > 0)
+        text[length++] = letters[--count];
+    const char* end = std::to_chars(text + length, text + sizeof text, row).ptr;
+    return Trx_String(std::string(text, static_cast<size_t>(end - text)));
 }
 
 bool isWordChar(char c)
@@ -289,7 +302,7 @@ Acad::ErrorStatus VlStandardsSS::calculate()
     m_inCalcPass = false;
     m_addressesKnown = false;
     m_namesIndexed = false;
-    m_firstOfName.clear();
+    m_nameSlots.clear();
     return Acad::eOk;
 }
 
@@ -297,12 +310,37 @@ void VlStandardsSS::indexNames()
 {
     if (m_namesIndexed)
         return;
-    m_firstOfName.clear();
-    m_firstOfName.reserve(static_cast<size_t>(m_varCells.length()));
-    m_firstOfIndex.resize(static_cast<size_t>(m_varCells.length()));
-    for (int i = 0; i < m_varCells.length(); ++i)
-        m_firstOfIndex[static_cast<size_t>(i)] = m_firstOfName.emplace(foldedName(m_varCells[i].name), i).first->second;
+    const size_t count = static_cast<size_t>(m_varCells.length());
+    size_t slots = 16;
+    while (slots < 2 * count)
+        slots *= 2;
+    m_nameSlots.assign(slots, -1);
+    m_firstOfIndex.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const std::string& name = m_varCells[static_cast<int>(i)].name.str();
+        for (size_t slot = foldedHash(name) & (slots - 1);; slot = (slot + 1) & (slots - 1)) {
+            int& place = m_nameSlots[slot];
+            if (place < 0)
+                place = static_cast<int>(i);
+            else if (!equalFolded(m_varCells[place].name.str(), name))
+                continue;
+            m_firstOfIndex[i] = place;
+            break;
+        }
+    }
     m_namesIndexed = true;
+}
+
+int VlStandardsSS::firstOfName(std::string_view name) const
+{
+    if (m_nameSlots.empty())
+        return -1;
+    const size_t mask = m_nameSlots.size() - 1;
+    for (size_t slot = foldedHash(name) & mask;; slot = (slot + 1) & mask) {
+        const int place = m_nameSlots[slot];
+        if (place < 0 || equalFolded(m_varCells[place].name.str(), name))
+            return place;
+    }
 }
 
 bool VlStandardsSS::findVariable(const Trx_String& name, int& index)
@@ -311,12 +349,10 @@ bool VlStandardsSS::findVariable(const Trx_String& name, int& index)
         return m_varCells.findVarCell(name, index) == Acad::eOk;
     // The variables stay as they are while the pass runs.
     indexNames();
-    char buffer[kShortName];
-    std::string spill;
-    const auto it = m_firstOfName.find(foldedView(name.str(), buffer, spill));
-    if (it == m_firstOfName.end())
+    const int first = firstOfName(name.str());
+    if (first < 0)
         return false;
-    index = it->second;
+    index = first;
     return true;
 }
 
@@ -450,7 +486,7 @@ void VlStandardsSS::listAddresses()
     for (int i = 0; i < count; ++i) {
         each.next(gCalcCellGetVarCoordName);
         const VlVarCell& cell = m_varCells[m_firstOfIndex[static_cast<size_t>(i)]];
-        addresses.push_back(vlstd::getAlfabet(cell.column) + Trx_String(cell.row));
+        addresses.push_back(cellAddress(cell.column, cell.row));
         // A later name that is this address would replace it again.
         if (!lastOfCell.empty()) {
             const auto later = lastOfCell.find(static_cast<long long>(cell.column) * (rows + 1) + cell.row);
@@ -493,8 +529,6 @@ void VlStandardsSS::replaceWordsByAddresses(Trx_String& text) const
         length += count;
     };
     size_t copied = 0;  // s up to here is put
-    char buffer[kShortName];
-    std::string spill;
     for (size_t i = 0; i < s.size();) {
         if (!isWordChar(s[i])) {
             ++i;
@@ -505,9 +539,9 @@ void VlStandardsSS::replaceWordsByAddresses(Trx_String& text) const
             ++end;
         // Most words, such as a formula's numbers, start like no name.
         if (m_nameStarts[static_cast<unsigned char>(trxFoldCase(s[i]))]) {
-            const auto it = m_firstOfName.find(foldedView(std::string_view(s).substr(i, end - i), buffer, spill));
-            if (it != m_firstOfName.end()) {
-                const std::string& address = m_addresses[static_cast<size_t>(it->second)].str();
+            const int first = firstOfName(std::string_view(s).substr(i, end - i));
+            if (first >= 0) {
+                const std::string& address = m_addresses[static_cast<size_t>(first)].str();
                 put(s.data() + copied, i - copied);
                 put(address.data(), address.size());
                 copied = end;
