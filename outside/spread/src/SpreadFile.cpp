@@ -524,6 +524,34 @@ bool readResult(const LineReader& r, size_t at, ssformula::Value& v)
     }
 }
 
+// Nearly every cell line of a standard is a text or number alone: looks as
+// a new cell's, no tag, no formula, no result. Such a line is read at once
+// into the cell it makes; whether it is of that shape is told by its bytes.
+constexpr std::string_view kCellHead = "CELL\t";
+constexpr std::string_view kPlainCellTail = "\t\t\tE\t0\t";  // tag, formula, result kind, number, text
+
+// The column, row and data fields of a line of that shape; false for any
+// other line, which is then read field by field to the same effect.
+bool plainCellFields(std::string_view line, std::string_view& col, std::string_view& row, std::string_view& data)
+{
+    if (!line.starts_with(kCellHead) || !line.ends_with(kPlainCellTail))
+        return false;
+    std::string_view rest = line.substr(kCellHead.size(), line.size() - kCellHead.size() - kPlainCellTail.size());
+    const size_t afterCol = rest.find('\t');
+    if (afterCol == std::string_view::npos)
+        return false;
+    const size_t afterRow = rest.find('\t', afterCol + 1);
+    if (afterRow == std::string_view::npos)
+        return false;
+    col = rest.substr(0, afterCol);
+    row = rest.substr(afterCol + 1, afterRow - afterCol - 1);
+    rest.remove_prefix(afterRow + 1);
+    if (!rest.starts_with(kDefaultLooks) || rest.size() == kDefaultLooks.size() || rest[kDefaultLooks.size()] != '\t')
+        return false;
+    data = rest.substr(kDefaultLooks.size() + 1);
+    return data.find('\t') == std::string_view::npos;
+}
+
 bool parse(const std::string& bytes, SheetData& d)
 {
     ssformula::FormTable forms;  // cells filled down share their formula
@@ -536,10 +564,23 @@ bool parse(const std::string& bytes, SheetData& d)
         size_t nl = all.find('\n', pos);
         if (nl == std::string_view::npos)
             return false;  // a cut file ends without its line feed
-        r.reset(all.substr(pos, nl - pos));
+        const std::string_view line = all.substr(pos, nl - pos);
         pos = nl + 1;
         if (ended)
             return false;  // nothing may follow END
+        if (std::string_view colText, rowText, dataText; !first && plainCellFields(line, colText, rowText, dataText)) {
+            long long col, row;
+            if (!sized || !wholeNumber(colText, col) || col < 0 || col > d.maxCols || !wholeNumber(rowText, row) ||
+                row < 0 || row > d.maxRows)
+                return false;
+            auto [c, made] = d.cells.tryEmplace(trxspread::keyOf(static_cast<int32_t>(col), static_cast<int32_t>(row)));
+            if (!made || !unescape(dataText, c->data))
+                return false;  // a cell twice, or a bad escape
+            c->changed();
+            ++cellLines;
+            continue;
+        }
+        r.reset(line);
         const std::string_view k = r.keyword();
         if (first) {
             long long version;

@@ -214,6 +214,13 @@ const BadFile kBadFiles[] = {
     {"PlainLooksOneFieldShort", "\t-1\t0\t4294967295\t4294967295\t-1\t0\t0\t0\t",
      "\t-1\t0\t4294967295\t4294967295\t-1\t0\t0\t"},
     {"ResultKindEscaped", "\tE\t0\t", "\t\\\\E\t0\t"},
+    // Lines of a text alone, refused as any other cell line would be.
+    {"PlainCellTwice", "CELL\t1\t3\t-1\t1\t", "CELL\t1\t1\t-1\t0\t"},  // the locked cell unlocked onto another
+    {"PlainCellBeforeTheSize", "SIZE\t",
+     "CELL\t5\t5\t-1\t0\t4294967295\t4294967295\t-1\t0\t0\t0\tx\t\t\tE\t0\t\nSIZE\t"},
+    {"PlainCellRowNegative", "CELL\t1\t1\t", "CELL\t1\t-1\t"},
+    {"PlainCellRowWithPlus", "CELL\t1\t1\t", "CELL\t1\t+1\t"},
+    {"PlainCellOneFieldMore", "line\t\t\tE\t0\t\n", "line\t\t\t\tE\t0\t\n"},
     {"NumberWithBlank", "SIZE\t6", "SIZE\t6 "},
     {"BareMinus", "SIZE\t6", "SIZE\t-"},
     {"EmptyNumber", "SIZE\t6", "SIZE\t"},
