@@ -530,22 +530,33 @@ bool readResult(const LineReader& r, size_t at, ssformula::Value& v)
 constexpr std::string_view kCellHead = "CELL\t";
 constexpr std::string_view kPlainCellTail = "\t\t\tE\t0\t";  // tag, formula, result kind, number, text
 
-// The column, row and data fields of a line of that shape; false for any
-// other line, which is then read field by field to the same effect.
-bool plainCellFields(std::string_view line, std::string_view& col, std::string_view& row, std::string_view& data)
+// A field of one to nine digits at p, ending in a TAB before end; p is left
+// after the TAB. False for any other field.
+bool shortWholeField(const char*& p, const char* end, long long& out)
+{
+    const char* digits = p;
+    long long v = 0;
+    for (; p < end && p - digits < 9 && *p >= '0' && *p <= '9'; ++p)
+        v = v * 10 + (*p - '0');
+    if (p == digits || p == end || *p != '\t')
+        return false;
+    ++p;
+    out = v;
+    return true;
+}
+
+// The column, row and data fields of a line of that shape, the numbers short
+// ones; false for any other line, which is then read field by field to the
+// same effect.
+bool plainCellFields(std::string_view line, long long& col, long long& row, std::string_view& data)
 {
     if (!line.starts_with(kCellHead) || !line.ends_with(kPlainCellTail))
         return false;
-    std::string_view rest = line.substr(kCellHead.size(), line.size() - kCellHead.size() - kPlainCellTail.size());
-    const size_t afterCol = rest.find('\t');
-    if (afterCol == std::string_view::npos)
+    const char* p = line.data() + kCellHead.size();
+    const char* end = line.data() + line.size() - kPlainCellTail.size();
+    if (!shortWholeField(p, end, col) || !shortWholeField(p, end, row))
         return false;
-    const size_t afterRow = rest.find('\t', afterCol + 1);
-    if (afterRow == std::string_view::npos)
-        return false;
-    col = rest.substr(0, afterCol);
-    row = rest.substr(afterCol + 1, afterRow - afterCol - 1);
-    rest.remove_prefix(afterRow + 1);
+    const std::string_view rest(p, static_cast<size_t>(end - p));
     if (!rest.starts_with(kDefaultLooks) || rest.size() == kDefaultLooks.size() || rest[kDefaultLooks.size()] != '\t')
         return false;
     data = rest.substr(kDefaultLooks.size() + 1);
@@ -568,13 +579,13 @@ bool parse(const std::string& bytes, SheetData& d)
         pos = nl + 1;
         if (ended)
             return false;  // nothing may follow END
-        if (std::string_view colText, rowText, dataText; !first && plainCellFields(line, colText, rowText, dataText)) {
-            long long col, row;
-            if (!sized || !wholeNumber(colText, col) || col < 0 || col > d.maxCols || !wholeNumber(rowText, row) ||
-                row < 0 || row > d.maxRows)
+        long long plainCol, plainRow;
+        if (std::string_view plainData; !first && plainCellFields(line, plainCol, plainRow, plainData)) {
+            if (!sized || plainCol > d.maxCols || plainRow > d.maxRows)
                 return false;
-            auto [c, made] = d.cells.tryEmplace(trxspread::keyOf(static_cast<int32_t>(col), static_cast<int32_t>(row)));
-            if (!made || !unescape(dataText, c->data))
+            auto [c, made] =
+                d.cells.tryEmplace(trxspread::keyOf(static_cast<int32_t>(plainCol), static_cast<int32_t>(plainRow)));
+            if (!made || !unescape(plainData, c->data))
                 return false;  // a cell twice, or a bad escape
             c->changed();
             ++cellLines;
