@@ -13,6 +13,8 @@ SS_COORD SSGetValidCells(HWND hWnd, BOOL byRows, SS_COORD* cols, SS_COORD* rows,
         return 0;
     const trxspread::SheetData& d = s->sheet.data();
     const bool listed = cols && rows && max > 0;
+    if (!listed && s->sheet.cellsWithinCounts())
+        return static_cast<SS_COORD>(d.cells.size());
     // Each cell as one number, its major coordinate above: sorting numbers
     // sorts the cells in reading order. Asked only for the count, nothing
     // needs sorting.

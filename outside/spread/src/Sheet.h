@@ -150,6 +150,9 @@ public:
     bool deleteRow(SS_COORD row);
     void setMaxCols(SS_COORD n);
     void setMaxRows(SS_COORD n);
+    /// Every cell lies within the counts: cells are made only there, and
+    /// lowered counts drop the cells past them, once no recalculation runs.
+    bool cellsWithinCounts() const { return !trimPending_; }
     /// Copies (or swaps) whole cells of a block.
     bool copyRange(SS_COORD c1, SS_COORD r1, SS_COORD c2, SS_COORD r2, SS_COORD dc, SS_COORD dr, bool swap);
 

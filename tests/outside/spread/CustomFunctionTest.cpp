@@ -183,6 +183,19 @@ BOOL shrinkCaller(LPSS_VALUE result, LPSS_VALUE, short)
     result->Status = SS_VALUE_STATUS_EMPTY;
     return TRUE;
 }
+// Lowers it as shrinkCaller, then counts the stored cells the sheet lists.
+SS_COORD& cellsCounted()
+{
+    static SS_COORD* n = new SS_COORD(-1);
+    return *n;
+}
+BOOL shrinkAndCount(LPSS_VALUE result, LPSS_VALUE, short)
+{
+    SSSetMaxRows(callingSheet(), 3);
+    cellsCounted() = SSGetValidCells(callingSheet(), TRUE, nullptr, nullptr, 0);
+    result->Status = SS_VALUE_STATUS_EMPTY;
+    return TRUE;
+}
 BOOL resetCaller(LPSS_VALUE result, LPSS_VALUE, short)
 {
     SSReset(callingSheet());
@@ -402,6 +415,22 @@ TEST_F(CustomFunctionTest, CallbackMayReshapeOrResetTheSheetItRunsIn)
     ASSERT_TRUE(SSReCalc(sheet_));
     EXPECT_EQ(formula(1, 3), "");
     EXPECT_EQ(SSGetMaxRows(sheet_), 500);
+    callingSheet() = nullptr;
+}
+
+// While the recalculation holds the cells past a lowered count, they are
+// not among the cells the sheet lists.
+TEST_F(CustomFunctionTest, CellsPastACountLoweredMidRecalculationAreNotListed)
+{
+    callingSheet() = sheet_;
+    SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+    for (int r = 2; r <= 9; ++r)
+        ASSERT_TRUE(SSSetFormula(sheet_, 4, r, r == 5 ? "SHRINKCOUNT()" : "A1+1", TRUE));
+    ASSERT_TRUE(SSAddCustomFunctionExt(sheet_, "SHRINKCOUNT", 0, 0, shrinkAndCount, 0));
+    ASSERT_EQ(SSGetValidCells(sheet_, TRUE, nullptr, nullptr, 0), 11);
+    ASSERT_TRUE(SSReCalc(sheet_));
+    EXPECT_EQ(cellsCounted(), 5) << "A1:C1, D2 and D3";
+    EXPECT_EQ(SSGetValidCells(sheet_, TRUE, nullptr, nullptr, 0), 5);
     callingSheet() = nullptr;
 }
 
