@@ -156,5 +156,46 @@ TEST(NumberPathTest, ReadsNumbersWithoutMakingValues)
     }
 }
 
+// Formulas at the edges of the plain path's code: a branch too long for a
+// short jump, code too long to keep inside the formula, whole numbers of
+// each size and numbers that are not whole, many cells, a deep stack. Each
+// gives what the general path gives; those marked run on plain numbers.
+TEST(NumberPathTest, LongCodeManyCellsAndConstants)
+{
+    auto repeat = [](const std::string& part, int n, const std::string& between) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += (i ? between : "") + part;
+        return s;
+    };
+    std::string cells, nested;
+    for (int i = 1; i <= 70; ++i)
+        cells += (i > 1 ? "+B" : "B") + std::to_string(i);
+    for (int i = 0; i < 40; ++i)
+        nested += "1+(";
+    nested += "A1" + std::string(40, ')');
+    struct Case {
+        std::string text;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"IF(A1<A2," + repeat("A1*1.25", 40, "+") + ",A2-1)", true},
+        {"IF(A1>A2,1,IF(A7," + repeat("A9/3.5", 40, "-") + ",A4))+2", true},
+        {repeat("A1*1.5", 12, "+"), true},
+        {"127+128*-129-2147483647+2147483648*0.5+4294967296-1E300*1E-300+0.1", true},
+        {"A7*-0+1/(A7*-1)", true},
+        {"-0/A4", true},
+        {cells, false},
+        {nested, false},
+        {"IF(A1>A2,A1,A2*99998)-ROUND(A1/3,2)", true},
+    };
+    for (const Case& c : cases) {
+        const auto f = ssformula::parseFormula(c.text, {3, 3}, a1());
+        EXPECT_EQ(f->ofNumbers, c.plain) << c.text;
+        KindsModel model;
+        EXPECT_EQ(describe(runAt(*f, model)), describe(runGeneral(*f, model))) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace spreadtest

@@ -39,22 +39,23 @@ void become(Value& v, ValueKind kind, double d)
     v.range = RangeAddr();
 }
 
-// Equal when both round to the same 15 significant digits, as spreadsheets
-// compare, so 0.1+0.2=0.3; only near neighbours are printed to find out.
-bool sameTo15Digits(double x, double y)
+// Whether two near neighbours print alike to 15 significant digits.
+[[gnu::noinline]] bool printSame(double x, double y)
 {
-    const double m = std::max(std::fabs(x), std::fabs(y));
-    if (!(std::fabs(x - y) <= m * 2e-14))
-        return false;
     char a[32], b[32];
     std::snprintf(a, sizeof a, "%.14e", x);
     std::snprintf(b, sizeof b, "%.14e", y);
     return std::strcmp(a, b) == 0;
 }
 
-int compareNumbers(double x, double y)
+// Equal when both round to the same 15 significant digits, as spreadsheets
+// compare, so 0.1+0.2=0.3; only near neighbours are printed to find out.
+inline int compareNumbers(double x, double y)
 {
-    if (x == y || sameTo15Digits(x, y))
+    if (x == y)
+        return 0;
+    const double m = std::max(std::fabs(x), std::fabs(y));
+    if (std::fabs(x - y) <= m * 2e-14 && printSame(x, y))
         return 0;
     return x < y ? -1 : 1;
 }
@@ -309,113 +310,396 @@ void Interpreter::callNamed(const Formula& f, const FormulaOp& op)
 namespace {
 enum class Plain : uint8_t { Number, Bool, Cell };
 constexpr size_t kPlainDepth = 32;
-constexpr size_t kPlainReads = 4;  // cells a run keeps the numbers of
-}  // namespace
+constexpr size_t kPlainCells = 64;  // distinct cells a number code may read
 
-bool Interpreter::runOnNumbers(const Formula& f, CellAddr anchor, Value& result)
+// The ops of a NumberCode. A cell op is followed by a byte: the cell's place
+// in the list of addresses, 64 the column absolute, 128 the row. A jump is
+// followed by how many bytes it skips, one byte or, wide, two.
+enum class NumOp : uint8_t {
+    Number,    // 8 bytes of a double
+    SmallInt,  // 1 byte, signed
+    Int,       // 4 bytes, signed
+    True,
+    False,
+    Empty,
+    Cell,        // of unknown kind
+    CellNumber,  // an operand of arithmetic
+    Negate,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Power,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    JumpIfFalse,
+    Jump,
+    JumpIfFalseWide,
+    JumpWide,
+    Call,  // the built-in's index, then argc, one byte each
+    End,   // the last op of every code
+};
+
+// Whether a whole number gives back d exactly, -0 apart from 0.
+bool sameBits(double d, double whole)
 {
-    double at[kPlainDepth];
-    Plain kind[kPlainDepth];
-    size_t sp = 0;  // entries in use
-    CellAddr read[kPlainReads];
-    double readNumber[kPlainReads + 1];  // the last one for a cell not kept
-    size_t readCount = 0;
-    auto push = [&](double d, Plain k) {
-        at[sp] = d;
-        kind[sp++] = k;
+    return std::memcmp(&d, &whole, sizeof d) == 0;
+}
+
+template <class T>
+T readAt(const uint8_t* p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Writes the number code of f's ops into out (room for 64 KiB), jumps of
+// two bytes when wide; false when the code cannot be written so: a jump too
+// far, a stack deeper than the path keeps, too many cells or nested IFs.
+bool encodeNumbers(const Formula& f, bool wide, std::vector<uint8_t>& out, size_t& length, RefSpec* cells,
+                   size_t& cellCount)
+{
+    struct Patch {
+        size_t target;  // op index the jump lands on
+        size_t at;      // where its offset goes
+        int depth;      // the stack depth there (for a conditional jump)
+        bool conditional;
     };
-    const FormulaOp* code = f.code.data();
+    Patch patches[kPlainDepth];
+    size_t patchCount = 0;
+    int depth = 0;
+    bool afterJump = false;
+    out.clear();
+    cellCount = 0;
+    auto put = [&](const void* p, size_t n) {
+        const auto* b = static_cast<const uint8_t*>(p);
+        out.insert(out.end(), b, b + n);
+    };
+    auto op1 = [&](NumOp o) { out.push_back(static_cast<uint8_t>(o)); };
     const size_t n = f.code.size();
-    for (size_t pc = 0; pc < n; ++pc) {
-        const FormulaOp& op = code[pc];
-        if (sp == kPlainDepth)
-            return false;
+    for (size_t i = 0; i <= n; ++i) {
+        // Jumps landing here: their offsets, and the depth an else-branch starts at.
+        bool landed = false;
+        for (size_t k = 0; k < patchCount;) {
+            Patch& p = patches[k];
+            if (p.target != i) {
+                ++k;
+                continue;
+            }
+            const size_t offset = out.size() - p.at - (wide ? 2 : 1);
+            if (offset > (wide ? 0xFFFFu : 0xFFu))
+                return false;
+            if (wide) {
+                const auto o = static_cast<uint16_t>(offset);
+                std::memcpy(out.data() + p.at, &o, 2);
+            } else {
+                out[p.at] = static_cast<uint8_t>(offset);
+            }
+            if (p.conditional && afterJump) {
+                depth = p.depth;
+                landed = true;
+            }
+            patches[k] = patches[--patchCount];
+        }
+        if (afterJump && !landed && i < n)
+            return false;  // code no jump reaches: not as IF makes it
+        afterJump = false;
+        if (i == n)
+            break;
+        const FormulaOp& op = f.code[i];
         switch (op.code) {
-            case OpCode::PushNumber:
-                push(op.number, Plain::Number);
+            case OpCode::PushNumber: {
+                const double d = op.number;
+                if (d >= -128 && d <= 127 && sameBits(d, static_cast<int8_t>(d))) {
+                    op1(NumOp::SmallInt);
+                    out.push_back(static_cast<uint8_t>(static_cast<int8_t>(d)));
+                } else if (d >= -2147483648.0 && d <= 2147483647.0 && sameBits(d, static_cast<int32_t>(d))) {
+                    op1(NumOp::Int);
+                    const auto v = static_cast<int32_t>(d);
+                    put(&v, 4);
+                } else {
+                    op1(NumOp::Number);
+                    put(&d, 8);
+                }
+                ++depth;
                 break;
+            }
             case OpCode::PushBool:
-                push(op.index != 0 ? 1 : 0, Plain::Bool);
+                op1(op.index != 0 ? NumOp::True : NumOp::False);
+                ++depth;
                 break;
             case OpCode::PushEmpty:
-                push(0, Plain::Cell);
+                op1(NumOp::Empty);
+                ++depth;
                 break;
             case OpCode::PushCell:
             case OpCode::PushCellNumber: {
-                // A cell read again in the same run is not asked for again:
-                // nothing changes the sheet while the run lasts.
-                const CellAddr cell = op.cellAt(anchor);
+                const RefSpec r = op.ref();
                 size_t k = 0;
-                while (k < readCount && !(read[k] == cell))
+                while (k < cellCount && !(cells[k] == r))
                     ++k;
-                if (k == readCount) {
-                    if (!model_.cellNumber(cell, readNumber[k]))
+                if (k == cellCount) {
+                    if (cellCount == kPlainCells)
                         return false;
-                    if (readCount < kPlainReads) {
-                        read[k] = cell;
-                        ++readCount;
-                    }
+                    cells[cellCount++] = r;
                 }
-                push(readNumber[k], op.code == OpCode::PushCell ? Plain::Cell : Plain::Number);
+                op1(op.code == OpCode::PushCell ? NumOp::Cell : NumOp::CellNumber);
+                out.push_back(static_cast<uint8_t>(k | (op.cellAbs & 1 ? 64 : 0) | (op.cellAbs & 2 ? 128 : 0)));
+                ++depth;
                 break;
             }
             case OpCode::Negate:
-                at[sp - 1] = -at[sp - 1];
-                kind[sp - 1] = Plain::Number;
+                op1(NumOp::Negate);
                 break;
             case OpCode::Add:
             case OpCode::Subtract:
             case OpCode::Multiply:
             case OpCode::Divide:
-            case OpCode::Power: {
-                const double x = at[sp - 2], y = at[sp - 1];
-                double r;
-                if (operate(op.code, x, y, r) != ErrorCode::None)
-                    return false;
-                --sp;
-                at[sp - 1] = r;
-                kind[sp - 1] = Plain::Number;
+            case OpCode::Power:
+                op1(static_cast<NumOp>(static_cast<int>(NumOp::Add) +
+                                       (static_cast<int>(op.code) - static_cast<int>(OpCode::Add))));
+                --depth;
                 break;
-            }
             case OpCode::Equal:
             case OpCode::NotEqual:
             case OpCode::Less:
             case OpCode::LessEqual:
             case OpCode::Greater:
             case OpCode::GreaterEqual:
-                --sp;
-                at[sp - 1] = holds(op.code, compareNumbers(at[sp - 1], at[sp])) ? 1 : 0;
-                kind[sp - 1] = Plain::Bool;
+                op1(static_cast<NumOp>(static_cast<int>(NumOp::Equal) +
+                                       (static_cast<int>(op.code) - static_cast<int>(OpCode::Equal))));
+                --depth;
                 break;
             case OpCode::JumpIfFalse:
-                if (kind[sp - 1] == Plain::Cell)
+            case OpCode::Jump: {
+                const bool conditional = op.code == OpCode::JumpIfFalse;
+                if (conditional)
+                    --depth;
+                if (patchCount == std::size(patches))
                     return false;
-                --sp;
-                if (at[sp] == 0)
-                    pc += op.index;
+                op1(conditional ? (wide ? NumOp::JumpIfFalseWide : NumOp::JumpIfFalse)
+                                : (wide ? NumOp::JumpWide : NumOp::Jump));
+                patches[patchCount++] = {i + 1 + op.index, out.size(), depth, conditional};
+                out.insert(out.end(), wide ? 2 : 1, 0);
+                afterJump = !conditional;
                 break;
-            case OpCode::Jump:
-                pc += op.index;
-                break;
+            }
             case OpCode::CallBuiltin: {
                 const BuiltinFunction& fn = builtinAt(op.index);
-                if (!fn.ofNumbers || op.argc < fn.minArgs || (fn.maxArgs >= 0 && op.argc > fn.maxArgs))
+                if (op.index > 0xFF || op.argc > 0xFF || op.argc < fn.minArgs ||
+                    (fn.maxArgs >= 0 && op.argc > fn.maxArgs) || static_cast<int>(op.argc) > depth)
                     return false;
-                sp -= op.argc;
-                double r;
-                if (fn.ofNumbers(at + sp, op.argc, r) != ErrorCode::None)
-                    return false;
-                push(r, Plain::Number);
+                op1(NumOp::Call);
+                out.push_back(static_cast<uint8_t>(op.index));
+                out.push_back(static_cast<uint8_t>(op.argc));
+                depth -= op.argc;
+                ++depth;
                 break;
             }
             default:
                 return false;
         }
+        if (depth < 0 || depth >= static_cast<int>(kPlainDepth) || out.size() > 0xFFFF)
+            return false;
     }
-    if (sp == 0 || kind[sp - 1] == Plain::Cell)
-        return false;
-    result = kind[sp - 1] == Plain::Bool ? Value::bool_(at[sp - 1] != 0) : Value::number_(at[sp - 1]);
-    return true;
+    op1(NumOp::End);
+    length = out.size();
+    return patchCount == 0 && length <= 0xFFFF;
+}
+
+}  // namespace
+
+void compileNumbers(Formula& f)
+{
+    f.ofNumbers = false;
+    f.numbers = NumberCode();
+    f.longNumbers.clear();
+    if (!runsOnNumbers(f))
+        return;
+    thread_local std::vector<uint8_t> out;
+    RefSpec cells[kPlainCells];
+    size_t length = 0, cellCount = 0;
+    if (!encodeNumbers(f, false, out, length, cells, cellCount) &&
+        !encodeNumbers(f, true, out, length, cells, cellCount))
+        return;
+    if (length + 8 * cellCount > 0xFFFF)
+        return;
+    for (size_t k = 0; k < cellCount; ++k) {
+        const CellAddr a = cells[k].addr;
+        const uint8_t* b = reinterpret_cast<const uint8_t*>(&a);
+        out.insert(out.end(), b, b + sizeof a);
+    }
+    f.numbers.length = static_cast<uint16_t>(length);
+    f.numbers.cells = static_cast<uint8_t>(cellCount);
+    if (f.numbers.inside())
+        std::memcpy(f.numbers.bytes, out.data(), out.size());
+    else
+        f.longNumbers.assign(out.begin(), out.end());
+    f.ofNumbers = true;
+}
+
+bool Interpreter::runOnNumbers(const Formula& f, CellAddr anchor, Value& result)
+{
+    double at[kPlainDepth];
+    Plain kind[kPlainDepth];
+    size_t sp = 0;  // entries in use
+    // A cell read again in the same run is not asked for again: nothing
+    // changes the sheet while the run lasts.
+    double got[kPlainCells];
+    uint64_t have = 0;
+    const uint8_t* p = f.numberCode();
+    const uint8_t* const cells = p + f.numbers.length;
+    auto push = [&](double d, Plain k) {
+        at[sp] = d;
+        kind[sp++] = k;
+    };
+    // The two operands replaced by r, when finite.
+    auto operands = [&](double r) {
+        if (!std::isfinite(r))
+            return false;
+        --sp;
+        at[sp - 1] = r;
+        kind[sp - 1] = Plain::Number;
+        return true;
+    };
+    auto compared = [&](bool holds) {
+        --sp;
+        at[sp - 1] = holds ? 1 : 0;
+        kind[sp - 1] = Plain::Bool;
+    };
+    // The depth, the cells and the calls were checked when the code was made.
+    for (;;) {
+        const auto op = static_cast<NumOp>(*p++);
+        switch (op) {
+            case NumOp::Number:
+                push(readAt<double>(p), Plain::Number);
+                p += 8;
+                break;
+            case NumOp::SmallInt:
+                push(static_cast<int8_t>(*p++), Plain::Number);
+                break;
+            case NumOp::Int:
+                push(readAt<int32_t>(p), Plain::Number);
+                p += 4;
+                break;
+            case NumOp::True:
+                push(1, Plain::Bool);
+                break;
+            case NumOp::False:
+                push(0, Plain::Bool);
+                break;
+            case NumOp::Empty:
+                push(0, Plain::Cell);
+                break;
+            case NumOp::Cell:
+            case NumOp::CellNumber: {
+                const uint8_t s = *p++;
+                const unsigned k = s & 63;
+                if (!(have >> k & 1)) {
+                    CellAddr cell = readAt<CellAddr>(cells + 8 * k);
+                    if (!(s & 64))
+                        cell.col = anchor.col + cell.col;
+                    if (!(s & 128))
+                        cell.row = anchor.row + cell.row;
+                    if (!model_.cellNumber(cell, got[k]))
+                        return false;
+                    have |= uint64_t(1) << k;
+                }
+                push(got[k], op == NumOp::Cell ? Plain::Cell : Plain::Number);
+                break;
+            }
+            case NumOp::Negate:
+                at[sp - 1] = -at[sp - 1];
+                kind[sp - 1] = Plain::Number;
+                break;
+            // A result that is no finite number is an error the general path names.
+            case NumOp::Add:
+                if (!operands(at[sp - 2] + at[sp - 1]))
+                    return false;
+                break;
+            case NumOp::Subtract:
+                if (!operands(at[sp - 2] - at[sp - 1]))
+                    return false;
+                break;
+            case NumOp::Multiply:
+                if (!operands(at[sp - 2] * at[sp - 1]))
+                    return false;
+                break;
+            case NumOp::Divide:
+                if (at[sp - 1] == 0 || !operands(at[sp - 2] / at[sp - 1]))
+                    return false;
+                break;
+            case NumOp::Power:
+                if (!operands(std::pow(at[sp - 2], at[sp - 1])))
+                    return false;
+                break;
+            case NumOp::Equal:
+                compared(compareNumbers(at[sp - 2], at[sp - 1]) == 0);
+                break;
+            case NumOp::NotEqual:
+                compared(compareNumbers(at[sp - 2], at[sp - 1]) != 0);
+                break;
+            case NumOp::Less:
+                compared(compareNumbers(at[sp - 2], at[sp - 1]) < 0);
+                break;
+            case NumOp::LessEqual:
+                compared(compareNumbers(at[sp - 2], at[sp - 1]) <= 0);
+                break;
+            case NumOp::Greater:
+                compared(compareNumbers(at[sp - 2], at[sp - 1]) > 0);
+                break;
+            case NumOp::GreaterEqual:
+                compared(compareNumbers(at[sp - 2], at[sp - 1]) >= 0);
+                break;
+            case NumOp::JumpIfFalse:
+            case NumOp::JumpIfFalseWide: {
+                const bool wide = op == NumOp::JumpIfFalseWide;
+                const size_t skip = wide ? readAt<uint16_t>(p) : *p;
+                p += wide ? 2 : 1;
+                if (kind[sp - 1] == Plain::Cell)
+                    return false;
+                --sp;
+                if (at[sp] == 0)
+                    p += skip;
+                break;
+            }
+            case NumOp::Jump:
+                p += 1 + *p;
+                break;
+            case NumOp::JumpWide:
+                p += 2 + readAt<uint16_t>(p);
+                break;
+            case NumOp::Call: {
+                const BuiltinFunction& fn = builtinAt(p[0]);
+                const size_t argc = p[1];
+                p += 2;
+                sp -= argc;
+                double r;
+                if (fn.ofNumbers(at + sp, argc, r) != ErrorCode::None)
+                    return false;
+                push(r, Plain::Number);
+                break;
+            }
+            case NumOp::End:
+                if (sp == 0 || kind[sp - 1] == Plain::Cell)
+                    return false;
+                if (kind[sp - 1] == Plain::Bool) {
+                    result.kind = ValueKind::Bool;
+                    result.number = at[sp - 1] != 0 ? 1 : 0;
+                } else {
+                    result.kind = ValueKind::Number;
+                    result.number = at[sp - 1];
+                }
+                return true;
+            default:
+                __builtin_unreachable();  // the code holds only the ops above
+        }
+    }
 }
 
 Value Interpreter::run(const Formula& f, CellAddr anchor)

@@ -37,6 +37,7 @@ private:
     /// making their values; false, having changed nothing, when an operand
     /// or a result is other than a number or a logical value, or any step
     /// fails: the general path then gives the result, error and all.
+    /// result is a new Value: only its kind and number are set.
     bool runOnNumbers(const Formula& f, CellAddr anchor, Value& result);
     Value pop();
     Value popResolved();  // a Ref as its cell's value
@@ -52,5 +53,7 @@ private:
 /// Whether every op of f is one runOnNumbers can run: numbers, logical
 /// values, cells, arithmetic, comparisons, IF and built-ins of numbers.
 bool runsOnNumbers(const Formula& f);
+/// Sets f's ofNumbers and writes its number code, once its code is made.
+void compileNumbers(Formula& f);
 
 }  // namespace ssformula

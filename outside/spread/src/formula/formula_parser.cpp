@@ -189,7 +189,7 @@ public:
         f_->print.text.assign(printText_);
         f_->print.refs.assign(printRefs_.begin(), printRefs_.end());
         collectPrecedents();
-        f_->ofNumbers = runsOnNumbers(*f_);
+        compileNumbers(*f_);
         return f_;
     }
 

@@ -183,16 +183,35 @@ private:
 /// Immutable once made, and anchored to no cell: every address in it is in
 /// the form of RefSpec, so one Formula serves every cell whose formula reads
 /// the same way relative to itself.
+/// The code the plain-number path runs (see Interpreter): ops of one byte,
+/// each with its operands right after it, then the addresses of the cells
+/// it reads, eight bytes each. Kept inside the formula when short, right
+/// after its flags, so a recalculation reads the formula's first two cache
+/// lines and no further.
+struct NumberCode {
+    static constexpr size_t kInline = 91;
+    uint16_t length = 0;  // bytes of code
+    uint8_t cells = 0;    // addresses after the code
+    uint8_t bytes[kInline] = {};
+
+    size_t size() const { return length + size_t(8) * cells; }
+    bool inside() const { return size() <= kInline; }
+};
+
 struct Formula {
     // What every recalculation reads, first and side by side.
     bool callsOut = false;   // calls a function that is not built in
-    bool ofNumbers = false;  // only ops the interpreter can run on plain numbers (see Interpreter)
+    bool ofNumbers = false;  // runs on plain numbers: numbers holds its code (see Interpreter)
+    NumberCode numbers;
     OpList code;
     RangeList precedents;              // every block whose values it reads, once; a cell as a 1x1 block
     std::vector<RefRange> referenced;  // cells passed bare to functions found when they run, not read above
     std::vector<std::string> strings;
     std::vector<RefRange> ranges;
     PrintForm print;
+    std::vector<uint8_t> longNumbers;  // the number code when too long to keep inside
+
+    const uint8_t* numberCode() const { return numbers.inside() ? numbers.bytes : longNumbers.data(); }
 };
 
 /// A new Formula, side by side in memory with those made before it, so a
