@@ -66,8 +66,8 @@ Acad::ErrorStatus VlStandardsSS::findMarkerRow(const Trx_String& text, int& row)
     return Acad::eOk;
 }
 
-void VlStandardsSS::findMarkers(const StoredCells& cells, VlCellValueReader& reader, const Trx_String* texts, int* rows,
-                                int count)
+size_t VlStandardsSS::findMarkers(const StoredCells& cells, VlCellValueReader& reader, const Trx_String* texts,
+                                  int* rows, int count, std::vector<std::pair<size_t, VlVarCell>>* declared)
 {
     // One walk for all of them, each marker taking the first cell row by
     // row whose whole value it is; the walk ends once every one is found.
@@ -75,9 +75,9 @@ void VlStandardsSS::findMarkers(const StoredCells& cells, VlCellValueReader& rea
         rows[i] = -1;
     int missing = count;
     Trx_String value;
-    for (const auto& [col, row] : cells) {
-        if (missing == 0)
-            break;
+    size_t at = 0;
+    for (; at < cells.size() && missing > 0; ++at) {
+        const auto [col, row] = cells[at];
         if (row < 1 || col < 1)
             continue;
         reader.read(col, row, value);
@@ -87,7 +87,13 @@ void VlStandardsSS::findMarkers(const StoredCells& cells, VlCellValueReader& rea
                 --missing;
             }
         }
+        if (declared) {
+            declared->emplace_back(at, VlVarCell());
+            if (declared->back().second.initialize(value, col, row, VlInputCell) != Acad::eOk)
+                declared->pop_back();
+        }
     }
+    return at;
 }
 
 Acad::ErrorStatus VlStandardsSS::findInputRow(int& row)
@@ -123,14 +129,15 @@ Acad::ErrorStatus VlStandardsSS::getSectionRows(int& inFirst, int& inLast, int& 
     return Acad::eOk;
 }
 
-void VlStandardsSS::getSectionRows(const StoredCells& cells, VlCellValueReader& reader, int& inFirst, int& inLast,
-                                   int& outFirst, int& outLast, int& localFirst, int& localLast, int& calcFirst,
-                                   int& calcLast)
+size_t VlStandardsSS::getSectionRows(const StoredCells& cells, VlCellValueReader& reader, int& inFirst, int& inLast,
+                                     int& outFirst, int& outLast, int& localFirst, int& localLast, int& calcFirst,
+                                     int& calcLast, std::vector<std::pair<size_t, VlVarCell>>* declared)
 {
     const Trx_String markers[4] = {"Input", "Output", "Local", "Calc"};
     int found[4] = {-1, -1, -1, -1};
+    size_t walked = 0;
     if (isCreated())
-        findMarkers(cells, reader, markers, found, 4);
+        walked = findMarkers(cells, reader, markers, found, 4, declared);
     const int firsts[4] = {found[0] < 0 ? -1 : found[0] + 1, found[1] < 0 ? -1 : found[1] + 1,
                            found[2] < 0 ? -1 : found[2] + 1, found[3] < 0 ? -1 : found[3] + 1};
     inFirst = firsts[0];
@@ -147,6 +154,7 @@ void VlStandardsSS::getSectionRows(const StoredCells& cells, VlCellValueReader& 
         }
         *lasts[i] = next < 0 ? maxRows : next - 1;
     }
+    return walked;
 }
 
 Acad::ErrorStatus VlStandardsSS::initVarCells()
@@ -159,12 +167,16 @@ Acad::ErrorStatus VlStandardsSS::initVarCells()
     m_varCells.reserve(static_cast<int>(cells.size()));  // each cell declares one variable at most
     VlCellValueReader reader(*this);
     int inFirst, inLast, outFirst, outLast, localFirst, localLast, calcFirst, calcLast;
-    getSectionRows(cells, reader, inFirst, inLast, outFirst, outLast, localFirst, localLast, calcFirst, calcLast);
-    if (addVarCellsOfSection(cells, reader, inFirst, inLast, VlInputCell) != Acad::eOk)
+    // The cells the marker walk reads are read once: it keeps the
+    // declarations among them for the sections.
+    std::vector<std::pair<size_t, VlVarCell>> declared;
+    const size_t read = getSectionRows(cells, reader, inFirst, inLast, outFirst, outLast, localFirst, localLast,
+                                       calcFirst, calcLast, &declared);
+    if (addVarCellsOfSection(cells, reader, inFirst, inLast, VlInputCell, read, declared) != Acad::eOk)
         return Acad::eNotApplicable;
-    if (addVarCellsOfSection(cells, reader, outFirst, outLast, VlOutputCell) != Acad::eOk)
+    if (addVarCellsOfSection(cells, reader, outFirst, outLast, VlOutputCell, read, declared) != Acad::eOk)
         return Acad::eNotApplicable;
-    addVarCellsOfSection(cells, reader, localFirst, localLast, VlLocalCell);
+    addVarCellsOfSection(cells, reader, localFirst, localLast, VlLocalCell, read, declared);
     return Acad::eOk;
 }
 
@@ -177,16 +189,25 @@ Acad::ErrorStatus VlStandardsSS::addVarCellsOfSection(int first, int last, VlCel
 }
 
 Acad::ErrorStatus VlStandardsSS::addVarCellsOfSection(const StoredCells& cells, VlCellValueReader& reader, int first,
-                                                      int last, VlCellType cellType)
+                                                      int last, VlCellType cellType, size_t read,
+                                                      const std::vector<std::pair<size_t, VlVarCell>>& declared)
 {
     if (first < 0)
         return Acad::eNotApplicable;
     // A section without a next marker runs to the sheet's end: only the
     // cells that exist can declare anything, row by row.
     const int lastRow = std::min(last, getMaxRows());
+    const auto inSection = [&](int col, int row) { return row >= first && row <= lastRow && col >= 1; };
+    for (const auto& [at, declaration] : declared) {
+        if (!inSection(declaration.column, declaration.row))
+            continue;
+        m_varCells.append(declaration);
+        m_varCells[m_varCells.length() - 1].cellType = cellType;
+    }
     Trx_String text;
-    for (const auto& [col, row] : cells) {
-        if (row < first || row > lastRow || col < 1)
+    for (size_t at = read; at < cells.size(); ++at) {
+        const auto [col, row] = cells[at];
+        if (!inSection(col, row))
             continue;
         VlVarCell cell;
         if (!reader.read(col, row, text))

@@ -110,12 +110,20 @@ public:
 private:
     using StoredCells = std::vector<std::pair<int, int>>;
     /// Each text's marker row (its cell's row, -1 when none) among the cells.
-    void findMarkers(const StoredCells& cells, VlCellValueReader& reader, const Trx_String* texts, int* rows,
-                     int count);
-    void getSectionRows(const StoredCells& cells, VlCellValueReader& reader, int& inFirst, int& inLast, int& outFirst,
-                        int& outLast, int& localFirst, int& localLast, int& calcFirst, int& calcLast);
+    /// With declared, each cell read that holds a declaration is put there
+    /// as its variable, with the cell's place among the cells; the walk
+    /// returns the number of cells it went through.
+    size_t findMarkers(const StoredCells& cells, VlCellValueReader& reader, const Trx_String* texts, int* rows,
+                       int count, std::vector<std::pair<size_t, VlVarCell>>* declared = nullptr);
+    /// As findMarkers, the cells walked through and the declarations among them.
+    size_t getSectionRows(const StoredCells& cells, VlCellValueReader& reader, int& inFirst, int& inLast, int& outFirst,
+                          int& outLast, int& localFirst, int& localLast, int& calcFirst, int& calcLast,
+                          std::vector<std::pair<size_t, VlVarCell>>* declared = nullptr);
+    /// The cells before `read` of the list are taken from declared, which
+    /// holds the declarations among them in the order of the list.
     Acad::ErrorStatus addVarCellsOfSection(const StoredCells& cells, VlCellValueReader& reader, int first, int last,
-                                           VlCellType cellType);
+                                           VlCellType cellType, size_t read = 0,
+                                           const std::vector<std::pair<size_t, VlVarCell>>& declared = {});
     Acad::ErrorStatus calcCell(int column, int row, VlCellValueReader& reader);
     void reportEquationFailed(int row, const Trx_String& name, const Trx_String& expression) const;
     /// As m_varCells.findVarCell; while a Calc pass runs, from an index of the names.
