@@ -16,14 +16,22 @@ inline constexpr int kBlockRows = 1 << kBlockRowBits;
 /// What the texts of a block's cells read as, apart from the cells: sums read
 /// a block's numbers here, 8 bytes a cell, instead of the cells themselves.
 /// Invariant: a slot's bit in known is set only while its cell holds no
-/// formula and its data is as it was read; the bit in numeric then tells
-/// whether the data reads as number[slot]. Anything that changes a cell's
-/// data or formula clears its bits (Cell::changed).
+/// formula and its data is as it was read, the bit in numeric then telling
+/// whether the data reads as number[slot]; or while its cell holds a formula
+/// whose result is the number number[slot] (Cell::setResult), numeric then
+/// set too. Anything that changes a cell's data or formula clears its bits
+/// (Cell::changed); setting a result that is no number clears them too.
 struct BlockNumbers {
     double number[kBlockRows];
     uint32_t known = 0;
     uint32_t numeric = 0;
 
+    void knowResult(int slot, double x)
+    {
+        number[slot] = x;
+        known |= 1u << slot;
+        numeric |= 1u << slot;
+    }
     void forget(int slot)
     {
         known &= ~(1u << slot);

@@ -130,7 +130,8 @@ struct Cell {
     }
 
     /// Whether data reads as a number, and which: read once and kept in
-    /// the cell's block while the cell holds no formula.
+    /// the cell's block while the cell holds no formula. Not for a formula
+    /// cell, whose block may hold its result instead.
     bool readsAsNumber(double& out) const
     {
         if (slot_ == kLoose)
@@ -154,6 +155,22 @@ struct Cell {
             return false;
         out = n.number[slot_];
         return true;
+    }
+    /// Sets the result of the cell's formula; a number result (what sums and
+    /// arithmetic read as one) is kept in the cell's block too, where they
+    /// read it without the extra part.
+    [[gnu::always_inline]] void setResult(ssformula::Value&& v)
+    {
+        CellExtra& e = *extra;
+        e.result = std::move(v);
+        if (slot_ == kLoose)
+            return;
+        const ssformula::Value& r = e.result;
+        if (r.kind == ssformula::ValueKind::Number || r.kind == ssformula::ValueKind::Bool ||
+            (r.kind == ssformula::ValueKind::String && r.numericText))
+            numbers().knowResult(slot_, r.number);
+        else
+            numbers().forget(slot_);
     }
     /// Call after changing data or the formula.
     void changed()
@@ -234,7 +251,9 @@ static_assert(sizeof(Cell) == sizeof(std::string) + 2 * sizeof(void*), "type and
 /// The cells of a sheet by address. Invariants: each column is cut into
 /// runs of kRun rows, a run's cells lie side by side in one block with a
 /// bit per row telling which exist and the numbers their texts read as
-/// (BlockNumbers), and a block goes when its last cell does; a cell
+/// (BlockNumbers), and a block goes when its last cell does; each block
+/// knows the block of the rows below it, so a walk down a column goes
+/// from one to the next without hashing; a cell
 /// never moves while it exists, so its address may be held until it is
 /// erased.
 class CellStore {
@@ -283,8 +302,12 @@ public:
         if (!run) {
             auto owned = std::make_unique<Run>(numbers_.take());
             run = owned.get();
-            runs_.emplace(runKey(k), std::move(owned));
-            remember(runKey(k), run);
+            const Key rk = runKey(k);
+            runs_.emplace(rk, std::move(owned));
+            run->below = stored(keyOf(colOf(rk), rowOf(rk) + 1));
+            if (Run* above = rowOf(rk) > 0 ? stored(keyOf(colOf(rk), rowOf(rk) - 1)) : nullptr)
+                above->below = run;
+            remember(rk, run);
         }
         const uint32_t bit = bitOf(k);
         if (run->present & bit)
@@ -317,6 +340,7 @@ public:
         if (run.present == 0) {
             numbers_.give(run.numbers);
             runs_.erase(it);
+            unlink(rk);
             forgetLast();
         }
         return true;
@@ -340,7 +364,9 @@ public:
                 ++it;
             } else {
                 numbers_.give(run.numbers);
+                const Key rk = it->first;
                 it = runs_.erase(it);
+                unlink(rk);
             }
         }
         forgetLast();
@@ -396,8 +422,9 @@ public:
         });
     }
 
-    /// The number of cell c, found at k, when its block tells that it holds
-    /// no formula and its data reads as one: found without reading the cell.
+    /// The number of cell c, found at k, when its block tells it: the number
+    /// its data reads as, or its formula's number result; found without
+    /// reading the cell.
     static bool knownNumber(const Cell* c, Key k, double& out)
     {
         const int slot = slotOf(k);
@@ -410,8 +437,9 @@ public:
     }
 
     /// As forEachDown, for sums: calls number(x) for each cell holding no
-    /// formula whose data reads as x, and formula(cell) for each cell holding
-    /// a formula, until that answers false; other cells count for nothing.
+    /// formula whose data reads as x, and for each formula cell whose result
+    /// is the number x, and formula(cell) for each other cell holding a
+    /// formula, until that answers false; other cells count for nothing.
     /// The numbers come from the blocks' numbers, a cell is read only where
     /// they do not tell.
     template <class N, class F>
@@ -457,6 +485,7 @@ private:
         alignas(Cell) std::byte cells[kRun * sizeof(Cell)];
         BlockNumbers* numbers;  // from the store's numbers_; right after the cells, where Cell::numbers finds it
         uint32_t present = 0;
+        Run* below = nullptr;  // the block of the next kRun rows of the column, null when there is none
         Cell* cell(int slot)
         {
             return std::launder(reinterpret_cast<Cell*>(cells + static_cast<size_t>(slot) * sizeof(Cell)));
@@ -467,7 +496,8 @@ private:
 
     /// Calls f(run, bits) for each block of column col holding rows of first
     /// to last, in row order, with the bits of its cells in those rows, until
-    /// it answers false; fetch(run) is called on each block one ahead.
+    /// it answers false; fetch(run) is called on each block one ahead. A
+    /// block's next one is its link below; only past a gap is it looked up.
     template <class Fetch, class F>
     void forEachRunDown(int32_t col, int32_t first, int32_t last, Fetch fetch, F f)
     {
@@ -479,7 +509,13 @@ private:
         };
         int64_t base = first & ~int64_t{kRun - 1};
         for (Run* run = runAt(base); base <= last; base += kRun) {
-            Run* next = runAt(base + kRun);
+            Run* next = !run ? runAt(base + kRun) : base + kRun <= last && run->below ? run->below : nullptr;
+            if (run && next) {
+                fetch(*next);
+                // Found as a look-up finds it: the next walk, starting
+                // where this one ends, finds it again without hashing.
+                remember(runKey(keyOf(col, static_cast<int32_t>(base + kRun))), next);
+            }
             if (run) {
                 const int lo = base < first ? static_cast<int>(first - base) : 0;
                 const int hi = base + kRun - 1 > last ? static_cast<int>(last - base) : kRun - 1;
@@ -519,6 +555,17 @@ private:
             return nullptr;
         remember(rk, it->second.get());
         return it->second.get();
+    }
+    Run* stored(Key rk) const
+    {
+        auto it = runs_.find(rk);
+        return it == runs_.end() ? nullptr : it->second.get();
+    }
+    /// The block at rk went: the one above it has none below.
+    void unlink(Key rk)
+    {
+        if (Run* above = rowOf(rk) > 0 ? stored(keyOf(colOf(rk), rowOf(rk) - 1)) : nullptr)
+            above->below = nullptr;
     }
     void remember(Key rk, Run* run) const { last_[lastSlot(rk)] = {rk, run}; }
     void forgetLast() const

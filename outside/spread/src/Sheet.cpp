@@ -518,7 +518,7 @@ bool Sheet::setFormula(SS_COORD col, SS_COORD row, std::string_view text)
         }
     }
     if (Cell* now = lookAgain ? find(col, row) : c; now && now->formula().get() == f)
-        now->extra->result = std::move(result);
+        now->setResult(std::move(result));
     return true;
 }
 
@@ -585,12 +585,22 @@ bool Sheet::replayOrder(uint32_t pass)
             whole = generation_ != generation;  // a load ends the pass altogether
             break;
         }
-        fetchAhead(i, steps.size(), [&](size_t at) { return steps[at].cell; });
-        Cell* c = steps[i].cell;
-        const ssformula::Formula* f = c->extra->formula.get();
+        const RecalcOrder::Step& step = steps[i];
+        // The coming steps' parts lie apart in memory, found without a chain
+        // of reads: fetched ahead.
+        if (i + 4 < steps.size()) {
+            const RecalcOrder::Step& ahead = steps[i + 4];
+            __builtin_prefetch(ahead.extra);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.extra) + 64);
+            __builtin_prefetch(ahead.formula);
+            __builtin_prefetch(ahead.cell);
+        }
+        Cell* c = step.cell;
+        CellExtra* e = step.extra;
+        const ssformula::Formula* f = step.formula;
         std::shared_ptr<const ssformula::Formula> keep;
         if (f->callsOut)
-            keep = c->extra->formula;
+            keep = e->formula;
         if (findInputs) {
             // A formula reading many cells by address keeps none: the list
             // serves the common short formula.
@@ -598,10 +608,10 @@ bool Sheet::replayOrder(uint32_t pass)
             size_t n = 0;
             for (const ssformula::FormulaOp& op : f->code)
                 n += op.code == ssformula::OpCode::PushCell || op.code == ssformula::OpCode::PushCellNumber;
-            if (n <= 8)
+            if (n <= RecalcOrder::kMaxInputs)
                 for (const ssformula::FormulaOp& op : f->code)
                     if (op.code == ssformula::OpCode::PushCell || op.code == ssformula::OpCode::PushCellNumber) {
-                        const CellAddr at = op.cellAt(c->extra->anchor);
+                        const CellAddr at = op.cellAt(e->anchor);
                         const Key k = keyOf(at.col, at.row);
                         order_.addInput(k, lookup(k));
                     }
@@ -611,19 +621,25 @@ bool Sheet::replayOrder(uint32_t pass)
         const RecalcOrder::Input* outerEnd = stepInputsEnd_;
         const uint64_t outerLayout = stepInputsLayout_;
         if (findInputs || useInputs) {
-            stepInputsBegin_ = order_.inputsBegin(steps[i]);
-            stepInputsEnd_ = order_.inputsEnd(steps[i]);
+            stepInputsBegin_ = order_.inputsBegin(step);
+            stepInputsEnd_ = order_.inputsEnd(step);
             stepInputsLayout_ = layout;
         }
-        Value r = steps[i].cyclic ? Value::error_(ssformula::ErrorCode::Cycle) : interp.run(*f, c->extra->anchor);
+        Value r = step.cyclic ? Value::error_(ssformula::ErrorCode::Cycle) : interp.run(*f, e->anchor);
         stepInputsBegin_ = outerBegin;
         stepInputsEnd_ = outerEnd;
         stepInputsLayout_ = outerLayout;
         if (generation_ != generation)
             break;
-        // A callback may have taken the formula, and its marks with it.
+        if (formulaEpoch_ == epoch) {
+            c->setResult(std::move(r));
+            e->calcPass = pass;
+            e->calcState = kDone;
+            continue;
+        }
+        // A callback changed formulas, maybe this one and its marks with it.
         if (c->formula().get() == f)
-            c->extra->result = std::move(r);
+            c->setResult(std::move(r));
         if (c->extra) {
             c->extra->calcPass = pass;
             c->extra->calcState = kDone;
@@ -824,7 +840,7 @@ void Sheet::recalcFrom(const std::vector<Cell*>& roots, uint32_t pass, RecalcOrd
                 break;
             }
             if (c->formula().get() == f)
-                c->extra->result = std::move(r);
+                c->setResult(std::move(r));
             if (c->extra) {
                 c->extra->calcPass = pass;
                 c->extra->calcState = kDone;

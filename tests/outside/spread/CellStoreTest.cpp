@@ -231,5 +231,108 @@ TEST_F(CellStoreTest, SumsAndArithmeticFollowEachChangeOfCellsReadBefore)
     }
 }
 
+// A formula's number result is kept beside its block too: sums and
+// arithmetic reading formula cells follow every change of their results,
+// kinds and cells, when the order of the formulas is found and when it is
+// replayed.
+TEST_F(CellStoreTest, SumsAndArithmeticFollowEachChangeOfFormulaResults)
+{
+    SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+    const char* inputs[] = {"1", "2", "4", "10", "16"};  // rows 30 to 34
+    const char* formulas[] = {"E30*1", "E31*1", "IF(E32>100,\"big\",E32)", "1/(E33-8)", "E34"};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(SSSetData(sheet_, 5, 30 + i, inputs[i]));
+        ASSERT_TRUE(SSSetFormula(sheet_, 1, 30 + i, formulas[i], TRUE));
+        ASSERT_TRUE(SSSetData(sheet_, 6, 30 + i, std::to_string(100 * (i + 1)).c_str()));
+    }
+    ASSERT_TRUE(SSSetFormula(sheet_, 2, 1, "SUM(A30:A34)", TRUE));
+    ASSERT_TRUE(SSSetFormula(sheet_, 3, 1, "A32*1+A33", TRUE));
+    ASSERT_TRUE(SSSetFormula(sheet_, 4, 1, "MAX(A30:A34)", TRUE));
+    SSReCalc(sheet_);
+    ASSERT_EQ(value(2, 1), "23.5");
+    ASSERT_EQ(value(3, 1), "4.5");
+
+    struct Step {
+        const char* what;
+        void (*change)(HWND);
+        const char* sum;
+        const char* arith;
+        const char* max;
+    };
+    const Step steps[] = {
+        {"an input changed", [](HWND h) { SSSetData(h, 5, 30, "3"); }, "25.5", "4.5", "16"},
+        {"a result made text", [](HWND h) { SSSetData(h, 5, 32, "1000"); }, "21.5", "#ERR", "16"},
+        {"a result a number again", [](HWND h) { SSSetData(h, 5, 32, "5"); }, "26.5", "5.5", "16"},
+        {"a result failing", [](HWND h) { SSSetData(h, 5, 33, "8"); }, "#ERR", "#ERR", "#ERR"},
+        {"a result back", [](HWND h) { SSSetData(h, 5, 33, "9"); }, "27", "6", "16"},
+        {"a result made empty", [](HWND h) { SSClearData(h, 5, 34); }, "11", "6", "5"},
+        {"a formula replaced by a number", [](HWND h) { SSSetData(h, 1, 31, "7"); }, "16", "6", "7"},
+        {"a number replaced by a formula", [](HWND h) { SSSetFormula(h, 1, 31, "E31*10", TRUE); }, "29", "6", "20"},
+        {"a formula taken away from a cell kept for its colour",
+         [](HWND h) {
+             SSSetColor(h, 1, 30, 0x123456, 0);
+             SSSetFormula(h, 1, 30, "", TRUE);
+         },
+         "26", "6", "20"},
+        {"rows inserted above", [](HWND h) { SSInsRow(h, 29); }, "31.6666666666667", "32", "30"},
+        {"cells swapped with another column", [](HWND h) { SSSwapRange(h, 1, 30, 1, 34, 6, 30); }, "1000", "500",
+         "400"},
+        {"cells copied back over", [](HWND h) { SSCopyRange(h, 6, 30, 6, 34, 1, 30); }, "31.6666666666667", "32", "30"},
+        {"a cell cleared", [](HWND h) { SSClearData(h, 1, 33); }, "29.6666666666667", "30", "30"},
+    };
+    for (const Step& s : steps) {
+        s.change(sheet_);
+        for (int pass = 0; pass < 2; ++pass) {
+            SSReCalc(sheet_);
+            EXPECT_EQ(value(2, 1), s.sum) << s.what << " pass " << pass;
+            EXPECT_EQ(value(3, 1), s.arith) << s.what << " pass " << pass;
+            EXPECT_EQ(value(4, 1), s.max) << s.what << " pass " << pass;
+        }
+    }
+}
+
+// A sum down a column goes from block to block of rows: blocks emptied,
+// cut off by the row count and made again are walked as they now are.
+TEST_F(CellStoreTest, ColumnSumsFollowBlocksOfRowsGoneAndMadeAgain)
+{
+    SSSetBool(sheet_, SSB_AUTOCALC, FALSE);
+    for (int r = 1; r <= 95; ++r)
+        ASSERT_TRUE(SSSetData(sheet_, 1, r, "1"));
+    // More cells than the block holds rows elsewhere: the sum walks its column.
+    for (int r = 1; r <= 200; ++r)
+        ASSERT_TRUE(SSSetData(sheet_, 3, r, "x"));
+    ASSERT_TRUE(SSSetFormula(sheet_, 2, 1, "SUM(A1:A200)", TRUE));
+    ASSERT_EQ(value(2, 1), "95");
+    struct Step {
+        const char* what;
+        void (*change)(HWND);
+        const char* sum;
+    };
+    const Step steps[] = {
+        {"rows 32 to 63 emptied",
+         [](HWND h) {
+             for (int r = 32; r <= 63; ++r)
+                 SSClearData(h, 1, r);
+         },
+         "63"},
+        {"one of them filled again", [](HWND h) { SSSetData(h, 1, 40, "5"); }, "68"},
+        {"rows past 63 cut off and the count set back",
+         [](HWND h) {
+             SSSetMaxRows(h, 63);
+             SSSetMaxRows(h, 500);
+         },
+         "36"},
+        {"a cell two blocks further down", [](HWND h) { SSSetData(h, 1, 100, "7"); }, "43"},
+        {"the block between made again", [](HWND h) { SSSetData(h, 1, 64, "2"); }, "45"},
+    };
+    for (const Step& s : steps) {
+        s.change(sheet_);
+        for (int pass = 0; pass < 2; ++pass) {
+            SSReCalc(sheet_);
+            EXPECT_EQ(value(2, 1), s.sum) << s.what << " pass " << pass;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace spreadtest
