@@ -541,9 +541,10 @@ private:
                                                      static_cast<uint32_t>(slot)));
     }
 
-    // The block found last in each of a few columns: walks down a column,
-    // also side by side with others (a formula reading its neighbours),
-    // find it again without hashing.
+    // The block found last in each of sixteen columns: walks down a column,
+    // also side by side with others (a formula reading its neighbours, a
+    // sheet read row by row across its columns), find it again without
+    // hashing.
     Run* runOf(Key k) const
     {
         const Key rk = runKey(k);
@@ -592,7 +593,7 @@ private:
         Key key = 0;
         Run* run = nullptr;
     };
-    static constexpr size_t kLastRuns = 4;
+    static constexpr size_t kLastRuns = 16;
     static size_t lastSlot(Key rk) { return static_cast<uint32_t>(colOf(rk)) & (kLastRuns - 1); }
     mutable LastRun last_[kLastRuns];
 };
