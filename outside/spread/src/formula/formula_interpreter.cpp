@@ -312,9 +312,11 @@ enum class Plain : uint8_t { Number, Bool, Cell };
 constexpr size_t kPlainDepth = 32;
 constexpr size_t kPlainCells = 64;  // distinct cells a number code may read
 
-// The ops of a NumberCode. A cell op is followed by a byte: the cell's place
-// in the list of addresses, 64 the column absolute, 128 the row. A jump is
-// followed by how many bytes it skips, one byte or, wide, two.
+// The ops of a NumberCode. The first four cells have ops of their own, the
+// absolute parts of their addresses in the code's abs (1 the column, 2 the
+// row, two bits a cell); any other cell op is followed by a byte: the cell's
+// place in the list of addresses, 64 the column absolute, 128 the row. A
+// jump is followed by how many bytes it skips, one byte or, wide, two.
 enum class NumOp : uint8_t {
     Number,    // 8 bytes of a double
     SmallInt,  // 1 byte, signed
@@ -324,6 +326,14 @@ enum class NumOp : uint8_t {
     Empty,
     Cell,        // of unknown kind
     CellNumber,  // an operand of arithmetic
+    Cell0,       // Cell of the first cell, up to Cell3
+    Cell1,
+    Cell2,
+    Cell3,
+    CellNumber0,  // CellNumber of the first cell, up to CellNumber3
+    CellNumber1,
+    CellNumber2,
+    CellNumber3,
     Negate,
     Add,
     Subtract,
@@ -362,7 +372,7 @@ T readAt(const uint8_t* p)
 // two bytes when wide; false when the code cannot be written so: a jump too
 // far, a stack deeper than the path keeps, too many cells or nested IFs.
 bool encodeNumbers(const Formula& f, bool wide, std::vector<uint8_t>& out, size_t& length, RefSpec* cells,
-                   size_t& cellCount)
+                   size_t& cellCount, uint8_t& abs)
 {
     struct Patch {
         size_t target;  // op index the jump lands on
@@ -376,6 +386,7 @@ bool encodeNumbers(const Formula& f, bool wide, std::vector<uint8_t>& out, size_
     bool afterJump = false;
     out.clear();
     cellCount = 0;
+    abs = 0;
     auto put = [&](const void* p, size_t n) {
         const auto* b = static_cast<const uint8_t*>(p);
         out.insert(out.end(), b, b + n);
@@ -448,8 +459,15 @@ bool encodeNumbers(const Formula& f, bool wide, std::vector<uint8_t>& out, size_
                         return false;
                     cells[cellCount++] = r;
                 }
-                op1(op.code == OpCode::PushCell ? NumOp::Cell : NumOp::CellNumber);
-                out.push_back(static_cast<uint8_t>(k | (op.cellAbs & 1 ? 64 : 0) | (op.cellAbs & 2 ? 128 : 0)));
+                const unsigned absBits = (op.cellAbs & 1 ? 1 : 0) | (op.cellAbs & 2 ? 2 : 0);
+                if (k < 4) {
+                    const NumOp first = op.code == OpCode::PushCell ? NumOp::Cell0 : NumOp::CellNumber0;
+                    op1(static_cast<NumOp>(static_cast<unsigned>(first) + k));
+                    abs = static_cast<uint8_t>(abs | absBits << (2 * k));
+                } else {
+                    op1(op.code == OpCode::PushCell ? NumOp::Cell : NumOp::CellNumber);
+                    out.push_back(static_cast<uint8_t>(k | absBits << 6));
+                }
                 ++depth;
                 break;
             }
@@ -524,8 +542,9 @@ void compileNumbers(Formula& f)
     thread_local std::vector<uint8_t> out;
     RefSpec cells[kPlainCells];
     size_t length = 0, cellCount = 0;
-    if (!encodeNumbers(f, false, out, length, cells, cellCount) &&
-        !encodeNumbers(f, true, out, length, cells, cellCount))
+    uint8_t abs = 0;
+    if (!encodeNumbers(f, false, out, length, cells, cellCount, abs) &&
+        !encodeNumbers(f, true, out, length, cells, cellCount, abs))
         return;
     if (length + 8 * cellCount > 0xFFFF)
         return;
@@ -536,6 +555,7 @@ void compileNumbers(Formula& f)
     }
     f.numbers.length = static_cast<uint16_t>(length);
     f.numbers.cells = static_cast<uint8_t>(cellCount);
+    f.numbers.abs = abs;
     if (f.numbers.inside())
         std::memcpy(f.numbers.bytes, out.data(), out.size());
     else
@@ -565,6 +585,21 @@ bool Interpreter::runOnNumbers(const Formula& f, CellAddr anchor, Value& result)
         --sp;
         at[sp - 1] = r;
         kind[sp - 1] = Plain::Number;
+        return true;
+    };
+    // The number of the cell at place k, absolute parts absBits, into got[k]:
+    // false when the cell holds no number.
+    auto readCell = [&](unsigned k, unsigned absBits) {
+        if (have >> k & 1)
+            return true;
+        CellAddr cell = readAt<CellAddr>(cells + 8 * k);
+        if (!(absBits & 1))
+            cell.col = anchor.col + cell.col;
+        if (!(absBits & 2))
+            cell.row = anchor.row + cell.row;
+        if (!model_.cellNumber(cell, got[k]))
+            return false;
+        have |= uint64_t(1) << k;
         return true;
     };
     auto compared = [&](bool holds) {
@@ -598,19 +633,30 @@ bool Interpreter::runOnNumbers(const Formula& f, CellAddr anchor, Value& result)
                 break;
             case NumOp::Cell:
             case NumOp::CellNumber: {
-                const uint8_t s = *p++;
-                const unsigned k = s & 63;
-                if (!(have >> k & 1)) {
-                    CellAddr cell = readAt<CellAddr>(cells + 8 * k);
-                    if (!(s & 64))
-                        cell.col = anchor.col + cell.col;
-                    if (!(s & 128))
-                        cell.row = anchor.row + cell.row;
-                    if (!model_.cellNumber(cell, got[k]))
-                        return false;
-                    have |= uint64_t(1) << k;
-                }
-                push(got[k], op == NumOp::Cell ? Plain::Cell : Plain::Number);
+                const uint8_t slot = *p++;
+                if (!readCell(slot & 63, slot >> 6))
+                    return false;
+                push(got[slot & 63], op == NumOp::Cell ? Plain::Cell : Plain::Number);
+                break;
+            }
+            case NumOp::Cell0:
+            case NumOp::Cell1:
+            case NumOp::Cell2:
+            case NumOp::Cell3: {
+                const unsigned k = static_cast<unsigned>(op) - static_cast<unsigned>(NumOp::Cell0);
+                if (!readCell(k, f.numbers.abs >> (2 * k)))
+                    return false;
+                push(got[k], Plain::Cell);
+                break;
+            }
+            case NumOp::CellNumber0:
+            case NumOp::CellNumber1:
+            case NumOp::CellNumber2:
+            case NumOp::CellNumber3: {
+                const unsigned k = static_cast<unsigned>(op) - static_cast<unsigned>(NumOp::CellNumber0);
+                if (!readCell(k, f.numbers.abs >> (2 * k)))
+                    return false;
+                push(got[k], Plain::Number);
                 break;
             }
             case NumOp::Negate:

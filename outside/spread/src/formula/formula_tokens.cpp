@@ -11,12 +11,14 @@ namespace ssformula {
 
 namespace {
 
-// Hands out the one block a shared Formula and its counts live in.
+// Hands out the one block a shared Formula and its counts live in: whole
+// cache lines, so in the large blocks, which start on a line, the head of
+// every formula lies alike in its lines and its number code in the first.
 template <class T>
 struct FormulaAllocator {
     using value_type = T;
-    static constexpr size_t kSize =
-        (sizeof(T) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    static constexpr size_t kLine = 64;
+    static constexpr size_t kSize = (sizeof(T) + kLine - 1) / kLine * kLine;
     FormulaAllocator() = default;
     template <class U>
     FormulaAllocator(const FormulaAllocator<U>&)

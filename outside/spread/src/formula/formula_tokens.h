@@ -189,9 +189,10 @@ private:
 /// after its flags, so a recalculation reads the formula's first two cache
 /// lines and no further.
 struct NumberCode {
-    static constexpr size_t kInline = 91;
+    static constexpr size_t kInline = 90;
     uint16_t length = 0;  // bytes of code
     uint8_t cells = 0;    // addresses after the code
+    uint8_t abs = 0;      // the absolute parts of the first four (see Interpreter)
     uint8_t bytes[kInline] = {};
 
     size_t size() const { return length + size_t(8) * cells; }
