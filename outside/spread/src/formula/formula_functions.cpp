@@ -178,6 +178,25 @@ Value fnFalse(Args, ModelContext&)
     return Value::bool_(false);
 }
 
+// Powers of ten up to 1e22 are exact doubles, the same pow gives; a table
+// spares the call on every rounding.
+constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Ten to the power of digits' whole part.
+double tensFor(double digits)
+{
+    const double whole = std::trunc(digits);
+    return whole >= 0 && whole <= 22 ? kTens[static_cast<int>(whole)] : std::pow(10.0, whole);
+}
+
+// floor of a number not below 0: below 2^52 its integer part, above it the
+// number itself, which is whole.
+double floorOfPositive(double y)
+{
+    return y < 4503599627370496.0 ? static_cast<double>(static_cast<int64_t>(y)) : y;
+}
+
 // Rounding away from zero at the given digits, as spreadsheets do; the
 // small nudge keeps 2.675 from becoming 2.67 through binary representation.
 enum class Round { Nearest, Up, Down };
@@ -185,12 +204,8 @@ template <Round R>
 ErrorCode roundOn(const double* a, size_t argc, double& out)
 {
     const double x = a[0], digits = argc > 1 ? a[1] : 0;
-    // Powers of ten up to 1e22 are exact doubles, the same pow gives; a
-    // table spares the call on every rounding.
-    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const double whole = std::trunc(digits);
-    const double scale = whole >= 0 && whole <= 22 ? kTens[static_cast<int>(whole)] : std::pow(10.0, whole);
+    // Digits from 0 up to 23 index the table as their whole part would.
+    const double scale = digits >= 0 && digits < 23 ? kTens[static_cast<int>(digits)] : tensFor(digits);
     const double ax = std::fabs(x) * scale;
     // Digits far beyond a double's precision keep the number; far before its
     // first digit they leave nothing of it.
@@ -204,11 +219,11 @@ ErrorCode roundOn(const double* a, size_t argc, double& out)
     }
     double r;
     if constexpr (R == Round::Nearest)
-        r = std::floor(ax + 0.5 + 1e-9 * std::max(1.0, ax) * 1e-6);
+        r = floorOfPositive(ax + 0.5 + 1e-9 * std::max(1.0, ax) * 1e-6);
     else if constexpr (R == Round::Up)
         r = std::ceil(ax - 1e-9 * std::max(1.0, ax) * 1e-6);
     else
-        r = std::floor(ax + 1e-9 * std::max(1.0, ax) * 1e-6);
+        r = floorOfPositive(ax + 1e-9 * std::max(1.0, ax) * 1e-6);
     out = std::copysign(r / scale, x) + 0.0;
     return std::isfinite(out) ? ErrorCode::None : ErrorCode::Value;
 }
