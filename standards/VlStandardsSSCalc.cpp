@@ -1,6 +1,5 @@
 // VlStandardsSSCalc.cpp - computing the Calc cells of a standard and running child standards.
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -78,20 +77,6 @@ Trx_String cellAddress(int column, int row)
         text[length++] = letters[--count];
     const char* end = std::to_chars(text + length, text + sizeof text, row).ptr;
     return Trx_String(std::string(text, static_cast<size_t>(end - text)));
-}
-
-bool isWordChar(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// Empty, or white space only: the replacement passes over such a name.
-bool isBlankName(const std::string& name)
-{
-    for (unsigned char c : name)
-        if (!std::isspace(c))
-            return false;
-    return true;
 }
 
 // The cell whose address, as getAlfabet and the row number write it, is

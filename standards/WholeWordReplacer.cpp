@@ -2,27 +2,12 @@
 #include "standards/WholeWordReplacer.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
 // Caps the searches for one name in one text, as a guard against a value
 // that reproduces the name.
 constexpr int kMaxSearchesPerName = 99999999;
-
-bool isWordChar(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// Empty, or white space only (blanks, tabs, line breaks).
-bool isBlankName(const Trx_String& name)
-{
-    for (unsigned char c : name.str())
-        if (!std::isspace(c))
-            return false;
-    return true;
-}
 
 bool isWord(const std::string& s)
 {
@@ -88,7 +73,7 @@ WholeWordReplacer::WholeWordReplacer(std::vector<Trx_String> names, std::vector<
         // An empty name would match between any two characters, a blank one
         // at every blank between two operators.
         const Trx_String& name = names_[i];
-        if (isBlankName(name))
+        if (isBlankName(name.str()))
             continue;
         if (isWord(name.str())) {
             const auto [it, first] = wordNames_.emplace(folded(name.str()), place);

@@ -1,12 +1,30 @@
 // WholeWordReplacer.h - names replaced by their values as whole words, with the names indexed once
 #pragma once
 
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "Trx_String.h"
 #include "Trx_StringArray.h"
+
+/// A character words are made of: ASCII letters, digits and the underscore.
+inline bool isWordChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+/// Empty, or white space only (blanks, tabs, line breaks): a replacement
+/// passes over such a name.
+inline bool isBlankName(std::string_view name)
+{
+    for (unsigned char c : name)
+        if (!std::isspace(c))
+            return false;
+    return true;
+}
 
 /// Replaces each name of a list, in list order, by its value wherever it
 /// stands as a whole word, ASCII case ignored; later names also see the
