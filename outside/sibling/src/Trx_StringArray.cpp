@@ -66,17 +66,25 @@ Trx_String arrToStr(const Trx_StringArray& list, const Trx_String& separator)
 bool splitStringAtSymbol(const Trx_String& text, const Trx_String& symbol, Trx_String& before, Trx_String& after,
                          bool matchCase)
 {
-    int at = symbol.isEmpty() ? -1 : text.find(symbol, matchCase);
-    if (at < 0) {
+    const std::string& s = text.str();
+    size_t at = std::string::npos;
+    if (symbol.isEmpty())
+        at = std::string::npos;
+    else if (matchCase)
+        at = s.find(symbol.str());
+    else if (const int found = text.find(symbol, false); found >= 0)
+        at = static_cast<size_t>(found);
+    if (at == std::string::npos) {
         before = text;
         after = Trx_String();
         return false;
     }
-    // Copies first: text may be before or after itself.
-    Trx_String head = text.getSubStringAt(0, at);
-    Trx_String tail = text.getSubStringAt(at + symbol.length());
-    before = head;
-    after = tail;
+    // Both parts made before either is set: text may be before or after
+    // itself. Each then moves into its place.
+    Trx_String head(s.substr(0, at));
+    Trx_String tail(s.substr(at + symbol.str().size()));
+    before = std::move(head);
+    after = std::move(tail);
     return true;
 }
 
