@@ -593,6 +593,7 @@ bool Sheet::replayOrder(uint32_t pass)
             __builtin_prefetch(ahead.extra);
             __builtin_prefetch(reinterpret_cast<const char*>(ahead.extra) + 64);
             __builtin_prefetch(ahead.formula);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.formula) + 64);
             __builtin_prefetch(ahead.cell);
         }
         Cell* c = step.cell;
