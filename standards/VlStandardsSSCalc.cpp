@@ -1,7 +1,6 @@
 // VlStandardsSSCalc.cpp - computing the Calc cells of a standard and running child standards.
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -53,12 +52,13 @@ size_t foldedHash(std::string_view text)
     return hash;
 }
 
-bool equalFolded(std::string_view a, std::string_view b)
+// Bytes that are alike need no folding, as most of a name's are.
+inline bool equalFolded(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (trxFoldCase(a[i]) != trxFoldCase(b[i]))
+        if (a[i] != b[i] && trxFoldCase(a[i]) != trxFoldCase(b[i]))
             return false;
     return true;
 }
@@ -505,7 +505,8 @@ void VlStandardsSS::replaceWordsByAddresses(Trx_String& text) const
     size_t length = 0;
     const auto put = [&](const char* from, size_t count) {
         if (longOut.empty() && length + count <= sizeof shortOut) {
-            std::memcpy(shortOut + length, from, count);
+            for (size_t k = 0; k < count; ++k)  // a few bytes at a time
+                shortOut[length + k] = from[k];
         } else {
             if (longOut.empty())
                 longOut.assign(shortOut, length);
