@@ -134,7 +134,16 @@ BOOL SSSetCellType(HWND hWnd, SS_COORD col, SS_COORD row, const SS_CELLTYPE* ct)
 BOOL SSSetCellTypeRange(HWND hWnd, SS_COORD col, SS_COORD row, SS_COORD col2, SS_COORD row2, const SS_CELLTYPE* ct)
 {
     SpreadState* s = stateOf(hWnd);
-    if (!s || !ct || !s->sheet.normRange(col, row, col2, row2))
+    if (!s || !ct)
+        return FALSE;
+    // One cell, the common call: the block it makes is the cell itself.
+    if (col == col2 && row == row2 && col != SS_ALLCOLS && row != SS_ALLROWS) {
+        if (!s->sheet.validCell(col, row))
+            return FALSE;
+        s->sheet.at(col, row).setType(s->sheet.addType(*ct));
+        return TRUE;
+    }
+    if (!s->sheet.normRange(col, row, col2, row2))
         return FALSE;
     const int32_t index = s->sheet.addType(*ct);
     for (SS_COORD r = row; r <= row2; ++r)

@@ -61,11 +61,11 @@ int comboIndex(const SS_CELLTYPE& t, const std::string& text)
 
 bool sameType(const SS_CELLTYPE& a, const SS_CELLTYPE& b)
 {
+    // The picture arrays by their bytes, a size the compiler compares in place.
     return a.Type == b.Type && a.Style == b.Style && a.MaxLen == b.MaxLen && a.Decimals == b.Decimals &&
-           a.Min == b.Min && a.Max == b.Max && a.Text == b.Text &&
-           std::equal(std::begin(a.Pict), std::end(a.Pict), std::begin(b.Pict)) &&
-           std::equal(std::begin(a.PictType), std::end(a.PictType), std::begin(b.PictType)) &&
-           a.PictFile == b.PictFile && a.PictData == b.PictData && a.hPict == b.hPict;
+           a.Min == b.Min && a.Max == b.Max && a.Text == b.Text && std::memcmp(a.Pict, b.Pict, sizeof a.Pict) == 0 &&
+           std::memcmp(a.PictType, b.PictType, sizeof a.PictType) == 0 && a.PictFile == b.PictFile &&
+           a.PictData == b.PictData && a.hPict == b.hPict;
 }
 
 // Nesting of formula evaluations across all sheets: a custom function that
