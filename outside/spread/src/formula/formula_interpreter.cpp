@@ -368,10 +368,13 @@ T readAt(const uint8_t* p)
     return v;
 }
 
-// Writes the number code of f's ops into out (room for 64 KiB), jumps of
-// two bytes when wide; false when the code cannot be written so: a jump too
-// far, a stack deeper than the path keeps, too many cells or nested IFs.
-bool encodeNumbers(const Formula& f, bool wide, std::vector<uint8_t>& out, size_t& length, RefSpec* cells,
+// Writes the number code of f's ops into out (room for limit bytes and 16
+// more), jumps of two bytes when wide; false when f does not run on plain
+// numbers or its code cannot be written so: a jump too far, a stack deeper
+// than the path keeps, too many cells or nested IFs, or (full set) more
+// than limit bytes. Every op writes at most 9 bytes and the writing stops
+// past limit, so out never overflows.
+bool encodeNumbers(const Formula& f, bool wide, uint8_t* out, size_t limit, bool& full, size_t& length, RefSpec* cells,
                    size_t& cellCount, uint8_t& abs)
 {
     struct Patch {
@@ -384,15 +387,18 @@ bool encodeNumbers(const Formula& f, bool wide, std::vector<uint8_t>& out, size_
     size_t patchCount = 0;
     int depth = 0;
     bool afterJump = false;
-    out.clear();
+    size_t size = 0;  // bytes written
     cellCount = 0;
     abs = 0;
     auto put = [&](const void* p, size_t n) {
-        const auto* b = static_cast<const uint8_t*>(p);
-        out.insert(out.end(), b, b + n);
+        std::memcpy(out + size, p, n);
+        size += n;
     };
-    auto op1 = [&](NumOp o) { out.push_back(static_cast<uint8_t>(o)); };
+    auto op1 = [&](NumOp o) { out[size++] = static_cast<uint8_t>(o); };
     const size_t n = f.code.size();
+    // A lone cell or left-out argument as the result is a value of its own kind.
+    if (n == 0 || f.code[n - 1].code == OpCode::PushCell || f.code[n - 1].code == OpCode::PushEmpty)
+        return false;
     for (size_t i = 0; i <= n; ++i) {
         // Jumps landing here: their offsets, and the depth an else-branch starts at.
         bool landed = false;
@@ -402,12 +408,12 @@ bool encodeNumbers(const Formula& f, bool wide, std::vector<uint8_t>& out, size_
                 ++k;
                 continue;
             }
-            const size_t offset = out.size() - p.at - (wide ? 2 : 1);
+            const size_t offset = size - p.at - (wide ? 2 : 1);
             if (offset > (wide ? 0xFFFFu : 0xFFu))
                 return false;
             if (wide) {
                 const auto o = static_cast<uint16_t>(offset);
-                std::memcpy(out.data() + p.at, &o, 2);
+                std::memcpy(out + p.at, &o, 2);
             } else {
                 out[p.at] = static_cast<uint8_t>(offset);
             }
@@ -428,7 +434,7 @@ bool encodeNumbers(const Formula& f, bool wide, std::vector<uint8_t>& out, size_
                 const double d = op.number;
                 if (d >= -128 && d <= 127 && sameBits(d, static_cast<int8_t>(d))) {
                     op1(NumOp::SmallInt);
-                    out.push_back(static_cast<uint8_t>(static_cast<int8_t>(d)));
+                    out[size++] = static_cast<uint8_t>(static_cast<int8_t>(d));
                 } else if (d >= -2147483648.0 && d <= 2147483647.0 && sameBits(d, static_cast<int32_t>(d))) {
                     op1(NumOp::Int);
                     const auto v = static_cast<int32_t>(d);
@@ -466,7 +472,7 @@ bool encodeNumbers(const Formula& f, bool wide, std::vector<uint8_t>& out, size_
                     abs = static_cast<uint8_t>(abs | absBits << (2 * k));
                 } else {
                     op1(op.code == OpCode::PushCell ? NumOp::Cell : NumOp::CellNumber);
-                    out.push_back(static_cast<uint8_t>(k | absBits << 6));
+                    out[size++] = static_cast<uint8_t>(k | absBits << 6);
                 }
                 ++depth;
                 break;
@@ -502,19 +508,21 @@ bool encodeNumbers(const Formula& f, bool wide, std::vector<uint8_t>& out, size_
                     return false;
                 op1(conditional ? (wide ? NumOp::JumpIfFalseWide : NumOp::JumpIfFalse)
                                 : (wide ? NumOp::JumpWide : NumOp::Jump));
-                patches[patchCount++] = {i + 1 + op.index, out.size(), depth, conditional};
-                out.insert(out.end(), wide ? 2 : 1, 0);
+                patches[patchCount++] = {i + 1 + op.index, size, depth, conditional};
+                out[size++] = 0;
+                if (wide)
+                    out[size++] = 0;
                 afterJump = !conditional;
                 break;
             }
             case OpCode::CallBuiltin: {
                 const BuiltinFunction& fn = builtinAt(op.index);
-                if (op.index > 0xFF || op.argc > 0xFF || op.argc < fn.minArgs ||
+                if (!fn.ofNumbers || op.index > 0xFF || op.argc > 0xFF || op.argc < fn.minArgs ||
                     (fn.maxArgs >= 0 && op.argc > fn.maxArgs) || static_cast<int>(op.argc) > depth)
                     return false;
                 op1(NumOp::Call);
-                out.push_back(static_cast<uint8_t>(op.index));
-                out.push_back(static_cast<uint8_t>(op.argc));
+                out[size++] = static_cast<uint8_t>(op.index);
+                out[size++] = static_cast<uint8_t>(op.argc);
                 depth -= op.argc;
                 ++depth;
                 break;
@@ -522,12 +530,20 @@ bool encodeNumbers(const Formula& f, bool wide, std::vector<uint8_t>& out, size_
             default:
                 return false;
         }
-        if (depth < 0 || depth >= static_cast<int>(kPlainDepth) || out.size() > 0xFFFF)
+        if (depth < 0 || depth >= static_cast<int>(kPlainDepth))
             return false;
+        if (size > limit) {
+            full = true;
+            return false;
+        }
     }
     op1(NumOp::End);
-    length = out.size();
-    return patchCount == 0 && length <= 0xFFFF;
+    length = size;
+    if (length > limit) {
+        full = true;
+        return false;
+    }
+    return patchCount == 0;
 }
 
 }  // namespace
@@ -537,29 +553,45 @@ void compileNumbers(Formula& f)
     f.ofNumbers = false;
     f.numbers = NumberCode();
     f.longNumbers.clear();
-    if (!runsOnNumbers(f))
-        return;
-    thread_local std::vector<uint8_t> out;
-    RefSpec cells[kPlainCells];
+    // Left unfilled: only the first cellCount are read.
+    union CellRoom {
+        CellRoom() {}
+        RefSpec at[kPlainCells];
+    } cells;
     size_t length = 0, cellCount = 0;
     uint8_t abs = 0;
-    if (!encodeNumbers(f, false, out, length, cells, cellCount, abs) &&
-        !encodeNumbers(f, true, out, length, cells, cellCount, abs))
-        return;
+    bool full = false;
+    auto encode = [&](uint8_t* out, size_t limit) {
+        return encodeNumbers(f, false, out, limit, full, length, cells.at, cellCount, abs) ||
+               encodeNumbers(f, true, out, limit, full, length, cells.at, cellCount, abs);
+    };
+    // A short code is written on the stack; a longer one, seldom, again on the heap.
+    constexpr size_t kShort = 240;
+    uint8_t shortOut[kShort + 16];
+    std::vector<uint8_t> longOut;
+    const uint8_t* out = shortOut;
+    if (!encode(shortOut, kShort)) {
+        if (!full)
+            return;
+        longOut.resize(0xFFFF + 16);
+        full = false;
+        if (!encode(longOut.data(), 0xFFFF))
+            return;
+        out = longOut.data();
+    }
     if (length + 8 * cellCount > 0xFFFF)
         return;
-    for (size_t k = 0; k < cellCount; ++k) {
-        const CellAddr a = cells[k].addr;
-        const uint8_t* b = reinterpret_cast<const uint8_t*>(&a);
-        out.insert(out.end(), b, b + sizeof a);
-    }
     f.numbers.length = static_cast<uint16_t>(length);
     f.numbers.cells = static_cast<uint8_t>(cellCount);
     f.numbers.abs = abs;
-    if (f.numbers.inside())
-        std::memcpy(f.numbers.bytes, out.data(), out.size());
-    else
-        f.longNumbers.assign(out.begin(), out.end());
+    uint8_t* to = f.numbers.bytes;
+    if (!f.numbers.inside()) {
+        f.longNumbers.resize(f.numbers.size());
+        to = f.longNumbers.data();
+    }
+    std::memcpy(to, out, length);
+    for (size_t k = 0; k < cellCount; ++k)
+        std::memcpy(to + length + 8 * k, &cells.at[k].addr, sizeof(CellAddr));
     f.ofNumbers = true;
 }
 
