@@ -515,26 +515,15 @@ void VlStandardsSS::replaceWordsByAddresses(Trx_String& text) const
         length += count;
     };
     size_t copied = 0;  // s up to here is put
-    for (size_t i = 0; i < s.size();) {
-        if (!isWordChar(s[i])) {
-            ++i;
-            continue;
-        }
-        size_t end = i + 1;
-        while (end < s.size() && isWordChar(s[end]))
-            ++end;
-        // Most words, such as a formula's numbers, start like no name.
-        if (m_nameStarts[static_cast<unsigned char>(trxFoldCase(s[i]))]) {
-            const int first = firstOfName(std::string_view(s).substr(i, end - i));
-            if (first >= 0) {
-                const std::string& address = m_addresses[static_cast<size_t>(first)].str();
-                put(s.data() + copied, i - copied);
-                put(address.data(), address.size());
-                copied = end;
-            }
-        }
-        i = end;
-    }
+    forEachWordStartingAs(s, m_nameStarts, [&](size_t begin, size_t end) {
+        const int first = firstOfName(std::string_view(s).substr(begin, end - begin));
+        if (first < 0)
+            return;
+        const std::string& address = m_addresses[static_cast<size_t>(first)].str();
+        put(s.data() + copied, begin - copied);
+        put(address.data(), address.size());
+        copied = end;
+    });
     if (copied == 0)
         return;
     put(s.data() + copied, s.size() - copied);

@@ -98,25 +98,13 @@ template <class Found>
 void WholeWordReplacer::forEachWordName(const std::string& s, Found found) const
 {
     std::string word;
-    for (size_t i = 0; i < s.size();) {
-        if (!isWordChar(s[i])) {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < s.size() && isWordChar(s[end]))
-            ++end;
-        if (!firstOfWordName_[static_cast<unsigned char>(trxFoldCase(s[i]))]) {
-            i = end;  // no name starts so, such as the numbers of a formula
-            continue;
-        }
-        word.assign(s, i, end - i);
+    forEachWordStartingAs(s, firstOfWordName_, [&](size_t begin, size_t end) {
+        word.assign(s, begin, end - begin);
         for (char& c : word)
             c = trxFoldCase(c);
         if (auto it = wordNames_.find(word); it != wordNames_.end())
-            found(i, end, it->second);
-        i = end;
-    }
+            found(begin, end, it->second);
+    });
 }
 
 void WholeWordReplacer::addWordNames(const std::string& s, int after, std::vector<int>& due) const

@@ -26,6 +26,26 @@ inline bool isBlankName(std::string_view name)
     return true;
 }
 
+/// Calls word(begin, end) for each whole word of s whose first byte, ASCII
+/// case folded, is marked in starts: the words that may be names, most of
+/// a formula's (its numbers) passed over at their first byte.
+template <class Word>
+void forEachWordStartingAs(std::string_view s, const bool (&starts)[256], Word word)
+{
+    for (size_t i = 0; i < s.size();) {
+        if (!isWordChar(s[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < s.size() && isWordChar(s[end]))
+            ++end;
+        if (starts[static_cast<unsigned char>(trxFoldCase(s[i]))])
+            word(i, end);
+        i = end;
+    }
+}
+
 /// Replaces each name of a list, in list order, by its value wherever it
 /// stands as a whole word, ASCII case ignored; later names also see the
 /// values put in by earlier ones. The text is searched only for the names
