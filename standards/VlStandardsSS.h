@@ -150,10 +150,11 @@ private:
     bool m_inCalcPass = false;
     bool m_addressesKnown = false;
     std::unique_ptr<WholeWordReplacer> m_addressReplacer;  // of the names and their addresses
-    /// Every name is blank or a word none of which is written like a cell
-    /// address: no address then holds a name, and each word of a text that
-    /// is a name turns into the address of the name's first variable, found
-    /// through the index of the names without a replacer of its own.
+    /// Every name is blank or a word, and no name is written like the
+    /// address put in for a name before it: no address then holds a later
+    /// name, and each word of a text that is a name turns into the address
+    /// of the name's first variable, found through the index of the names
+    /// without a replacer of its own.
     bool m_wordAddresses = false;
     std::vector<Trx_String> m_addresses;  // per variable: the address of the first one of its name
     bool m_nameStarts[256] = {};          // per folded byte: some name that is a word starts with it
